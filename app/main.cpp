@@ -1,0 +1,18 @@
+// vroom: the game, windowed or headless (docs/runner.md).
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/runner.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "vroom: %s\n", error.c_str());
+        return 2;
+    }
+    return app::Run(*options);
+}

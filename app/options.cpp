@@ -1,0 +1,142 @@
+#include "app/options.hpp"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+namespace app {
+
+namespace {
+
+bool ParseLong(const std::string& s, long& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size();
+}
+
+bool ParseFrameFile(const std::string& s, FrameFile& out) {
+    size_t colon = s.find(':');
+    if (colon == std::string::npos || colon + 1 >= s.size()) return false;
+    long f;
+    if (!ParseLong(s.substr(0, colon), f) || f < 0) return false;
+    out = {f, s.substr(colon + 1)};
+    return true;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "data";
+    return (exe.parent_path() / "data").string();
+}
+
+std::string DefaultPrefsPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    std::filesystem::path base = (xdg && *xdg)   ? std::filesystem::path(xdg)
+                                 : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
+                                                   : std::filesystem::path(".");
+    return (base / "vroom" / "prefs.json").string();
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    o.engine.headless = false;
+    o.engine.dataDir = DefaultDataDir();
+    o.engine.prefsPath = DefaultPrefsPath();
+    auto need = [&](size_t& i, const std::string& opt) -> const std::string* {
+        if (i + 1 >= args.size()) {
+            error = "option " + opt + " needs a value";
+            return nullptr;
+        }
+        return &args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const std::string* v = nullptr;
+        if (a == "--headless") {
+            o.engine.headless = true;
+        } else if (a == "--render-all") {
+            o.renderAll = true;
+        } else if (a == "--frames") {
+            if (!(v = need(i, a))) return std::nullopt;
+            if (!ParseLong(*v, o.frames) || o.frames < 1) {
+                error = "--frames takes a whole number of at least 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--fps") {
+            if (!(v = need(i, a))) return std::nullopt;
+            if (!ParseDouble(*v, o.engine.fps) || !(o.engine.fps >= 1 && o.engine.fps <= 1000)) {
+                error = "--fps takes a number from 1 to 1000, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--size") {
+            if (!(v = need(i, a))) return std::nullopt;
+            size_t x = v->find('x');
+            long w = 0, h = 0;
+            if (x == std::string::npos || !ParseLong(v->substr(0, x), w) || !ParseLong(v->substr(x + 1), h) ||
+                w < 16 || h < 16 || w > 8192 || h > 8192) {
+                error = "--size takes WIDTHxHEIGHT in pixels (16 to 8192), not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.engine.width = static_cast<int>(w);
+            o.engine.height = static_cast<int>(h);
+        } else if (a == "--seed") {
+            if (!(v = need(i, a))) return std::nullopt;
+            long s;
+            if (!ParseLong(*v, s)) {
+                error = "--seed takes a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.engine.seed = static_cast<uint64_t>(s);
+        } else if (a == "--script") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.scriptPath = *v;
+        } else if (a == "--events") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.eventsPath = *v;
+        } else if (a == "--screenshot" || a == "--dump") {
+            if (!(v = need(i, a))) return std::nullopt;
+            FrameFile ff;
+            if (!ParseFrameFile(*v, ff)) {
+                error = a + " takes FRAME:FILE, not '" + *v + "'";
+                return std::nullopt;
+            }
+            (a == "--dump" ? o.dumps : o.screenshots).push_back(ff);
+        } else if (a == "--lang") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.engine.language = *v;
+        } else if (a == "--data") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.engine.dataDir = *v;
+        } else if (a == "--prefs") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.engine.prefsPath = *v;
+        } else if (a == "--scene") {
+            if (!(v = need(i, a))) return std::nullopt;
+            o.scene = *v;
+        } else if (a == "--help" || a == "-h") {
+            error = "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--seed S] "
+                    "[--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] [--lang NAME] "
+                    "[--data DIR] [--prefs FILE] [--scene NAME]";
+            return std::nullopt;
+        } else {
+            error = "unknown option '" + a + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+// The runner's command line (docs/runner.md).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+
+namespace app {
+
+struct FrameFile {
+    long frame;
+    std::string path;
+};
+
+struct Options {
+    engine::EngineConfig engine;
+    bool renderAll = false;
+    long frames = -1;  // -1: until quit
+    std::string scriptPath, eventsPath, scene;
+    std::vector<FrameFile> screenshots, dumps;
+};
+
+// Parses argv; on a bad option returns nothing and sets error to one line of explanation.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string DefaultDataDir();
+std::string DefaultPrefsPath();
+
+}  // namespace app

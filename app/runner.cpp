@@ -1,0 +1,153 @@
+#include "app/runner.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/script.hpp"
+#include "content/boot/content.hpp"
+#include "engine/core/event_log.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/dump.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+
+namespace app {
+
+namespace {
+
+bool ReadScript(const std::string& path, std::vector<ScriptCommand>& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        std::fprintf(stderr, "vroom: cannot read script %s\n", path.c_str());
+        return false;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string error;
+    auto parsed = ParseScript(ss.str(), error);
+    if (!parsed) {
+        std::fprintf(stderr, "vroom: script %s:%s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    out = std::move(*parsed);
+    return true;
+}
+
+// Script commands that are application events wait for the input phase of their frame, so that the
+// events they log carry that frame's clock.
+struct PendingAppCommands {
+    std::vector<ScriptCommand::Kind> kinds;
+    void Apply(engine::Engine& e) {
+        for (auto k : kinds) {
+            switch (k) {
+                case ScriptCommand::Kind::Pause:
+                    e.SetPaused(true);
+                    e.SetFocused(false);
+                    break;
+                case ScriptCommand::Kind::Resume:
+                    e.SetPaused(false);
+                    e.SetFocused(true);
+                    break;
+                case ScriptCommand::Kind::Quit: engine::Application::Quit(); break;
+                default: break;
+            }
+        }
+        kinds.clear();
+    }
+};
+
+engine::Vec2 ToPixels(const ScriptCommand& c) {
+    return {c.x * static_cast<float>(engine::Screen::width()), c.y * static_cast<float>(engine::Screen::height())};
+}
+
+void Feed(const ScriptCommand& c, PendingAppCommands& app) {
+    using K = ScriptCommand::Kind;
+    using R = engine::RawInput::Kind;
+    switch (c.kind) {
+        case K::Tap:
+            // The input phase holds the up back for one frame after the down.
+            engine::Input::Enqueue({R::Down, 0, ToPixels(c)});
+            engine::Input::Enqueue({R::Up, 0, ToPixels(c)});
+            break;
+        case K::Down: engine::Input::Enqueue({R::Down, c.id, ToPixels(c)}); break;
+        case K::Move: engine::Input::Enqueue({R::Move, c.id, ToPixels(c)}); break;
+        case K::Up: engine::Input::Enqueue({R::Up, c.id, {}}); break;
+        case K::Back: engine::Input::Enqueue({R::Back, 0, {}}); break;
+        default: app.kinds.push_back(c.kind); break;
+    }
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    std::vector<ScriptCommand> script;
+    if (!options.scriptPath.empty() && !ReadScript(options.scriptPath, script)) return 2;
+    if (!options.eventsPath.empty() && !engine::EventLog::Get().Open(options.eventsPath)) {
+        std::fprintf(stderr, "vroom: cannot write the event log %s\n", options.eventsPath.c_str());
+        return 2;
+    }
+
+    engine::EngineConfig config = options.engine;
+    std::unique_ptr<engine::Engine> eng;
+    std::unique_ptr<engine::Display> display;
+    if (!config.headless) {
+        eng = std::make_unique<engine::Engine>(config);
+        std::string why;
+        display = engine::Display::CreateWindowed(*eng, why);
+        if (!display) {
+            std::fprintf(stderr, "vroom: no window (%s); running headless\n", why.c_str());
+            eng.reset();
+            config.headless = true;
+        }
+    }
+    if (!eng) eng = std::make_unique<engine::Engine>(config);
+    if (!display) display = engine::Display::CreateHeadless(*eng);
+
+    content::RegisterAll();
+    std::string first = options.scene.empty() ? content::FirstScene() : options.scene;
+    if (!engine::SceneManager::IsRegistered(first)) {
+        std::fprintf(stderr, "vroom: no scene named '%s'\n", first.c_str());
+        return 2;
+    }
+
+    PendingAppCommands appCommands;
+    eng->AddHook(engine::FramePhase::Input, [&] { appCommands.Apply(*eng); });
+    engine::SceneManager::LoadNow(first);
+
+    size_t next = 0;
+    bool ok = true;
+    for (long frame = 0;; ++frame) {
+        if (!display->PollEvents(*eng)) engine::Application::Quit();
+        double dt = display->NextFrameTime(*eng);
+        double now = frame == 0 ? 0.0 : engine::Time::realtimeSinceStartup() + dt;
+        while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands);
+
+        bool shot = false;
+        for (auto& s : options.screenshots) shot |= s.frame == frame;
+        eng->SetRenderThisFrame(!config.headless || options.renderAll || shot);
+        eng->Step(dt);
+        display->Present();
+        for (auto& s : options.screenshots)
+            if (s.frame == frame && !display->SaveScreenshot(s.path)) ok = false;
+        for (auto& d : options.dumps)
+            if (d.frame == frame && !engine::TreeDump::Write(d.path, frame)) {
+                engine::Log::Error("cannot write the dump " + d.path);
+                ok = false;
+            }
+        if (engine::Application::quitRequested()) break;
+        if (options.frames > 0 && frame + 1 >= options.frames) break;
+    }
+    eng->Shutdown();
+    eng.reset();
+    engine::EventLog::Get().Close();
+    (void)ok;
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,119 @@
+#include "engine/engine.hpp"
+
+#include <cassert>
+
+#include "engine/core/event_log.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
+    g_engine = this;
+    Time::Reset();
+    Input::Reset();
+    Application::Reset();
+    Application::state().headless = config_.headless;
+    Screen::Set(config_.width, config_.height);
+    Random::InitState(config_.seed);
+    SceneManager::Reset();
+    EventLog::Get().BindClock([] { return Time::realtimeSinceStartup(); }, [] { return Time::frameCount(); });
+    world_ = std::make_unique<World>();
+    // Every frame has a scene to put new objects in, even before the first load.
+    world_->CreateScene("");
+}
+
+Engine::~Engine() {
+    Shutdown();
+    world_.reset();
+    Resources::Reset(false);
+    SceneManager::Reset();
+    g_engine = previous_;
+}
+
+Engine& Engine::Get() {
+    assert(g_engine);
+    return *g_engine;
+}
+
+bool Engine::HasCurrent() { return g_engine != nullptr; }
+
+void Engine::AddHook(FramePhase phase, std::function<void()> fn) { hooks_.emplace_back(phase, std::move(fn)); }
+
+void Engine::RunHooks(FramePhase phase) {
+    for (auto& [p, fn] : hooks_)
+        if (p == phase) fn();
+}
+
+void Engine::Step(double dt) {
+    Time::State& t = Time::state();
+    if (t.frame > 0) {
+        t.realtime += dt;
+        t.unscaledDelta = std::min(dt, t.maxDelta);
+        t.unscaledTime += t.unscaledDelta;
+        t.delta = t.unscaledDelta * t.timeScale;
+        t.time += t.delta;
+    } else {
+        t.unscaledDelta = std::min(dt, t.maxDelta);
+        t.delta = t.unscaledDelta * t.timeScale;
+        t.smoothDelta = t.delta;
+    }
+    t.smoothDelta += (t.delta - t.smoothDelta) * 0.2;
+
+    Input::BeginFrame();
+    RunHooks(FramePhase::Input);
+
+    while (t.timeScale > 0 && fixedTime_ + t.fixedDelta <= t.time + 1e-9) {
+        fixedTime_ += t.fixedDelta;
+        t.inFixed = true;
+        world_->RunFixedStep();
+        RunHooks(FramePhase::FixedStep);
+        t.inFixed = false;
+    }
+
+    world_->RunFirstFrame();
+    world_->RunFrame();
+    world_->RunTimed(t.time, t.frame);
+    world_->RunAfterFrame();
+    if (renderThisFrame_) RunHooks(FramePhase::Render);
+    world_->FlushDestroys(t.time);
+    SceneManager::Update(t.frame);
+    RunHooks(FramePhase::EndOfFrame);
+    ++t.frame;
+}
+
+void Engine::SetPaused(bool paused) {
+    if (Application::state().paused == paused) return;
+    Application::state().paused = paused;
+    EventLog::Get().Write("app", Json{{"action", paused ? "pause" : "resume"}});
+    world_->SendAppPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (Application::state().focused == focused) return;
+    Application::state().focused = focused;
+    EventLog::Get().Write("app", Json{{"action", focused ? "focus" : "unfocus"}});
+    world_->SendAppFocus(focused);
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    Application::state().quitting = true;
+    EventLog::Get().Write("app", Json{{"action", "quit"}});
+    world_->SendAppQuit();
+    RunHooks(FramePhase::Shutdown);
+    world_->DestroyAll();
+}
+
+}  // namespace engine

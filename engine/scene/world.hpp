@@ -1,0 +1,145 @@
+// The world: owns every scene object, runs the component lifecycle and keeps the loaded scenes.
+// One world is current at a time (the engine's); tests make their own.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace engine {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Get();
+    static bool HasCurrent();
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+
+    // While building (a scene recipe, a template), new objects wait; the outermost EndBuild wakes them.
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Deferred to the end of the frame (or until delay seconds of game time have passed).
+    void Destroy(GameObject* go, double delay = 0);
+    void Destroy(Component* c, double delay = 0);
+    void DestroyImmediate(GameObject* go);
+    void DestroyImmediate(Component* c);
+    void FlushDestroys(double now);
+    // Prototypes are destroyed without any lifecycle call.
+    void DestroyPrototype(GameObject* go);
+
+    // Frame phases.
+    void RunFixedStep();
+    void RunFirstFrame();
+    void RunFrame();
+    void RunTimed(double now, long frame);
+    void RunAfterFrame();
+    void SendAppPause(bool paused);
+    void SendAppFocus(bool focused);
+    void SendAppQuit();
+
+    // Scenes.
+    Scene* CreateScene(const std::string& name);
+    void UnloadScene(Scene* s);  // destroys its objects at once
+    Scene* activeScene() const { return active_; }
+    void SetActiveScene(Scene* s) { active_ = s; }
+    Scene* survivors() const { return survivors_.get(); }
+    // Loaded scenes in load order (the survivors' scene is not among them).
+    std::vector<Scene*> loadedScenes() const;
+    // The scene new roots go to: the one being built, else the active one.
+    Scene* creationScene() const { return buildScene_ ? buildScene_ : active_; }
+    void SetBuildScene(Scene* s) { buildScene_ = s; }
+    void MoveToSurvivors(GameObject* root);
+
+    // Loaded, active-in-hierarchy (or any, with includeInactive) components of type T, in creation order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const Ref<Component>& r : components_) {
+            Component* c = r.get();
+            if (!c || !Findable(c, includeInactive)) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const Ref<Component>& r : components_) {
+            Component* c = r.get();
+            if (!c || !Findable(c, includeInactive)) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    GameObject* FindByName(const std::string& name) const;  // active roots and descendants, loaded scenes
+
+    // Every object of the loaded scenes and the survivors, parents before children.
+    std::vector<GameObject*> AllSceneObjects() const;
+    // Destroys everything (quit): scenes, survivors, then prototypes.
+    void DestroyAll();
+
+    // Internal hooks from GameObject/Component.
+    void OnComponentAttached(Component* c);
+    void Awaken(GameObject* root);
+    void Deactivate(GameObject* root);
+    void ActivateComponent(Component* c);
+    void DeactivateComponent(Component* c);
+    void RegisterPrototype(GameObject* go);
+
+private:
+    bool Findable(const Component* c, bool includeInactive) const;
+    template <class F>
+    void ForEachComponent(F&& f);
+    void CompactComponents();
+    void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> components_;  // creation order
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> survivors_;
+    Scene* active_ = nullptr;
+    Scene* buildScene_ = nullptr;
+    int nextSceneHandle_ = 1;
+    uint64_t nextSeq_ = 1;
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> pending_;
+    std::vector<Ref<Component>> pendingComponents_;
+    struct DelayedDestroy {
+        ObjectId id;
+        bool isComponent;
+        double due;
+    };
+    std::vector<DelayedDestroy> destroyQueue_;
+    size_t deadComponents_ = 0;
+    World* previous_ = nullptr;
+};
+
+}  // namespace engine
+
+namespace engine {
+
+// Shorthands over the current world.
+inline void Destroy(GameObject* go, double delay = 0) { World::Get().Destroy(go, delay); }
+inline void Destroy(Component* c, double delay = 0) { World::Get().Destroy(c, delay); }
+inline void DestroyImmediate(GameObject* go) { World::Get().DestroyImmediate(go); }
+inline void DestroyImmediate(Component* c) { World::Get().DestroyImmediate(c); }
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return World::Get().FindObjectOfType<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return World::Get().FindObjectsOfType<T>(includeInactive);
+}
+
+}  // namespace engine
