@@ -125,7 +125,7 @@ int Run(const Options& options) {
     for (long frame = 0;; ++frame) {
         if (!display->PollEvents(*eng)) engine::Application::Quit();
         double dt = display->NextFrameTime(*eng);
-        double now = frame == 0 ? 0.0 : engine::Time::realtimeSinceStartup() + dt;
+        double now = frame == 0 ? 0.0 : engine::Time::realtime() + dt;
         while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands);
 
         bool shot = false;

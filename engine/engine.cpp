@@ -27,7 +27,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
     Screen::Set(config_.width, config_.height);
     Random::InitState(config_.seed);
     SceneManager::Reset();
-    EventLog::Get().BindClock([] { return Time::realtimeSinceStartup(); }, [] { return Time::frameCount(); });
+    EventLog::Get().BindClock([] { return Time::realtime(); }, [] { return Time::frameCount(); });
     world_ = std::make_unique<World>();
     // Every frame has a scene to put new objects in, even before the first load.
     world_->CreateScene("");

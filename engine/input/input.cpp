@@ -18,17 +18,17 @@ const Touch* Input::Find(int id) {
     return nullptr;
 }
 
-bool Input::GetMouseButtonDown(int button) {
+bool Input::PointerDown(int button) {
     const Touch* t = button == 0 ? Find(0) : nullptr;
     return t && t->phase == TouchPhase::Began;
 }
 
-bool Input::GetMouseButton(int button) {
+bool Input::PointerHeld(int button) {
     const Touch* t = button == 0 ? Find(0) : nullptr;
     return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
 }
 
-bool Input::GetMouseButtonUp(int button) {
+bool Input::PointerUp(int button) {
     const Touch* t = button == 0 ? Find(0) : nullptr;
     return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
 }

@@ -41,10 +41,10 @@ public:
     static const Touch& GetTouch(int i) { return s_.touches.at(static_cast<size_t>(i)); }
     static const std::vector<Touch>& touches() { return s_.touches; }
     // The primary pointer (finger 0).
-    static bool GetMouseButtonDown(int button);
-    static bool GetMouseButton(int button);
-    static bool GetMouseButtonUp(int button);
-    static Vec3 mousePosition() { return {s_.pointer.x, s_.pointer.y, 0}; }
+    static bool PointerDown(int button);
+    static bool PointerHeld(int button);
+    static bool PointerUp(int button);
+    static Vec3 pointerPosition() { return {s_.pointer.x, s_.pointer.y, 0}; }
     // The back key (Escape, the device's back button) went down this frame.
     static bool backKeyDown() { return s_.back; }
 

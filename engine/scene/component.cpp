@@ -47,12 +47,11 @@ bool Component::CallMethod(std::string_view name) {
     return false;
 }
 
-void Component::Invoke(std::string_view method, double delay) { InvokeRepeating(method, delay, 0); }
+void Component::Invoke(std::string_view method, double delay) { InvokeEvery(method, delay, 0); }
 
-void Component::InvokeRepeating(std::string_view method, double delay, double rate) {
+void Component::InvokeEvery(std::string_view method, double delay, double rate) {
     if (!HasMethod(method)) {
-        Log::Warning("Trying to invoke method " + std::string(TypeName()) + "." + std::string(method) +
-                     " couldn't be called.");
+        Log::Warning(std::string(TypeName()) + " has no method '" + std::string(method) + "' to invoke");
         return;
     }
     if (!active_) return;  // an inactive component runs no invocations

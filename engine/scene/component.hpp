@@ -48,7 +48,7 @@ public:
 
     // Timed invocations of a named method, on scaled game time; cancelled when deactivated.
     void Invoke(std::string_view method, double delay);
-    void InvokeRepeating(std::string_view method, double delay, double rate);
+    void InvokeEvery(std::string_view method, double delay, double rate);
     void CancelInvoke(std::string_view method);
     void CancelInvoke();
     bool IsInvoking(std::string_view method) const;

@@ -34,8 +34,8 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitSecond
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
-    double due = Time::realtimeSinceStartup() + w.seconds;
-    Suspend([due] { return Time::realtimeSinceStartup() >= due - 1e-9; });
+    double due = Time::realtime() + w.seconds;
+    Suspend([due] { return Time::realtime() >= due - 1e-9; });
     return {};
 }
 

@@ -12,7 +12,7 @@ World* g_current = nullptr;
 }
 
 World::World() : survivors_(std::make_unique<Scene>()), previous_(g_current) {
-    survivors_->name = "DontDestroyOnLoad";
+    survivors_->name = "(survivors)";
     survivors_->isSurvivors = true;
     survivors_->isLoaded = true;
     survivors_->handle = -1;

@@ -63,7 +63,7 @@ public:
 
     // Loaded, active-in-hierarchy (or any, with includeInactive) components of type T, in creation order.
     template <class T>
-    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const Ref<Component>& r : components_) {
             Component* c = r.get();
@@ -73,7 +73,7 @@ public:
         return out;
     }
     template <class T>
-    T* FindObjectOfType(bool includeInactive = false) const {
+    T* FindFirst(bool includeInactive = false) const {
         for (const Ref<Component>& r : components_) {
             Component* c = r.get();
             if (!c || !Findable(c, includeInactive)) continue;
@@ -134,12 +134,12 @@ inline void Destroy(Component* c, double delay = 0) { World::Get().Destroy(c, de
 inline void DestroyImmediate(GameObject* go) { World::Get().DestroyImmediate(go); }
 inline void DestroyImmediate(Component* c) { World::Get().DestroyImmediate(c); }
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) {
-    return World::Get().FindObjectOfType<T>(includeInactive);
+T* FindFirst(bool includeInactive = false) {
+    return World::Get().FindFirst<T>(includeInactive);
 }
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    return World::Get().FindObjectsOfType<T>(includeInactive);
+std::vector<T*> FindAll(bool includeInactive = false) {
+    return World::Get().FindAll<T>(includeInactive);
 }
 
 }  // namespace engine

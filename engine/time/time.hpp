@@ -21,7 +21,7 @@ public:
     static double fixedDeltaTime() { return s_.fixedDelta; }
     static double time() { return s_.time; }  // scaled game time since start-up
     static double unscaledTime() { return s_.unscaledTime; }
-    static double realtimeSinceStartup() { return s_.realtime; }
+    static double realtime() { return s_.realtime; }
     static double timeScale() { return s_.timeScale; }
     static void SetTimeScale(double s) { s_.timeScale = s < 0 ? 0 : s; }
     static long frameCount() { return s_.frame; }
