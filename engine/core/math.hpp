@@ -131,3 +131,16 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+// An axis-aligned box in world space.
+struct Bounds {
+    Vec3 center;
+    Vec3 extents;  // half the size
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+    Vec3 size() const { return extents * 2.0f; }
+};
+
+}  // namespace engine

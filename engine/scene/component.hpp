@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/event_log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/routine.hpp"
 
@@ -63,6 +64,8 @@ public:
 
     // Extra fields for the object tree dump (a rectangle, a text).
     virtual void DescribeForDump(Json& /*object*/) const {}
+    // Drawers report the world box of what they draw; others report nothing.
+    virtual bool GetDrawnBounds(Bounds& /*out*/) const { return false; }
 
 protected:
     Component() = default;

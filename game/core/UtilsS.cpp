@@ -1,0 +1,54 @@
+#include "game/core/UtilsS.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace game {
+
+int UtilsS::createRGB(float r, float g, float b) {
+    auto ch = [](float v) { return static_cast<int>(v * 255.0f) & 0xFF; };
+    return (ch(r) << 16) | (ch(g) << 8) | ch(b);
+}
+
+int UtilsS::createRGB(int r, int g, int b) { return ((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF); }
+
+engine::Color UtilsS::ToColor(int HexVal) {
+    return {static_cast<float>((HexVal >> 16) & 0xFF) / 255.0f, static_cast<float>((HexVal >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(HexVal & 0xFF) / 255.0f, 1.0f};
+}
+
+float UtilsS::RoundToHalf(float v) { return std::nearbyint(v * 2.0f) / 2.0f; }
+
+engine::Transform* UtilsS::FindDeepChild(engine::Transform& aParent, const std::string& aName) {
+    if (engine::Transform* direct = aParent.Find(aName)) return direct;
+    for (engine::Transform* child : aParent.children())
+        if (engine::Transform* found = FindDeepChild(*child, aName)) return found;
+    return nullptr;
+}
+
+std::string UtilsS::floatToStringTime(float time) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(static_cast<double>(time)));
+    std::string s = buf;
+    size_t dot = s.find('.');
+    if (dot < 2) s.insert(0, 2 - dot, '0');
+    if (time < 0 && s.find_first_not_of("0.") != std::string::npos) s.insert(0, "-");
+    std::replace(s.begin(), s.end(), '.', ':');
+    return s;
+}
+
+std::string UtilsS::floatToStringSecondTime(float time) {
+    long total = static_cast<long>(std::nearbyint(static_cast<double>(time)));
+    return std::to_string(total / 60) + ":" + std::to_string(total % 60);
+}
+
+engine::Bounds UtilsS::GetWorldBounds(const engine::Transform& tr, engine::Vec2 offset, engine::Vec2 size) {
+    engine::Vec3 a = tr.TransformPoint({offset.x - size.x / 2, offset.y - size.y / 2, 0});
+    engine::Vec3 b = tr.TransformPoint({offset.x + size.x / 2, offset.y + size.y / 2, 0});
+    engine::Vec3 mn{std::min(a.x, b.x), std::min(a.y, b.y), a.z};
+    engine::Vec3 mx{std::max(a.x, b.x), std::max(a.y, b.y), b.z};
+    return {(mn + mx) * 0.5f, (mx - mn) * 0.5f};
+}
+
+}  // namespace game
