@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/runner.hpp"
+
+using namespace testing_support;
+using nlohmann::json;
+
+TEST(Runner, WritesAValidEventLogAndDump) {
+    auto dir = ScratchDir("runner-basic");
+    auto r = RunVroom({"--headless", "--frames", "120", "--events", (dir / "e.jsonl").string(), "--dump",
+                       "60:" + (dir / "d.json").string()},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    auto events = ReadEvents(dir / "e.jsonl");
+    ASSERT_FALSE(events.empty());
+    for (auto& e : events) {
+        EXPECT_TRUE(e.contains("t") && e["t"].is_number());
+        EXPECT_TRUE(e.contains("f") && e["f"].is_number_integer());
+        EXPECT_TRUE(e.contains("ev") && e["ev"].is_string());
+    }
+    EXPECT_EQ(events.front()["ev"], "scene");
+    EXPECT_EQ(events.back()["ev"], "app");
+    EXPECT_EQ(events.back()["action"], "quit");
+    json dump = json::parse(ReadText(dir / "d.json"));
+    EXPECT_EQ(dump["frame"], 60);
+    EXPECT_EQ(dump["screen"], json::array({1280, 720}));
+    ASSERT_FALSE(dump["objects"].empty());
+    for (auto& o : dump["objects"]) {
+        for (const char* key : {"path", "name", "active", "components", "world", "screen"})
+            EXPECT_TRUE(o.contains(key)) << key;
+        EXPECT_EQ(o["world"].size(), 3u);
+    }
+}
+
+TEST(Runner, ScriptedInputReachesTheGameAndRunsRepeat) {
+    auto dir = ScratchDir("runner-script");
+    WriteText(dir / "s.txt",
+              "# a tap, a drag with a second finger, the back key and a pause\n"
+              "at 0.5 tap 0.5 0.5\n"
+              "at 1 down 1 0.25 0.75\n"
+              "at 1.1 move 1 0.3 0.75\n"
+              "\n"
+              "at 1.2 up 1\n"
+              "at 1.5 back\n"
+              "at 2 pause\n"
+              "at 2.5 resume\n");
+    std::vector<std::string> logs;
+    for (int run = 0; run < 2; ++run) {
+        auto log = dir / ("e" + std::to_string(run) + ".jsonl");
+        auto r = RunVroom({"--headless", "--frames", "200", "--seed", "7", "--script", (dir / "s.txt").string(),
+                           "--events", log.string()},
+                          dir);
+        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+        logs.push_back(ReadText(log));
+    }
+    EXPECT_EQ(logs[0], logs[1]) << "same seed and script, same log";
+
+    std::vector<json> input, app;
+    for (auto& e : ReadEvents(dir / "e0.jsonl")) {
+        if (e["ev"] == "input") input.push_back(e);
+        if (e["ev"] == "app") app.push_back(e);
+    }
+    ASSERT_GE(input.size(), 6u);
+    EXPECT_EQ(input[0]["action"], "down");
+    EXPECT_EQ(input[0]["f"], 30);
+    EXPECT_EQ(input[0]["x"], 640.0);
+    EXPECT_EQ(input[0]["y"], 360.0);
+    EXPECT_EQ(input[1]["action"], "up");
+    EXPECT_EQ(input[1]["f"], 31) << "a tap lifts one frame later";
+    EXPECT_EQ(input[2]["id"], 1);
+    EXPECT_EQ(input[3]["action"], "move");
+    EXPECT_EQ(input[5]["action"], "back");
+    ASSERT_GE(app.size(), 4u);
+    EXPECT_EQ(app[0]["action"], "pause");
+    EXPECT_EQ(app[0]["f"], 120);
+    EXPECT_EQ(app[1]["action"], "unfocus");
+    EXPECT_EQ(app[2]["action"], "resume");
+    EXPECT_EQ(app[3]["action"], "focus");
+}
+
+TEST(Runner, QuitFromTheScriptEndsTheRunNormally) {
+    auto dir = ScratchDir("runner-quit");
+    WriteText(dir / "s.txt", "at 0.25 quit\n");
+    auto r = RunVroom({"--headless", "--script", (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
+                      dir);
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    auto events = ReadEvents(dir / "e.jsonl");
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back()["action"], "quit");
+    EXPECT_EQ(events.back()["f"], 16);
+}
+
+TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
+    auto dir = ScratchDir("runner-bad");
+    WriteText(dir / "bad.txt", "at 1 tap 0.5 0.5\nat 2 jump\n");
+    WriteText(dir / "notime.txt", "tap 0.5 0.5\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string mentions;
+    };
+    std::vector<Case> cases = {
+        {{"--bogus"}, "--bogus"},
+        {{"--frames", "zero"}, "--frames"},
+        {{"--size", "12x"}, "--size"},
+        {{"--fps"}, "needs a value"},
+        {{"--screenshot", "x.png"}, "FRAME:FILE"},
+        {{"--headless", "--script", (dir / "bad.txt").string()}, ":2: unknown command 'jump'"},
+        {{"--headless", "--script", (dir / "notime.txt").string()}, ":1:"},
+        {{"--headless", "--script", (dir / "missing.txt").string()}, "cannot read script"},
+        {{"--headless", "--scene", "NoSuchScene", "--frames", "1"}, "NoSuchScene"},
+    };
+    for (auto& c : cases) {
+        auto r = RunVroom(c.args, dir);
+        EXPECT_NE(r.exitCode, 0) << c.mentions;
+        EXPECT_NE(r.stderrText.find(c.mentions), std::string::npos) << r.stderrText;
+        EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
+    }
+}
