@@ -7,6 +7,7 @@
 
 #include "app/script.hpp"
 #include "content/boot/content.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -108,6 +109,7 @@ int Run(const Options& options) {
     }
     if (!eng) eng = std::make_unique<engine::Engine>(config);
     if (!display) display = engine::Display::CreateHeadless(*eng);
+    engine::AudioSystem::Attach(*eng);
 
     content::RegisterAll();
     std::string first = options.scene.empty() ? content::FirstScene() : options.scene;

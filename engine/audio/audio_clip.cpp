@@ -1,0 +1,233 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/audio/audio_backend.hpp"
+#include "engine/core/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/resources.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+struct AudioClipFactory {
+    static std::shared_ptr<AudioClip> Make(std::string name, std::string path, int channels,
+                                           std::vector<int16_t> pcm) {
+        auto c = std::shared_ptr<AudioClip>(new AudioClip());
+        c->name_ = std::move(name);
+        c->path_ = std::move(path);
+        c->channels_ = channels;
+        c->pcm_ = std::move(pcm);
+        return c;
+    }
+};
+
+namespace {
+
+std::string StemOf(const std::string& path) {
+    std::string s = path;
+    if (size_t slash = s.find_last_of("/\\"); slash != std::string::npos) s = s.substr(slash + 1);
+    if (size_t dot = s.rfind('.'); dot != std::string::npos && dot > 0) s = s.substr(0, dot);
+    return s;
+}
+
+// Converts raw audio of any SDL format to 16-bit at the mixing rate, mono stays mono, more than one
+// channel becomes stereo. Empty on failure (reason in error).
+std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat format, int channels,
+                                  int rate, int& outChannels, std::string& error) {
+    outChannels = channels == 1 ? 1 : 2;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                          static_cast<Uint8>(outChannels), kMixRate) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    size_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
+    bytes -= bytes % frameBytes;  // a torn last frame is dropped
+    std::vector<Uint8> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::copy(data, data + bytes, work.begin());
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
+    std::vector<int16_t> pcm(outBytes / sizeof(int16_t));
+    std::copy_n(work.data(), pcm.size() * sizeof(int16_t), reinterpret_cast<Uint8*>(pcm.data()));
+    pcm.resize(pcm.size() - pcm.size() % static_cast<size_t>(outChannels));
+    return pcm;
+}
+
+// Reads a WAV file. nullptr and a reason on failure; never throws.
+std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& clipPath, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot be read";
+        return nullptr;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 len = 0;
+    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &len)) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    int channels = 0;
+    std::vector<int16_t> pcm;
+    if (spec.channels < 1 || spec.freq <= 0)
+        error = "has no channels";
+    else
+        pcm = ConvertToMix(data, len, spec.format, spec.channels, spec.freq, channels, error);
+    SDL_FreeWAV(data);
+    if (pcm.empty()) {
+        if (error.empty()) error = "holds no samples";
+        return nullptr;
+    }
+    return AudioClipFactory::Make(StemOf(file), clipPath, channels, std::move(pcm));
+}
+
+// "file:///a/b%20c.wav" → "/a/b c.wav"; anything else is taken as a file path.
+std::string FileOfAddress(const std::string& address) {
+    if (address.rfind("file://", 0) != 0) return address;
+    std::string p = address.substr(7);
+    if (p.rfind("localhost/", 0) == 0) p = p.substr(9);
+    std::string out;
+    for (size_t i = 0; i < p.size(); ++i) {
+        if (p[i] == '%' && i + 2 < p.size() && std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(p[i + 2]))) {
+            out += static_cast<char>(std::stoi(p.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += p[i];
+        }
+    }
+    return out;
+}
+
+// Resource paths stay inside the data folder.
+bool IsSafeResourcePath(const std::string& path) {
+    if (path.empty() || path[0] == '/' || path[0] == '\\' || path.find('\0') != std::string::npos)
+        return false;
+    for (const auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string DataDir() {
+    return Engine::HasCurrent() ? Engine::Get().config().dataDir : std::string();
+}
+
+// Files already reported missing or damaged: the warning is given once, later asks are silent.
+std::set<std::string>& Reported() {
+    static std::set<std::string> r;
+    return r;
+}
+
+std::shared_ptr<AudioClip> LoadResource(const std::string& path) {
+    if (path.rfind("file://", 0) == 0) return AudioClip::LoadFile(path);
+    if (!IsSafeResourcePath(path)) {
+        if (Reported().insert("path:" + path).second)
+            Log::Warning("The audio clip path '" + path + "' leaves the data folder");
+        return nullptr;
+    }
+    std::string file = (fs::path(DataDir()) / (path + ".wav")).string();
+    std::string error;
+    auto clip = ReadWav(file, path, error);
+    if (!clip && Reported().insert(file).second)
+        Log::Warning("The audio clip '" + path + "' could not be loaded from " + file + ": " + error);
+    return clip;
+}
+
+}  // namespace
+
+AudioClip::~AudioClip() {
+    if (upload.buffer) ForgetClipUpload(upload);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const float> samples, int channels,
+                                             int sampleRate) {
+    if ((channels != 1 && channels != 2) || sampleRate <= 0 ||
+        samples.size() < static_cast<size_t>(channels)) {
+        Log::Warning("The generated audio clip '" + name + "' has no usable samples");
+        return nullptr;
+    }
+    std::vector<float> in(samples.begin(), samples.end() - static_cast<long>(samples.size() % channels));
+    for (float& f : in) f = std::isfinite(f) ? std::clamp(f, -1.0f, 1.0f) : 0.0f;
+    std::vector<int16_t> pcm;
+    if (sampleRate == kMixRate) {
+        pcm.resize(in.size());
+        for (size_t i = 0; i < in.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(in[i] * 32767.0f));
+    } else {
+        int outChannels = 0;
+        std::string error;
+        pcm = ConvertToMix(reinterpret_cast<const Uint8*>(in.data()), in.size() * sizeof(float), AUDIO_F32SYS,
+                           channels, sampleRate, outChannels, error);
+        if (pcm.empty()) {
+            Log::Warning("The generated audio clip '" + name + "' could not be resampled: " + error);
+            return nullptr;
+        }
+    }
+    return AudioClipFactory::Make(std::move(name), "", channels, std::move(pcm));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
+    std::string file = FileOfAddress(pathOrUrl);
+    std::string error;
+    auto clip = ReadWav(file, pathOrUrl, error);
+    if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + error);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
+    InstallLoader();
+    return Resources::Get<AudioClip>(resourcePath);
+}
+
+std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadAll(
+    const std::string& folder) {
+    InstallLoader();
+    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> out =
+        Resources::GetAll<AudioClip>(prefix);
+    std::string dir = DataDir();
+    std::error_code ec;
+    if (!dir.empty() && IsSafeResourcePath(prefix.empty() ? "." : prefix)) {
+        fs::path root = fs::path(dir) / prefix;
+        std::vector<std::string> found;
+        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+            std::string rel = fs::relative(it->path(), root, ec).replace_extension().generic_string();
+            if (!ec) found.push_back(prefix + rel);
+        }
+        for (const std::string& p : found) {
+            bool known = std::any_of(out.begin(), out.end(), [&](auto& e) { return e.first == p; });
+            if (known) continue;
+            if (auto clip = Resources::Get<AudioClip>(p)) out.emplace_back(p, std::move(clip));
+        }
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return out;
+}
+
+void AudioClip::InstallLoader() {
+    // Resources::Reset(true) forgets loaders, so Load and LoadAll install it again on every use.
+    Resources::SetLoader<AudioClip>(LoadResource);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Audio clips: 16-bit PCM, mono or stereo, always at the engine's mixing rate (kMixRate), held in
+// memory. Made from WAV files or from generated float samples; found by resource path ("Sounds/FX/pops1"
+// is <data folder>/Sounds/FX/pops1.wav). A missing or damaged file gives one warning and nullptr, which
+// every caller treats as silence.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+inline constexpr int kMixRate = 44100;
+
+class AudioClip {
+  public:
+    // A clip from interleaved float samples in [-1, 1] (values outside are clamped), at sampleRate Hz
+    // (resampled to kMixRate when different). channels is 1 or 2. nullptr (and a warning) for bad input.
+    static std::shared_ptr<AudioClip> Create(std::string name, std::span<const float> samples, int channels,
+                                             int sampleRate = kMixRate);
+    // A clip from a WAV file on disk, or from a "file://" address. Every call reads the file afresh.
+    static std::shared_ptr<AudioClip> LoadFile(const std::string& pathOrUrl);
+    // A clip by resource path, through Resources (registered clips first, then <data folder>/path.wav).
+    static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
+    // Every clip under a resource folder ("Sounds/Taxi/Action_Jump/"): registered ones and the .wav files
+    // of <data folder>/folder, ordered by path. A trailing "/" is optional.
+    static std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> LoadAll(const std::string& folder);
+    // Makes Resources::Get<AudioClip> read WAV files from the data folder. Idempotent; AudioSystem::Attach
+    // calls it.
+    static void InstallLoader();
+
+    const std::string& name() const { return name_; }  // last path segment, no extension
+    const std::string& path() const { return path_; }  // resource path or file, "" for generated clips
+    int channels() const { return channels_; }
+    int frequency() const { return kMixRate; }
+    int64_t frames() const { return static_cast<int64_t>(pcm_.size()) / channels_; }  // samples per channel
+    double length() const { return static_cast<double>(frames()) / kMixRate; }        // seconds
+    const std::vector<int16_t>& pcm() const { return pcm_; }                          // interleaved
+
+    ~AudioClip();
+
+    // The back-end's upload of this clip: buffer id and the serial of the back-end that made it.
+    struct Upload {
+        uint32_t buffer = 0, owner = 0;
+    };
+    mutable Upload upload;
+
+  private:
+    AudioClip() = default;
+    friend struct AudioClipFactory;
+    std::string name_, path_;
+    int channels_ = 1;
+    std::vector<int16_t> pcm_;
+};
+
+}  // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/audio/audio_system.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<AudioSystem> g_system;
+uint32_t g_nextSerial = 1;
+constexpr int kBlock = 4096;  // frames mixed per back-end call
+}  // namespace
+
+AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
+    : backend_(std::move(backend)), serial_(g_nextSerial++) {}
+
+AudioSystem::~AudioSystem() {
+    // Sources outlive the back-end: their voices die with it, the rest of their state stays.
+    for (AudioSource* s : AudioSource::Registry()) {
+        s->voice_ = 0;
+        s->state_ = AudioSource::State::Stopped;
+        s->paused_ = false;
+        s->pos_ = 0;
+        s->delayLeft_ = 0;
+    }
+}
+
+AudioSystem* AudioSystem::Current() {
+    return g_system.get();
+}
+
+void AudioSystem::Detach() {
+    if (!g_system) return;
+    std::unique_ptr<AudioSystem> old = std::move(g_system);
+    old.reset();
+}
+
+AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
+    Detach();  // one OpenAL context at a time
+    AudioClip::InstallLoader();
+    if (kind == AudioBackendKind::Auto)
+        kind = engine.config().headless ? AudioBackendKind::Loopback : AudioBackendKind::Device;
+    // Without a device in use, keep OpenAL from probing sound servers (and printing about them).
+    if (kind == AudioBackendKind::Loopback) setenv("ALSOFT_DRIVERS", "null", 0);
+
+    std::unique_ptr<AudioBackend> backend;
+    std::string error;
+    if (kind == AudioBackendKind::Device) {
+        backend = CreateOpenAlBackend(false, error);
+        if (!backend) {
+            Log::Warning("Audio: " + error + "; mixing to nowhere on the loopback device");
+            kind = AudioBackendKind::Loopback;
+        }
+    }
+    if (!backend && kind == AudioBackendKind::Loopback) {
+        backend = CreateOpenAlBackend(true, error);
+        if (!backend) Log::Warning("Audio: " + error + "; the game goes on without sound");
+    }
+    if (!backend) backend = CreateNullBackend();
+
+    g_system.reset(new AudioSystem(std::move(backend)));
+    uint32_t serial = g_system->serial_;
+    engine.AddHook(FramePhase::EndOfFrame, [serial] {
+        AudioSystem* sys = Current();
+        if (!sys || sys->serial_ != serial) return;
+        // The first frame has not moved the real-time clock yet; it lasted one frame time all the same.
+        bool first = sys->clock_ == 0 && sys->carry_ == 0 && sys->lastRealtime_ == 0;
+        double now = Time::realtime();
+        double dt = first ? Time::unscaledDeltaTime() : now - sys->lastRealtime_;
+        sys->lastRealtime_ = now;
+        sys->Advance(dt);
+    });
+    engine.AddHook(FramePhase::Shutdown, [serial] {
+        if (AudioSystem* sys = Current(); sys && sys->serial_ == serial) Detach();
+    });
+    return *g_system;
+}
+
+void AudioSystem::Advance(double seconds) {
+    if (!(seconds > 0)) return;
+    double exact = seconds * kMixRate + carry_;
+    // The epsilon absorbs rounding in the clock (1/60 s summed is not exactly a whole number of samples).
+    double whole = std::floor(exact + 1e-6);
+    carry_ = std::max(0.0, exact - whole);
+    AdvanceFrames(static_cast<int64_t>(whole));
+}
+
+void AudioSystem::AdvanceFrames(int64_t n) {
+    backend_->Update();
+    if (n <= 0) return;
+    auto& sources = AudioSource::Registry();
+
+    // Settings changed since the last frame (volume, mixer levels, pitch, loop) reach the voices first.
+    for (AudioSource* s : sources) {
+        if (!s->voice_ || s->state_ != AudioSource::State::Playing) continue;
+        float g = s->effectiveGain(), p = s->clampedPitch();
+        if (g != s->sentGain_) backend_->SetGain(s->voice_, s->sentGain_ = g);
+        if (p != s->sentPitch_) backend_->SetPitch(s->voice_, s->sentPitch_ = p);
+        if (s->loop != s->sentLoop_) backend_->SetLoop(s->voice_, s->sentLoop_ = s->loop);
+    }
+
+    // Delayed sources that start inside this block, at their exact sample.
+    struct Start {
+        int64_t at;
+        AudioSource* source;
+    };
+    std::vector<Start> starts;
+    for (AudioSource* s : sources) {
+        if (s->state_ != AudioSource::State::Delayed || s->paused_) continue;
+        if (s->delayLeft_ < n)
+            starts.push_back({s->delayLeft_, s});
+        else
+            s->delayLeft_ -= n;
+    }
+    std::stable_sort(starts.begin(), starts.end(),
+                     [](const Start& a, const Start& b) { return a.at < b.at; });
+
+    bool offline = backend_->rendersOffline();
+    auto render = [&](int64_t frames) {
+        while (frames > 0) {
+            int chunk = static_cast<int>(std::min<int64_t>(frames, kBlock));
+            scratch_.resize(static_cast<size_t>(chunk) * 2);
+            if (offline)
+                backend_->Render(scratch_.data(), chunk);
+            else
+                std::fill(scratch_.begin(), scratch_.end(), 0.0f);
+            if (capture_) captured_.insert(captured_.end(), scratch_.begin(), scratch_.end());
+            frames -= chunk;
+        }
+    };
+    int64_t done = 0;
+    for (const Start& st : starts) {
+        if (offline || capture_) render(st.at - done);
+        done = st.at;
+        st.source->state_ = AudioSource::State::Playing;
+        st.source->delayLeft_ = st.at;  // kept for the advance below: frames of this block not yet sounding
+        st.source->StartVoice(static_cast<int64_t>(st.source->pos_));
+    }
+    if (offline || capture_) render(n - done);
+
+    // Every playing source moves on by what it sounded of this block.
+    for (AudioSource* s : sources) {
+        if (s->state_ != AudioSource::State::Playing || s->paused_) continue;
+        int64_t silentPart = s->delayLeft_;
+        s->delayLeft_ = 0;
+        double len = static_cast<double>(s->clipFrames());
+        if (len <= 0) {
+            s->state_ = AudioSource::State::Stopped;
+            continue;
+        }
+        s->pos_ += static_cast<double>(n - silentPart) * s->clampedPitch();
+        if (s->pos_ < len) continue;
+        if (s->loop) {
+            s->pos_ = std::fmod(s->pos_, len);
+        } else {
+            s->state_ = AudioSource::State::Stopped;
+            s->pos_ = 0;
+            s->ReleaseVoice(true);
+        }
+    }
+    clock_ += n;
+}
+
+}  // namespace engine

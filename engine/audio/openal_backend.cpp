@@ -1,0 +1,275 @@
+// OpenAL Soft back-ends: the default output device, and the loopback device that mixes into memory.
+// Clips are uploaded as stereo (mono duplicated) and played on direct channels, so a clip sounds at
+// exactly its gain on both speakers with no panning law in between.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/audio/audio_backend.hpp"
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxVoices = 128;
+
+class OpenAlBackend;
+OpenAlBackend* g_live = nullptr;  // one OpenAL context at a time
+uint32_t g_nextSerial = 1;
+
+class OpenAlBackend final : public AudioBackend {
+  public:
+    ~OpenAlBackend() override {
+        for (auto& v : voices_) {
+            alSourceStop(v.source);
+            alSourcei(v.source, AL_BUFFER, 0);
+            alDeleteSources(1, &v.source);
+        }
+        for (ALuint b : buffers_) alDeleteBuffers(1, &b);
+        alcMakeContextCurrent(nullptr);
+        if (ctx_) alcDestroyContext(ctx_);
+        if (dev_) alcCloseDevice(dev_);
+        if (g_live == this) g_live = nullptr;
+    }
+
+    bool Open(bool loopback, std::string& error) {
+        loopback_ = loopback;
+        std::vector<ALCint> attrs;
+        if (loopback) {
+            if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+                error = "OpenAL has no loopback device";
+                return false;
+            }
+            auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+                alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+            auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
+                alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
+            render_ =
+                reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+            if (!open || !supported || !render_) {
+                error = "OpenAL's loopback functions are missing";
+                return false;
+            }
+            dev_ = open(nullptr);
+            if (!dev_) {
+                error = "OpenAL could not open its loopback device";
+                return false;
+            }
+            if (!supported(dev_, kMixRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
+                error = "OpenAL's loopback device cannot mix 44100 Hz stereo float";
+                return false;
+            }
+            // Float output is neither dithered nor limited: what the sources add up to is what we read.
+            attrs = {ALC_FORMAT_CHANNELS_SOFT,
+                     ALC_STEREO_SOFT,
+                     ALC_FORMAT_TYPE_SOFT,
+                     ALC_FLOAT_SOFT,
+                     ALC_FREQUENCY,
+                     kMixRate,
+                     ALC_HRTF_SOFT,
+                     ALC_FALSE,
+                     ALC_OUTPUT_LIMITER_SOFT,
+                     ALC_FALSE};
+        } else {
+            dev_ = alcOpenDevice(nullptr);
+            if (!dev_) {
+                error = "no audio output device";
+                return false;
+            }
+            attrs = {ALC_FREQUENCY, kMixRate, ALC_HRTF_SOFT, ALC_FALSE};
+        }
+        attrs.push_back(0);
+        ctx_ = alcCreateContext(dev_, attrs.data());
+        if (!ctx_ || !alcMakeContextCurrent(ctx_)) {
+            error = "OpenAL could not create a context";
+            return false;
+        }
+        directChannels_ = alIsExtensionPresent("AL_SOFT_direct_channels");
+        alDistanceModel(AL_NONE);
+        serial_ = g_nextSerial++;
+        g_live = this;
+        return true;
+    }
+
+    const char* name() const override { return loopback_ ? "loopback" : "device"; }
+    bool rendersOffline() const override { return loopback_; }
+
+    VoiceId AcquireVoice() override {
+        for (size_t i = 0; i < voices_.size(); ++i)
+            if (voices_[i].free) {
+                voices_[i].free = false;
+                voices_[i].draining = false;
+                return static_cast<VoiceId>(i + 1);
+            }
+        if (voices_.size() >= kMaxVoices) return 0;
+        Voice v;
+        alGetError();
+        alGenSources(1, &v.source);
+        if (alGetError() != AL_NO_ERROR) return 0;
+        alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(v.source, AL_POSITION, 0, 0, 0);
+        alSourcef(v.source, AL_ROLLOFF_FACTOR, 0);
+        // Mixer groups may raise a sound above its recorded level (+dB).
+        alSourcef(v.source, AL_MAX_GAIN, 16.0f);
+        if (directChannels_) alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        v.free = false;
+        voices_.push_back(v);
+        return static_cast<VoiceId>(voices_.size());
+    }
+
+    void ReleaseVoice(VoiceId id, bool letFinish) override {
+        Voice* v = Find(id);
+        if (!v) return;
+        v->free = true;
+        if (letFinish && !loopback_) {
+            v->draining = true;  // detached once OpenAL reports it stopped
+            return;
+        }
+        Detach(*v);
+    }
+
+    void Start(VoiceId id, const AudioClip& clip, int64_t offset, bool loop, float gain,
+               float pitch) override {
+        Voice* v = Find(id);
+        if (!v) return;
+        ALuint buffer = Upload(clip);
+        if (!buffer) return;
+        alSourceStop(v->source);
+        alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
+        v->buffer = buffer;
+        alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcef(v->source, AL_GAIN, gain);
+        alSourcef(v->source, AL_PITCH, pitch);
+        alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(offset));
+        alSourcePlay(v->source);
+    }
+
+    void SetPaused(VoiceId id, bool paused) override {
+        if (Voice* v = Find(id)) paused ? alSourcePause(v->source) : alSourcePlay(v->source);
+    }
+    void SetGain(VoiceId id, float gain) override {
+        if (Voice* v = Find(id)) alSourcef(v->source, AL_GAIN, gain);
+    }
+    void SetPitch(VoiceId id, float pitch) override {
+        if (Voice* v = Find(id)) alSourcef(v->source, AL_PITCH, pitch);
+    }
+    void SetLoop(VoiceId id, bool loop) override {
+        if (Voice* v = Find(id)) alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
+    void Seek(VoiceId id, int64_t frame) override {
+        if (Voice* v = Find(id)) alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+    }
+
+    void Render(float* out, int frames) override {
+        if (frames > 0) render_(dev_, out, frames);
+    }
+
+    void Update() override {
+        for (auto& v : voices_) {
+            if (!v.draining) continue;
+            ALint state = AL_STOPPED;
+            alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+            if (state != AL_PLAYING) Detach(v);
+        }
+    }
+
+    void Forget(const AudioClip::Upload& u) {
+        if (u.owner != serial_ || !u.buffer) return;
+        for (auto& v : voices_)
+            if (v.buffer == u.buffer) Detach(v);
+        alDeleteBuffers(1, &u.buffer);
+        buffers_.erase(std::remove(buffers_.begin(), buffers_.end(), u.buffer), buffers_.end());
+    }
+
+  private:
+    struct Voice {
+        ALuint source = 0;
+        ALuint buffer = 0;
+        bool free = true;
+        bool draining = false;
+    };
+
+    Voice* Find(VoiceId id) {
+        if (id <= 0 || static_cast<size_t>(id) > voices_.size()) return nullptr;
+        return &voices_[static_cast<size_t>(id - 1)];
+    }
+
+    void Detach(Voice& v) {
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        v.buffer = 0;
+        v.draining = false;
+    }
+
+    ALuint Upload(const AudioClip& clip) {
+        if (clip.upload.owner == serial_ && clip.upload.buffer) return clip.upload.buffer;
+        const std::vector<int16_t>& pcm = clip.pcm();
+        std::vector<int16_t> stereo;
+        const int16_t* data = pcm.data();
+        size_t count = pcm.size();
+        if (clip.channels() == 1) {
+            stereo.resize(pcm.size() * 2);
+            for (size_t i = 0; i < pcm.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = pcm[i];
+            data = stereo.data();
+            count = stereo.size();
+        }
+        ALuint b = 0;
+        alGetError();
+        alGenBuffers(1, &b);
+        alBufferData(b, AL_FORMAT_STEREO16, data, static_cast<ALsizei>(count * sizeof(int16_t)), kMixRate);
+        if (alGetError() != AL_NO_ERROR) {
+            Log::Warning("OpenAL could not take the clip '" + clip.name() + "'");
+            if (b) alDeleteBuffers(1, &b);
+            return 0;
+        }
+        buffers_.push_back(b);
+        clip.upload = {b, serial_};
+        return b;
+    }
+
+    ALCdevice* dev_ = nullptr;
+    ALCcontext* ctx_ = nullptr;
+    LPALCRENDERSAMPLESSOFT render_ = nullptr;
+    bool loopback_ = false;
+    bool directChannels_ = false;
+    uint32_t serial_ = 0;
+    std::vector<Voice> voices_;
+    std::vector<ALuint> buffers_;
+};
+
+class NullBackend final : public AudioBackend {
+  public:
+    const char* name() const override { return "null"; }
+    bool rendersOffline() const override { return false; }
+    VoiceId AcquireVoice() override { return 1; }  // every source may "play": nothing sounds
+    void ReleaseVoice(VoiceId, bool) override {}
+    void Start(VoiceId, const AudioClip&, int64_t, bool, float, float) override {}
+    void SetPaused(VoiceId, bool) override {}
+    void SetGain(VoiceId, float) override {}
+    void SetPitch(VoiceId, float) override {}
+    void SetLoop(VoiceId, bool) override {}
+    void Seek(VoiceId, int64_t) override {}
+    void Render(float* out, int frames) override { std::fill(out, out + 2 * frames, 0.0f); }
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateOpenAlBackend(bool loopback, std::string& error) {
+    auto b = std::make_unique<OpenAlBackend>();
+    if (!b->Open(loopback, error)) return nullptr;
+    return b;
+}
+
+std::unique_ptr<AudioBackend> CreateNullBackend() {
+    return std::make_unique<NullBackend>();
+}
+
+void ForgetClipUpload(const AudioClip::Upload& upload) {
+    if (g_live) g_live->Forget(upload);
+}
+
+}  // namespace engine

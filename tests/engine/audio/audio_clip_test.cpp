@@ -1,0 +1,124 @@
+#include "engine/audio/audio_clip.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/engine.hpp"
+#include "engine/scene/resources.hpp"
+#include "tests/engine/audio/audio_test_util.hpp"
+
+using namespace engine;
+using audio_test::CapturedEvents;
+using audio_test::TempDir;
+using audio_test::WriteWav;
+
+namespace {
+
+class AudioClipTest : public ::testing::Test {
+  protected:
+    AudioClipTest() : engine_(Config()) { AudioClip::InstallLoader(); }
+    ~AudioClipTest() override { Resources::Reset(true); }
+    EngineConfig Config() {
+        EngineConfig c;
+        c.dataDir = dir_.path().string();
+        return c;
+    }
+    std::filesystem::path Data(const std::string& rel) const { return dir_.path() / rel; }
+
+    TempDir dir_;
+    CapturedEvents events_;
+    Engine engine_;
+};
+
+}  // namespace
+
+TEST_F(AudioClipTest, WavFilesBecomeMonoOrStereo16BitAtTheMixingRate) {
+    struct Case {
+        int rate, channels, bits;
+        int expectChannels;
+    };
+    // 22050 Hz mono 16-bit is what the voice generator writes.
+    const Case cases[] = {{22050, 1, 16, 1}, {44100, 2, 16, 2}, {48000, 1, 8, 1}, {11025, 2, 8, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz " << c.channels << " ch " << c.bits << " bit");
+        const int inFrames = c.rate / 2;  // half a second of a constant level
+        std::vector<float> samples(static_cast<size_t>(inFrames * c.channels), 0.5f);
+        WriteWav(Data("in.wav"), c.rate, c.channels, c.bits, samples);
+        auto clip = AudioClip::LoadFile(Data("in.wav").string());
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->channels(), c.expectChannels);
+        EXPECT_EQ(clip->frequency(), kMixRate);
+        EXPECT_NEAR(clip->length(), 0.5, 0.002);
+        EXPECT_EQ(clip->name(), "in");
+        int16_t mid = clip->pcm()[clip->pcm().size() / 2];
+        EXPECT_NEAR(mid, 16384, 400);  // the level survives conversion (8-bit files are coarser)
+    }
+}
+
+TEST_F(AudioClipTest, ResourcePathsReadWavFilesOfTheDataFolder) {
+    WriteWav(Data("Sounds/FX/pops1.wav"), 44100, 1, 16, std::vector<float>(441, 0.25f));
+    auto clip = Resources::Get<AudioClip>("Sounds/FX/pops1");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->path(), "Sounds/FX/pops1");
+    EXPECT_EQ(clip->name(), "pops1");
+    EXPECT_EQ(clip->frames(), 441);
+    EXPECT_EQ(AudioClip::Load("Sounds/FX/pops1"), clip);  // kept once loaded
+
+    std::string url = "file://" + Data("Sounds/FX/pops1.wav").string();
+    auto fromUrl = AudioClip::Load(url);
+    ASSERT_NE(fromUrl, nullptr);
+    EXPECT_EQ(fromUrl->frames(), 441);
+    EXPECT_TRUE(events_.Warnings().empty());
+}
+
+TEST_F(AudioClipTest, MissingDamagedOrEscapingFilesWarnOnceAndGiveNothing) {
+    std::filesystem::create_directories(Data("Sounds"));
+    std::ofstream(Data("Sounds/garbage.wav"), std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunk";
+    WriteWav(Data("Sounds/empty.wav"), 44100, 1, 16, {});
+    WriteWav(Data("outside.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    for (const char* path :
+         {"Sounds/missing", "Sounds/garbage", "Sounds/empty", "Sounds/../outside", "/etc/x"}) {
+        SCOPED_TRACE(path);
+        events_.Clear();
+        EXPECT_EQ(Resources::Get<AudioClip>(path), nullptr);
+        EXPECT_EQ(Resources::Get<AudioClip>(path), nullptr);  // asked again: no second warning
+        EXPECT_EQ(events_.Warnings().size(), 1u);
+    }
+    events_.Clear();
+    EXPECT_EQ(AudioClip::LoadFile("file:///no/such/file.wav"), nullptr);
+    EXPECT_EQ(events_.Warnings().size(), 1u);
+}
+
+TEST_F(AudioClipTest, LoadAllFindsRegisteredAndOnDiskClipsUnderAFolder) {
+    WriteWav(Data("Sounds/Taxi/Action_Jump/b.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    WriteWav(Data("Sounds/Taxi/Action_Jump/a.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    WriteWav(Data("Sounds/Taxi/Action_Fart/c.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    std::vector<float> one(10, 0.2f);
+    Resources::Register<AudioClip>("Sounds/Taxi/Action_Jump/gen", AudioClip::Create("gen", one, 1));
+
+    auto all = AudioClip::LoadAll("Sounds/Taxi/Action_Jump");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].first, "Sounds/Taxi/Action_Jump/a");
+    EXPECT_EQ(all[1].first, "Sounds/Taxi/Action_Jump/b");
+    EXPECT_EQ(all[2].first, "Sounds/Taxi/Action_Jump/gen");
+    EXPECT_TRUE(AudioClip::LoadAll("Sounds/Bus/").empty());
+}
+
+TEST_F(AudioClipTest, GeneratedClipsClampAndResample) {
+    std::vector<float> loud = {2.0f, -2.0f, 0.5f, NAN};
+    auto clip = AudioClip::Create("loud", loud, 1);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->pcm(), (std::vector<int16_t>{32767, -32767, 16384, 0}));
+    EXPECT_EQ(clip->path(), "");
+
+    std::vector<float> voice(22050, 0.25f);
+    auto half = AudioClip::Create("voice", voice, 1, 22050);
+    ASSERT_NE(half, nullptr);
+    EXPECT_NEAR(half->length(), 1.0, 0.002);
+
+    EXPECT_EQ(AudioClip::Create("bad", loud, 3), nullptr);
+    EXPECT_EQ(AudioClip::Create("none", {}, 1), nullptr);
+    EXPECT_EQ(events_.Warnings().size(), 2u);
+}
