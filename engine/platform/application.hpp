@@ -13,7 +13,7 @@ struct ApplicationState {
 };
 
 class Application {
-public:
+  public:
     static void Quit() { s_.quitRequested = true; }
     static bool quitRequested() { return s_.quitRequested; }
     static void SetTargetFrameRate(int fps) { s_.targetFrameRate = fps; }
@@ -29,10 +29,17 @@ public:
 
     using State = ApplicationState;
     static State& state() { return s_; }
-    static void Reset() { s_ = State{}; }
+    // Every engine start resets the state; the count tells services bound to one run (the preference
+    // store) that a new run began.
+    static void Reset() {
+        s_ = State{};
+        ++runCount_;
+    }
+    static unsigned long runCount() { return runCount_; }
 
-private:
+  private:
     static inline State s_{};
+    static inline unsigned long runCount_ = 0;
 };
 
 }  // namespace engine

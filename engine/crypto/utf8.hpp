@@ -1,0 +1,19 @@
+// UTF-8 helpers: validation (shortest forms only, no surrogates, nothing above U+10FFFF) and the
+// byte-order mark.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class Utf8 {
+  public:
+    static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    static bool IsValid(std::string_view text);
+    // `text` without one leading byte-order mark.
+    static std::string_view SkipBom(std::string_view text) {
+        return text.starts_with(kBom) ? text.substr(kBom.size()) : text;
+    }
+};
+
+}  // namespace engine

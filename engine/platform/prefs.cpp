@@ -1,0 +1,276 @@
+#include "engine/platform/prefs.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/event_log.hpp"
+#include "engine/core/log.hpp"
+#include "engine/crypto/utf8.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/application.hpp"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kString = "string";
+constexpr const char* kInt = "int";
+constexpr const char* kFloat = "float";
+
+std::string Quoted(std::string_view s) {
+    return "'" + std::string(s) + "'";
+}
+
+// Writes all of `text` to a fresh file next to `target` and renames it over `target`.
+bool WriteAtomically(const fs::path& target, const std::string& text, std::string& why) {
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        why = "cannot create the folder " + dir.string() + ": " + ec.message();
+        return false;
+    }
+    std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = mkstemp(tmp.data());
+    if (fd < 0) {
+        why = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        why = std::string("cannot open the temporary file: ") + std::strerror(errno);
+        close(fd);
+        unlink(tmp.c_str());
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = ok && std::fflush(f) == 0;
+    // The data must be on the disk before the rename makes it the file, or a crash could leave a
+    // renamed but empty file.
+    ok = ok && fsync(fileno(f)) == 0;
+    if (!ok) why = std::string("cannot write the temporary file: ") + std::strerror(errno);
+    if (std::fclose(f) != 0 && ok) {
+        why = std::string("cannot close the temporary file: ") + std::strerror(errno);
+        ok = false;
+    }
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
+        why = "cannot replace " + target.string() + ": " + std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) {
+        unlink(tmp.c_str());
+        return false;
+    }
+    // Makes the rename itself durable; a failure here loses nothing that was there before.
+    int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+    return true;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string path) : path_(std::move(path)) {}
+
+bool PrefStore::FromJsonText(std::string_view text, std::map<std::string, Value, std::less<>>& out,
+                             std::string& why) {
+    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) {
+        why = "not JSON text";
+        return false;
+    }
+    if (!j.is_object()) {
+        why = "not a JSON object";
+        return false;
+    }
+    std::map<std::string, Value, std::less<>> read;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const nlohmann::json& entry = it.value();
+        if (!entry.is_object() || entry.size() != 1) {
+            why = "the entry " + Quoted(it.key()) + " is not an object with one typed value";
+            return false;
+        }
+        const std::string& type = entry.begin().key();
+        const nlohmann::json& v = entry.begin().value();
+        if (type == kString && v.is_string()) {
+            read[it.key()] = v.get<std::string>();
+        } else if (type == kInt && v.is_number_integer() && v >= std::numeric_limits<int32_t>::min() &&
+                   v <= std::numeric_limits<int32_t>::max()) {
+            read[it.key()] = v.get<int32_t>();
+        } else if (type == kFloat && v.is_number() && std::isfinite(v.get<double>()) &&
+                   std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
+            read[it.key()] = static_cast<float>(v.get<double>());
+        } else {
+            why = "the entry " + Quoted(it.key()) + " holds a value of an unknown type";
+            return false;
+        }
+    }
+    out = std::move(read);
+    return true;
+}
+
+std::string PrefStore::ToJsonText() const {
+    nlohmann::json j = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        if (auto* s = std::get_if<std::string>(&value))
+            j[key] = {{kString, *s}};
+        else if (auto* i = std::get_if<int32_t>(&value))
+            j[key] = {{kInt, *i}};
+        else
+            j[key] = {{kFloat, static_cast<double>(std::get<float>(value))}};
+    }
+    // Texts are checked on the way in; replacing keeps a stray byte from ever stopping a save.
+    return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool PrefStore::Load() {
+    values_.clear();
+    dirty_ = false;
+    if (path_.empty()) return true;
+    std::error_code ec;
+    if (!fs::exists(path_, ec)) return true;
+    std::ifstream f(path_, std::ios::binary);
+    std::stringstream ss;
+    if (f) ss << f.rdbuf();
+    std::string why;
+    if (!f) {
+        why = "it cannot be read";
+    } else if (FromJsonText(ss.str(), values_, why)) {
+        return true;
+    }
+    Log::Warning("the preferences file " + path_ + " is damaged (" + why +
+                 "); starting with empty preferences, the file is kept until the next save");
+    return false;
+}
+
+bool PrefStore::Save() {
+    if (!path_.empty()) {
+        std::string why;
+        if (!WriteAtomically(path_, ToJsonText(), why)) {
+            Log::Warning("cannot save the preferences: " + why);
+            return false;
+        }
+    }
+    dirty_ = false;
+    EventLog::Get().Write("prefs", Json{{"action", "save"}});
+    return true;
+}
+
+bool PrefStore::Refuse(std::string_view key, const char* what) const {
+    if (Utf8::IsValid(key)) return false;
+    Log::Warning(std::string("preference ") + what + " refused: the key is not UTF-8 text");
+    return true;
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+    if (Refuse(key, "text")) return;
+    if (!Utf8::IsValid(value)) {
+        Log::Warning("preference " + Quoted(key) + " refused: the text is not UTF-8");
+        return;
+    }
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::string(value));
+    else
+        it->second = std::string(value);
+    dirty_ = true;
+}
+
+void PrefStore::SetInt(std::string_view key, int32_t value) {
+    if (Refuse(key, "integer")) return;
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else
+        it->second = value;
+    dirty_ = true;
+}
+
+void PrefStore::SetFloat(std::string_view key, float value) {
+    if (Refuse(key, "float")) return;
+    if (!std::isfinite(value)) {
+        // The file format has no spelling for NaN or infinity.
+        Log::Warning("preference " + Quoted(key) + " refused: the float is not a finite number");
+        return;
+    }
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else
+        it->second = value;
+    dirty_ = true;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return std::string(fallback);
+}
+
+int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto* i = std::get_if<int32_t>(&it->second)) return *i;
+    return fallback;
+}
+
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it != values_.end())
+        if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return fallback;
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    dirty_ = true;
+}
+
+void PrefStore::DeleteAll() {
+    values_.clear();
+    dirty_ = true;
+    EventLog::Get().Write("prefs", Json{{"action", "delete_all"}});
+}
+
+std::vector<std::string> PrefStore::Keys() const {
+    std::vector<std::string> out;
+    out.reserve(values_.size());
+    for (const auto& kv : values_) out.push_back(kv.first);
+    return out;
+}
+
+PrefStore& Prefs::Store() {
+    static std::unique_ptr<PrefStore> store;
+    static unsigned long boundRun = 0;
+    static bool boundToEngine = false;
+    bool engine = Engine::HasCurrent();
+    unsigned long run = Application::runCount();
+    if (!store || engine != boundToEngine || (engine && run != boundRun)) {
+        store = std::make_unique<PrefStore>(engine ? Engine::Get().config().prefsPath : std::string());
+        store->Load();
+        boundRun = run;
+        boundToEngine = engine;
+    }
+    return *store;
+}
+
+}  // namespace engine
