@@ -1,0 +1,38 @@
+# Spoken vehicle names: espeak-ng reads each language's "<vehicle>_name" texts from its table and writes
+# <data>/Sounds/Names/<vehicle>_name_<language>.wav (a vehicle's soundPath is "Sounds/Names/", its
+# soundPrefix its name). Without espeak-ng the clips are left out and the names play silently.
+include(${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake)
+
+find_program(VROOM_ESPEAK espeak-ng)
+if(NOT VROOM_ESPEAK)
+  message(STATUS "espeak-ng not found: spoken vehicle names are not generated (the game stays silent there)")
+  return()
+endif()
+
+get_filename_component(_speak_script ${CMAKE_CURRENT_LIST_DIR}/../tools/speak_names.cmake ABSOLUTE)
+set(_names_dir ${VROOM_DATA_DIR}/Sounds/Names)
+set(_voice_outputs)
+foreach(lang ${VROOM_LANGUAGES})
+  get_filename_component(_table ${CMAKE_CURRENT_LIST_DIR}/../text/Localization_${lang}.xml ABSOLUTE)
+  set(_names ${lang})
+  if(DEFINED VROOM_ALIAS_${lang})
+    list(APPEND _names ${VROOM_ALIAS_${lang}})
+  endif()
+  set(_outs)
+  foreach(n ${_names})
+    foreach(v ${VROOM_VEHICLES})
+      list(APPEND _outs ${_names_dir}/${v}_name_${n}.wav)
+    endforeach()
+  endforeach()
+  string(REPLACE ";" "," _names_arg "${_names}")
+  add_custom_command(OUTPUT ${_outs}
+    COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
+            -DNAMES=${_names_arg} -DOUT_DIR=${_names_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
+            -P ${_speak_script}
+    DEPENDS ${_table} ${_speak_script}
+    COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
+  list(APPEND _voice_outputs ${_outs})
+endforeach()
+
+add_custom_target(vroom_voices DEPENDS ${_voice_outputs})
+add_dependencies(vroom_data vroom_voices)

@@ -1,0 +1,22 @@
+// Resource paths of the clips generated into the data folder's "Sounds/" at build time
+// (content/tools/soundgen and espeak-ng; docs/content.md, "Texts and sounds").
+#pragma once
+
+namespace content::sounds {
+
+inline constexpr const char* kClick = "Sounds/FX/click";  // SoundController.clickSound
+inline constexpr const char* kTap = "Sounds/FX/tap";      // SoundController.tapSound
+// "Sounds/FX/pops1" … "pops5" are loaded by the particle system itself.
+inline constexpr const char* kBannerOpen[2] = {"Sounds/FX/banner1", "Sounds/FX/banner2"};
+
+// Music: play-scene tracks begin with "In-game" (the sound service plays those at full volume and any
+// other track at 0.1, which is why the menu track is mastered louder).
+inline constexpr const char* kMenuMusic = "Sounds/Music/MainMenu";
+inline constexpr const char* kPlayMusic[3] = {"Sounds/Music/In-game1", "Sounds/Music/In-game2",
+                                              "Sounds/Music/In-game3"};
+
+// Spoken names: a vehicle's soundPath is kNamesPath and its soundPrefix its name, so the banner asks
+// for "Sounds/Names/Taxi_name" and the localized source loads "Sounds/Names/Taxi_name_Russian".
+inline constexpr const char* kNamesPath = "Sounds/Names/";
+
+}  // namespace content::sounds

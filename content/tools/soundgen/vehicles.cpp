@@ -1,0 +1,345 @@
+// Vehicle sounds: the three emergency sirens and, for every vehicle, three clips for each of its two
+// action folders ("Sounds/<name>/Action_Fart/Action_Fart01" …, "/Action_Jump/Action_Jump01" …).
+// Pitches follow the vehicle's size: big trucks are low, the motorcycle is high.
+#include <algorithm>
+#include <string>
+
+#include "content/tools/soundgen/soundgen.hpp"
+
+namespace soundgen {
+
+namespace {
+
+enum class Kind { Car, Truck, Emergency, Motorcycle, Plane, Helicopter, Train };
+
+struct Vehicle {
+    const char* name;
+    Kind kind;
+    double horn;    // Hz, the horn's lower note
+    double engine;  // Hz, the engine's idle pitch
+};
+
+// In the game's vehicle order.
+const Vehicle kVehicles[16] = {
+    {"Taxi", Kind::Car, 440, 80},
+    {"Jeep", Kind::Car, 370, 70},
+    {"Ambulance", Kind::Emergency, 523, 75},
+    {"Plane", Kind::Plane, 494, 90},
+    {"Trash_Truck", Kind::Truck, 262, 50},
+    {"Concrete_Mixer", Kind::Truck, 247, 48},
+    {"Road_Roller", Kind::Truck, 220, 42},
+    {"Car", Kind::Car, 466, 85},
+    {"Fire_Truck", Kind::Emergency, 294, 55},
+    {"Helicopter", Kind::Helicopter, 392, 60},
+    {"Tractor", Kind::Truck, 277, 40},
+    {"Excavator", Kind::Truck, 233, 45},
+    {"Police_Car", Kind::Emergency, 554, 82},
+    {"Motorcycle", Kind::Motorcycle, 587, 110},
+    {"School_Bus", Kind::Truck, 311, 55},
+    {"Train", Kind::Train, 349, 45},
+};
+
+// A siren tone: a soft organ voice that glides gently between its pitches.
+void SirenTone(Samples& s, double start, double length, double f0, double f1, double glide) {
+    Add(s, Note{.start = start,
+                .length = length,
+                .f0 = f0,
+                .f1 = f1,
+                .glide = glide,
+                .wave = Wave::Organ,
+                .amp = 0.5,
+                .attack = 0.02,
+                .release = 0.03,
+                .vibratoHz = 5.5,
+                .vibratoSemitones = 0.08});
+}
+
+Samples FireSiren() {  // hi-lo, a fourth apart
+    Samples s = Silence(2.5);
+    for (int i = 0; i < 6; ++i) {
+        double f = i % 2 == 0 ? 494 : 659;
+        SirenTone(s, 0.4 * i, 0.42, f, 0, 0);
+    }
+    FadeEdges(s, 0.04, 0.25);
+    return s;
+}
+
+Samples AmbulanceSiren() {  // quicker hi-lo, a third apart
+    Samples s = Silence(2.5);
+    for (int i = 0; i < 8; ++i) {
+        double f = i % 2 == 0 ? 698 : 880;
+        SirenTone(s, 0.3 * i, 0.32, f, 0, 0);
+    }
+    FadeEdges(s, 0.04, 0.25);
+    return s;
+}
+
+Samples PoliceSiren() {  // a slow wail up and down, twice
+    Samples s = Silence(2.5);
+    for (int i = 0; i < 2; ++i) {
+        SirenTone(s, 1.2 * i, 0.62, 600, 950, 0.6);
+        SirenTone(s, 1.2 * i + 0.6, 0.62, 950, 600, 0.6);
+    }
+    FadeEdges(s, 0.04, 0.25);
+    return s;
+}
+
+// Action_Fart01: the vehicle's signature toot.
+Samples Signature(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    switch (v.kind) {
+        case Kind::Car:
+        case Kind::Motorcycle:
+            for (int i = 0; i < 2; ++i) {  // beep-beep
+                for (double r : {1.0, 1.26})
+                    Add(s, Note{.start = 0.22 * i,
+                                .length = 0.16,
+                                .f0 = v.horn * r,
+                                .wave = Wave::Soft,
+                                .amp = 0.35,
+                                .attack = 0.01,
+                                .release = 0.04});
+            }
+            break;
+        case Kind::Truck:
+            for (int i = 0; i < 2; ++i) {  // honk… honk, low and round
+                double len = i == 0 ? 0.18 : 0.4;
+                for (double r : {1.0, 1.19, 1.5})
+                    Add(s, Note{.start = 0.26 * i,
+                                .length = len,
+                                .f0 = v.horn * r,
+                                .wave = Wave::Soft,
+                                .amp = 0.25,
+                                .attack = 0.015,
+                                .release = 0.06});
+            }
+            break;
+        case Kind::Emergency:  // a short whoop
+            SirenTone(s, 0, 0.35, v.horn, v.horn * 1.5, 0.2);
+            SirenTone(s, 0.35, 0.3, v.horn * 1.5, v.horn, 0.3);
+            break;
+        case Kind::Plane:  // a fly-by: a humming drone gliding down over rushing air
+            Add(s, Noise{.length = 1.3,
+                         .amp = 0.6,
+                         .attack = 0.4,
+                         .release = 0.6,
+                         .lowpassHz = 600,
+                         .highpassHz = 150,
+                         .lowpassEndHz = 1800,
+                         .seed = 21});
+            Add(s, Note{.length = 1.3,
+                        .f0 = v.engine * 3,
+                        .f1 = v.engine * 2.2,
+                        .wave = Wave::Reed,
+                        .amp = 0.3,
+                        .attack = 0.4,
+                        .release = 0.6});
+            break;
+        case Kind::Helicopter:  // rotor chop
+            Add(s, Noise{.length = 1.3,
+                         .amp = 0.7,
+                         .attack = 0.2,
+                         .release = 0.4,
+                         .lowpassHz = 700,
+                         .highpassHz = 80,
+                         .tremoloHz = 13,
+                         .tremoloDepth = 0.9,
+                         .seed = 31});
+            Add(s, Note{.length = 1.3,
+                        .f0 = v.engine * 1.5,
+                        .wave = Wave::Reed,
+                        .amp = 0.2,
+                        .attack = 0.2,
+                        .release = 0.4,
+                        .tremoloHz = 13,
+                        .tremoloDepth = 0.5});
+            break;
+        case Kind::Train:  // choo-choo: a three-note whistle with a breath of steam
+            for (int i = 0; i < 2; ++i) {
+                double len = i == 0 ? 0.3 : 0.55;
+                for (double r : {1.0, 1.25, 1.5})
+                    Add(s, Note{.start = 0.38 * i,
+                                .length = len,
+                                .f0 = v.horn * 2 * r,
+                                .wave = Wave::Organ,
+                                .amp = 0.2,
+                                .attack = 0.03,
+                                .release = 0.1,
+                                .vibratoHz = 5,
+                                .vibratoSemitones = 0.1});
+                Add(s, Noise{.start = 0.38 * i,
+                             .length = len,
+                             .amp = 0.12,
+                             .attack = 0.03,
+                             .release = 0.1,
+                             .lowpassHz = 5000,
+                             .highpassHz = 1500,
+                             .seed = 41u + static_cast<uint32_t>(i)});
+            }
+            break;
+    }
+    return s;
+}
+
+// Action_Fart02: the engine revs up.
+Samples Engine(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    if (v.kind == Kind::Train) {  // chuff-chuff, speeding up
+        double t = 0;
+        for (int i = 0; i < 6; ++i) {
+            Add(s, Noise{.start = t,
+                         .length = 0.16,
+                         .amp = 0.6,
+                         .attack = 0.005,
+                         .decay = 0.06,
+                         .release = 0.04,
+                         .lowpassHz = 1500,
+                         .highpassHz = 200,
+                         .seed = 51u + static_cast<uint32_t>(i)});
+            t += 0.24 - 0.025 * i;
+        }
+        return s;
+    }
+    const double putt = v.kind == Kind::Truck ? 9 : v.kind == Kind::Motorcycle ? 18 : 13;
+    Add(s, Note{.length = 1.0,
+                .f0 = v.engine,
+                .f1 = v.engine * 1.9,
+                .glide = 0.55,
+                .wave = Wave::Reed,
+                .amp = 0.5,
+                .attack = 0.06,
+                .release = 0.3,
+                .tremoloHz = putt,
+                .tremoloDepth = 0.45});
+    Add(s, Note{.length = 1.0,
+                .f0 = v.engine * 2,
+                .f1 = v.engine * 3.8,
+                .glide = 0.55,
+                .wave = Wave::Sine,
+                .amp = 0.12,
+                .attack = 0.06,
+                .release = 0.3});
+    LowPass(s, 1800);
+    return s;
+}
+
+// Action_Fart03: a cheeky cartoon toot with a bubble at the end.
+Samples Toot(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    const double f = std::clamp(v.horn / 3.2, 75.0, 180.0);
+    Add(s, Note{.length = 0.45,
+                .f0 = f * 1.2,
+                .f1 = f * 0.85,
+                .wave = Wave::Soft,
+                .amp = 0.5,
+                .attack = 0.02,
+                .release = 0.12,
+                .vibratoHz = 7,
+                .vibratoSemitones = 0.5,
+                .tremoloHz = 26,
+                .tremoloDepth = 0.5});
+    Add(s, Noise{.length = 0.4, .amp = 0.12, .attack = 0.02, .release = 0.15, .lowpassHz = 700, .seed = 61});
+    Add(s, Note{.start = 0.48,
+                .length = 0.12,
+                .f0 = 500,
+                .f1 = 1150,
+                .glide = 0.04,
+                .amp = 0.3,
+                .attack = 0.002,
+                .decay = 0.03,
+                .release = 0.03});
+    LowPass(s, 2500);
+    return s;
+}
+
+double JumpPitch(const Vehicle& v) {
+    return std::clamp(v.horn * 1.1, 320.0, 620.0);
+}
+
+Samples Boing(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    const double f = JumpPitch(v);
+    Add(s, Note{.length = 0.6,
+                .f0 = f * 0.5,
+                .f1 = f * 1.2,
+                .glide = 0.12,
+                .wave = Wave::Triangle,
+                .amp = 0.6,
+                .attack = 0.004,
+                .decay = 0.22,
+                .release = 0.1,
+                .vibratoHz = 11,
+                .vibratoSemitones = 1.2});
+    return s;
+}
+
+Samples Bounces(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    const double f = JumpPitch(v);
+    const double at[3] = {0, 0.22, 0.38}, amp[3] = {0.6, 0.42, 0.3};
+    for (int i = 0; i < 3; ++i) {
+        Add(s, Note{.start = at[i],
+                    .length = 0.14,
+                    .f0 = f * 0.8,
+                    .f1 = f * 1.6,
+                    .glide = 0.08,
+                    .amp = amp[i],
+                    .attack = 0.003,
+                    .decay = 0.05,
+                    .release = 0.04});
+        Add(s, Note{.start = at[i],
+                    .length = 0.1,
+                    .f0 = 130,
+                    .f1 = 60,
+                    .amp = amp[i] * 0.7,
+                    .attack = 0.002,
+                    .decay = 0.03,
+                    .release = 0.03});
+    }
+    return s;
+}
+
+Samples Whee(const Vehicle& v) {
+    Samples s = Silence(0.2);
+    const double f = JumpPitch(v);
+    Add(s, Note{.length = 0.5,
+                .f0 = f * 0.7,
+                .f1 = f * 2,
+                .glide = 0.42,
+                .wave = Wave::Triangle,
+                .amp = 0.45,
+                .attack = 0.03,
+                .release = 0.08,
+                .vibratoHz = 6,
+                .vibratoSemitones = 0.3});
+    const double landing[3] = {2.0, 2.52, 3.0};  // a major triad over the top note
+    for (int i = 0; i < 3; ++i)
+        Add(s, Note{.start = 0.5 + 0.07 * i,
+                    .length = 0.3,
+                    .f0 = f * landing[i] / 2,
+                    .amp = 0.3,
+                    .attack = 0.003,
+                    .decay = 0.1,
+                    .release = 0.06});
+    return s;
+}
+
+}  // namespace
+
+void MakeVehicleSounds(Output& out) {
+    out.Put("Sounds/Fire_Truck/Action_Fart/fire-car-sirene", FireSiren(), 0.4f);
+    out.Put("Sounds/Ambulance/Action_Fart/ambulance_action", AmbulanceSiren(), 0.4f);
+    out.Put("Sounds/Police_Car/Action_Fart/police-car-sirene", PoliceSiren(), 0.4f);
+    for (const Vehicle& v : kVehicles) {
+        const std::string fart = std::string("Sounds/") + v.name + "/Action_Fart/Action_Fart";
+        const std::string jump = std::string("Sounds/") + v.name + "/Action_Jump/Action_Jump";
+        out.Put(fart + "01", Signature(v), 0.45f);
+        out.Put(fart + "02", Engine(v), 0.45f);
+        out.Put(fart + "03", Toot(v), 0.45f);
+        out.Put(jump + "01", Boing(v), 0.45f);
+        out.Put(jump + "02", Bounces(v), 0.45f);
+        out.Put(jump + "03", Whee(v), 0.45f);
+    }
+}
+
+}  // namespace soundgen
