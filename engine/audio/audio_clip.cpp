@@ -102,11 +102,13 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& c
     return AudioClipFactory::Make(StemOf(file), clipPath, channels, std::move(pcm));
 }
 
-// "file:///a/b%20c.wav" → "/a/b c.wav"; anything else is taken as a file path.
+// "file:///a/b%20c.wav" → "/a/b c.wav"; a plain path is taken as it is. "" for other addresses (the game
+// reads nothing over the network) and for file addresses naming another host.
 std::string FileOfAddress(const std::string& address) {
-    if (address.rfind("file://", 0) != 0) return address;
+    if (address.rfind("file://", 0) != 0) return address.find("://") == std::string::npos ? address : "";
     std::string p = address.substr(7);
     if (p.rfind("localhost/", 0) == 0) p = p.substr(9);
+    if (p.empty() || p[0] != '/') return "";
     std::string out;
     for (size_t i = 0; i < p.size(); ++i) {
         if (p[i] == '%' && i + 2 < p.size() && std::isxdigit(static_cast<unsigned char>(p[i + 1])) &&
@@ -189,7 +191,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const f
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
     std::string file = FileOfAddress(pathOrUrl);
     std::string error;
-    auto clip = ReadWav(file, pathOrUrl, error);
+    auto clip = file.empty() ? nullptr : ReadWav(file, pathOrUrl, error);
+    if (file.empty()) error = "not a local file";
     if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + error);
     return clip;
 }

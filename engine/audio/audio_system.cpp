@@ -70,9 +70,9 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
         AudioSystem* sys = Current();
         if (!sys || sys->serial_ != serial) return;
         // The first frame has not moved the real-time clock yet; it lasted one frame time all the same.
-        bool first = sys->clock_ == 0 && sys->carry_ == 0 && sys->lastRealtime_ == 0;
         double now = Time::realtime();
-        double dt = first ? Time::unscaledDeltaTime() : now - sys->lastRealtime_;
+        double dt = sys->started_ ? now - sys->lastRealtime_ : Time::unscaledDeltaTime();
+        sys->started_ = true;
         sys->lastRealtime_ = now;
         sys->Advance(dt);
     });

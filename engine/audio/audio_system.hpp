@@ -56,6 +56,7 @@ class AudioSystem {
     int64_t clock_ = 0;
     double carry_ = 0;  // fraction of a sample not yet advanced
     double lastRealtime_ = 0;
+    bool started_ = false;  // the end-of-frame hook has run once
     bool warnedVoices_ = false;
     bool capture_ = false;
     std::vector<float> captured_;

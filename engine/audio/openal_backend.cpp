@@ -99,26 +99,30 @@ class OpenAlBackend final : public AudioBackend {
     bool rendersOffline() const override { return loopback_; }
 
     VoiceId AcquireVoice() override {
+        // An idle voice, else a new one, else one still playing out a tail (which is cut).
+        for (size_t i = 0; i < voices_.size(); ++i)
+            if (voices_[i].free && !voices_[i].draining) return Take(i);
+        if (voices_.size() < kMaxVoices) {
+            Voice v;
+            alGetError();
+            alGenSources(1, &v.source);
+            if (alGetError() == AL_NO_ERROR) {
+                alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
+                alSource3f(v.source, AL_POSITION, 0, 0, 0);
+                alSourcef(v.source, AL_ROLLOFF_FACTOR, 0);
+                // Mixer groups may raise a sound above its recorded level (+dB).
+                alSourcef(v.source, AL_MAX_GAIN, 16.0f);
+                if (directChannels_) alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+                voices_.push_back(v);
+                return Take(voices_.size() - 1);
+            }
+        }
         for (size_t i = 0; i < voices_.size(); ++i)
             if (voices_[i].free) {
-                voices_[i].free = false;
-                voices_[i].draining = false;
-                return static_cast<VoiceId>(i + 1);
+                Detach(voices_[i]);
+                return Take(i);
             }
-        if (voices_.size() >= kMaxVoices) return 0;
-        Voice v;
-        alGetError();
-        alGenSources(1, &v.source);
-        if (alGetError() != AL_NO_ERROR) return 0;
-        alSourcei(v.source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSource3f(v.source, AL_POSITION, 0, 0, 0);
-        alSourcef(v.source, AL_ROLLOFF_FACTOR, 0);
-        // Mixer groups may raise a sound above its recorded level (+dB).
-        alSourcef(v.source, AL_MAX_GAIN, 16.0f);
-        if (directChannels_) alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        v.free = false;
-        voices_.push_back(v);
-        return static_cast<VoiceId>(voices_.size());
+        return 0;
     }
 
     void ReleaseVoice(VoiceId id, bool letFinish) override {
@@ -196,6 +200,12 @@ class OpenAlBackend final : public AudioBackend {
     Voice* Find(VoiceId id) {
         if (id <= 0 || static_cast<size_t>(id) > voices_.size()) return nullptr;
         return &voices_[static_cast<size_t>(id - 1)];
+    }
+
+    VoiceId Take(size_t i) {
+        voices_[i].free = false;
+        voices_[i].draining = false;
+        return static_cast<VoiceId>(i + 1);
     }
 
     void Detach(Voice& v) {

@@ -86,9 +86,13 @@ TEST_F(AudioClipTest, MissingDamagedOrEscapingFilesWarnOnceAndGiveNothing) {
         EXPECT_EQ(Resources::Get<AudioClip>(path), nullptr);  // asked again: no second warning
         EXPECT_EQ(events_.Warnings().size(), 1u);
     }
-    events_.Clear();
-    EXPECT_EQ(AudioClip::LoadFile("file:///no/such/file.wav"), nullptr);
-    EXPECT_EQ(events_.Warnings().size(), 1u);
+    for (const char* address :
+         {"file:///no/such/file.wav", "http://example.com/a.wav", "file://host/a.wav"}) {
+        SCOPED_TRACE(address);
+        events_.Clear();
+        EXPECT_EQ(AudioClip::LoadFile(address), nullptr);
+        EXPECT_EQ(events_.Warnings().size(), 1u);
+    }
 }
 
 TEST_F(AudioClipTest, LoadAllFindsRegisteredAndOnDiskClipsUnderAFolder) {

@@ -266,3 +266,25 @@ TEST(AudioMix, RunsRepeatBitForBit) {
     ASSERT_EQ(first.size(), 40u * 2 * kPerFrame);
     EXPECT_EQ(first, second);
 }
+
+TEST_P(AudioMixTest, BeyondTheVoiceLimitSourcesRunSilently) {
+    auto clip = Constant("quiet", 0.01f, 1.0);
+    std::vector<AudioSource*> many;
+    for (int i = 0; i < 130; ++i) {
+        many.push_back(GameObject::Create("S" + std::to_string(i))->AddComponent<AudioSource>());
+        many.back()->SetClip(clip);
+        many.back()->Play();
+    }
+    system_.SetCapture(true);
+    Frames(1);
+    float oneVoice = clip->pcm()[0] / 32768.0f;
+    EXPECT_NEAR(system_.TakeCaptured()[10], 128 * oneVoice, 1e-4f);
+    EXPECT_EQ(events_.Warnings().size(), 1u);
+    EXPECT_TRUE(many.back()->isPlaying());
+    EXPECT_EQ(many.back()->timeSamples(), kPerFrame);
+
+    for (AudioSource* s : many) s->Stop();
+    many.back()->Play();  // freed voices are taken again
+    Frames(1);
+    EXPECT_NEAR(system_.TakeCaptured()[10], oneVoice, 1e-6f);
+}
