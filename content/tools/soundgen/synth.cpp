@@ -114,7 +114,7 @@ void Add(Samples& s, const Noise& n, bool wrap) {
     if (n.length <= 0 || (wrap && s.empty())) return;
     const int64_t first = Frames(n.start), count = Frames(n.length);
     Lcg rng{n.seed};
-    double lp = 0, hpState = 0;
+    double lp = 0, lp2 = 0, hpState = 0;
     double alpha = 1 - std::exp(-kTau * n.lowpassHz / kRate);
     const double beta = 1 - std::exp(-kTau * n.highpassHz / kRate);
     for (int64_t k = 0; k < count; ++k) {
@@ -123,7 +123,8 @@ void Add(Samples& s, const Noise& n, bool wrap) {
             alpha = 1 - std::exp(-kTau * n.lowpassHz * std::pow(n.lowpassEndHz / n.lowpassHz, t / n.length) /
                                  kRate);
         lp += alpha * (rng.Next() - lp);
-        double v = lp;
+        lp2 += alpha * (lp - lp2);  // two poles: a gentle hiss, never a sharp one
+        double v = lp2;
         if (n.highpassHz > 0) {
             hpState += beta * (v - hpState);
             v -= hpState;

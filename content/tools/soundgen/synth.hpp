@@ -47,7 +47,7 @@ struct Noise {
     double start = 0, length = 0.2;
     double amp = 0.2;
     double attack = 0.005, decay = 0, release = 0.02;
-    double lowpassHz = 2000;  // one-pole low-pass on white noise
+    double lowpassHz = 2000;  // two-pole low-pass on white noise
     double highpassHz = 0;    // one-pole high-pass after it; 0 for none
     double lowpassEndHz = 0;  // above 0 the low-pass sweeps exponentially to this
     double tremoloHz = 0, tremoloDepth = 0;

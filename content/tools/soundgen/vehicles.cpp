@@ -16,27 +16,27 @@ struct Vehicle {
     const char* name;
     Kind kind;
     double horn;    // Hz, the horn's lower note
-    double engine;  // Hz, the engine's idle pitch
+    double engine;  // Hz, the engine's idle pitch (kept above ~80 Hz: phone speakers drop what is lower)
 };
 
 // In the game's vehicle order.
 const Vehicle kVehicles[16] = {
-    {"Taxi", Kind::Car, 440, 80},
-    {"Jeep", Kind::Car, 370, 70},
-    {"Ambulance", Kind::Emergency, 523, 75},
-    {"Plane", Kind::Plane, 494, 90},
-    {"Trash_Truck", Kind::Truck, 262, 50},
-    {"Concrete_Mixer", Kind::Truck, 247, 48},
-    {"Road_Roller", Kind::Truck, 220, 42},
-    {"Car", Kind::Car, 466, 85},
-    {"Fire_Truck", Kind::Emergency, 294, 55},
-    {"Helicopter", Kind::Helicopter, 392, 60},
-    {"Tractor", Kind::Truck, 277, 40},
-    {"Excavator", Kind::Truck, 233, 45},
-    {"Police_Car", Kind::Emergency, 554, 82},
-    {"Motorcycle", Kind::Motorcycle, 587, 110},
-    {"School_Bus", Kind::Truck, 311, 55},
-    {"Train", Kind::Train, 349, 45},
+    {"Taxi", Kind::Car, 440, 160},
+    {"Jeep", Kind::Car, 370, 140},
+    {"Ambulance", Kind::Emergency, 523, 150},
+    {"Plane", Kind::Plane, 494, 180},
+    {"Trash_Truck", Kind::Truck, 262, 100},
+    {"Concrete_Mixer", Kind::Truck, 247, 96},
+    {"Road_Roller", Kind::Truck, 220, 84},
+    {"Car", Kind::Car, 466, 170},
+    {"Fire_Truck", Kind::Emergency, 294, 110},
+    {"Helicopter", Kind::Helicopter, 392, 120},
+    {"Tractor", Kind::Truck, 277, 80},
+    {"Excavator", Kind::Truck, 233, 90},
+    {"Police_Car", Kind::Emergency, 554, 164},
+    {"Motorcycle", Kind::Motorcycle, 587, 220},
+    {"School_Bus", Kind::Truck, 311, 110},
+    {"Train", Kind::Train, 349, 90},
 };
 
 // A siren tone: a soft organ voice that glides gently between its pitches.
@@ -128,8 +128,8 @@ Samples Signature(const Vehicle& v) {
                          .lowpassEndHz = 1800,
                          .seed = 21});
             Add(s, Note{.length = 1.3,
-                        .f0 = v.engine * 3,
-                        .f1 = v.engine * 2.2,
+                        .f0 = v.engine * 1.5,
+                        .f1 = v.engine * 1.1,
                         .wave = Wave::Reed,
                         .amp = 0.3,
                         .attack = 0.4,
@@ -146,7 +146,7 @@ Samples Signature(const Vehicle& v) {
                          .tremoloDepth = 0.9,
                          .seed = 31});
             Add(s, Note{.length = 1.3,
-                        .f0 = v.engine * 1.5,
+                        .f0 = v.engine,
                         .wave = Wave::Reed,
                         .amp = 0.2,
                         .attack = 0.2,
@@ -198,6 +198,7 @@ Samples Engine(const Vehicle& v) {
                          .seed = 51u + static_cast<uint32_t>(i)});
             t += 0.24 - 0.025 * i;
         }
+        LowPass(s, 2000);
         return s;
     }
     const double putt = v.kind == Kind::Truck ? 9 : v.kind == Kind::Motorcycle ? 18 : 13;
@@ -226,7 +227,7 @@ Samples Engine(const Vehicle& v) {
 // Action_Fart03: a cheeky cartoon toot with a bubble at the end.
 Samples Toot(const Vehicle& v) {
     Samples s = Silence(0.2);
-    const double f = std::clamp(v.horn / 3.2, 75.0, 180.0);
+    const double f = std::clamp(v.horn / 2.2, 110.0, 240.0);
     Add(s, Note{.length = 0.45,
                 .f0 = f * 1.2,
                 .f1 = f * 0.85,
