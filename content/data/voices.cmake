@@ -5,9 +5,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake)
 
 find_program(VROOM_ESPEAK espeak-ng)
 if(NOT VROOM_ESPEAK)
-  message(STATUS "espeak-ng not found: spoken vehicle names are not generated (the game stays silent there)")
+  if(NOT VROOM_ESPEAK_MISSING_TOLD)
+    message(STATUS "espeak-ng not found: spoken vehicle names are not generated (the game stays silent there)")
+    set(VROOM_ESPEAK_MISSING_TOLD ON CACHE INTERNAL "")
+  endif()
   return()
 endif()
+unset(VROOM_ESPEAK_MISSING_TOLD CACHE)
 
 get_filename_component(_speak_script ${CMAKE_CURRENT_LIST_DIR}/../tools/speak_names.cmake ABSOLUTE)
 set(_names_dir ${VROOM_DATA_DIR}/Sounds/Names)
@@ -29,7 +33,7 @@ foreach(lang ${VROOM_LANGUAGES})
     COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
             -DNAMES=${_names_arg} -DOUT_DIR=${_names_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
             -P ${_speak_script}
-    DEPENDS ${_table} ${_speak_script}
+    DEPENDS ${_table} ${_speak_script} ${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake
     COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_outs})
 endforeach()
