@@ -1,0 +1,243 @@
+// The JSON form of vector art (docs/content.md, "Vector art").
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/art/art.hpp"
+#include "engine/core/event_log.hpp"
+
+namespace engine {
+
+namespace {
+
+bool ParseColor(const Json& j, Color& out) {
+    if (!j.is_string()) return false;
+    std::string s = j.get<std::string>();
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    for (size_t i = 1; i < s.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    out = Color::FromHex(s.c_str());
+    return true;
+}
+
+bool Num(const Json& o, const char* key, float& out, bool required = true) {
+    auto it = o.find(key);
+    if (it == o.end()) return !required;
+    if (!it->is_number()) return false;
+    out = it->get<float>();
+    return std::isfinite(out);
+}
+
+bool Point(const Json& j, Vec2& out) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+// "M x y L x y H x V y Q cx cy x y C c1x c1y c2x c2y x y Z"; lower case letters are relative.
+bool ParsePathData(const std::string& d, ArtPath& path, std::string& error) {
+    size_t i = 0;
+    char cmd = 0;
+    Vec2 pen, start;
+    auto skip = [&] {
+        while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ',')) ++i;
+    };
+    auto number = [&](float& v) {
+        skip();
+        const char* b = d.c_str() + i;
+        char* e = nullptr;
+        v = std::strtof(b, &e);
+        if (e == b || !std::isfinite(v)) return false;
+        i += static_cast<size_t>(e - b);
+        return true;
+    };
+    while (true) {
+        skip();
+        if (i >= d.size()) break;
+        if (std::isalpha(static_cast<unsigned char>(d[i])))
+            cmd = d[i++];
+        else if (!cmd) {
+            error = "path data must start with a command";
+            return false;
+        }
+        bool rel = std::islower(static_cast<unsigned char>(cmd));
+        Vec2 o = rel ? pen : Vec2{};
+        float v[6];
+        auto need = [&](int n) {
+            for (int k = 0; k < n; ++k)
+                if (!number(v[k])) {
+                    error = std::string("path command '") + cmd + "' needs " + std::to_string(n) + " numbers";
+                    return false;
+                }
+            return true;
+        };
+        switch (std::toupper(static_cast<unsigned char>(cmd))) {
+            case 'M':
+                if (!need(2)) return false;
+                pen = start = o + Vec2{v[0], v[1]};
+                path.MoveTo(pen);
+                cmd = rel ? 'l' : 'L';  // further pairs are lines
+                break;
+            case 'L':
+                if (!need(2)) return false;
+                pen = o + Vec2{v[0], v[1]};
+                path.LineTo(pen);
+                break;
+            case 'H':
+                if (!need(1)) return false;
+                pen = {(rel ? pen.x : 0) + v[0], pen.y};
+                path.LineTo(pen);
+                break;
+            case 'V':
+                if (!need(1)) return false;
+                pen = {pen.x, (rel ? pen.y : 0) + v[0]};
+                path.LineTo(pen);
+                break;
+            case 'Q':
+                if (!need(4)) return false;
+                path.QuadTo(o + Vec2{v[0], v[1]}, o + Vec2{v[2], v[3]});
+                pen = o + Vec2{v[2], v[3]};
+                break;
+            case 'C':
+                if (!need(6)) return false;
+                path.CubicTo(o + Vec2{v[0], v[1]}, o + Vec2{v[2], v[3]}, o + Vec2{v[4], v[5]});
+                pen = o + Vec2{v[4], v[5]};
+                break;
+            case 'Z':
+                path.Close();
+                pen = start;
+                cmd = 0;
+                break;
+            default:
+                error = std::string("unknown path command '") + cmd + "'";
+                return false;
+        }
+    }
+    return true;
+}
+
+// One shape; false and a reason when it cannot be drawn.
+bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
+    if (!j.is_object()) {
+        why = "not an object";
+        return false;
+    }
+    std::string type = j.value("type", std::string());
+    float x = 0, y = 0, w = 0, h = 0, r = 0, rx = 0, ry = 0;
+    if (type == "rect") {
+        if (!Num(j, "x", x) || !Num(j, "y", y) || !Num(j, "w", w) || !Num(j, "h", h) ||
+            !Num(j, "r", r, false)) {
+            why = "a rect needs numbers x, y, w, h (and optionally r)";
+            return false;
+        }
+        out = ArtShape::RoundedRect(x, y, w, h, r);
+    } else if (type == "circle") {
+        if (!Num(j, "cx", x) || !Num(j, "cy", y) || !Num(j, "r", r)) {
+            why = "a circle needs numbers cx, cy, r";
+            return false;
+        }
+        out = ArtShape::Circle({x, y}, r);
+    } else if (type == "ellipse") {
+        if (!Num(j, "cx", x) || !Num(j, "cy", y) || !Num(j, "rx", rx) || !Num(j, "ry", ry)) {
+            why = "an ellipse needs numbers cx, cy, rx, ry";
+            return false;
+        }
+        out = ArtShape::Ellipse({x, y}, rx, ry);
+    } else if (type == "polygon") {
+        auto it = j.find("points");
+        std::vector<Vec2> pts;
+        if (it != j.end() && it->is_array())
+            for (auto& p : *it) {
+                Vec2 q;
+                if (!Point(p, q)) {
+                    pts.clear();
+                    break;
+                }
+                pts.push_back(q);
+            }
+        if (pts.size() < 3) {
+            why = "a polygon needs at least three [x, y] points";
+            return false;
+        }
+        out = ArtShape::Polygon(std::move(pts));
+        out.contours.back().closed = j.value("closed", true);
+    } else if (type == "path") {
+        auto it = j.find("d");
+        ArtPath path;
+        if (it == j.end() || !it->is_string()) {
+            why = "a path needs its outline \"d\" as a string";
+            return false;
+        }
+        if (!ParsePathData(it->get<std::string>(), path, why)) return false;
+        out = ArtShape::Path(path);
+    } else {
+        why = type.empty() ? "no \"type\"" : "unknown type \"" + type + "\"";
+        return false;
+    }
+    if (auto f = j.find("fill"); f != j.end() && !f->is_null()) {
+        Color c;
+        if (!ParseColor(*f, c)) {
+            why = "fill must be \"#rrggbb\" or \"#rrggbbaa\"";
+            return false;
+        }
+        out.fill = c;
+    }
+    if (auto s = j.find("stroke"); s != j.end() && !s->is_null()) {
+        Color c;
+        if (!ParseColor(*s, c)) {
+            why = "stroke must be \"#rrggbb\" or \"#rrggbbaa\"";
+            return false;
+        }
+        float width = 4;
+        if (!Num(j, "width", width, false) || width < 0) {
+            why = "width must be a number of at least 0";
+            return false;
+        }
+        out.Stroke(c, width);
+    }
+    if (!out.fill && !out.stroke) out.fill = Color::Black();
+    return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
+                                std::vector<std::string>* warnings) {
+    Json j;
+    try {
+        j = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        error = std::string("not JSON (") + e.what() + ")";
+        return nullptr;
+    }
+    if (!j.is_object() || !j.contains("shapes") || !j["shapes"].is_array()) {
+        error = "expected an object with a \"shapes\" array";
+        return nullptr;
+    }
+    auto art = std::make_shared<Art>();
+    if (j.contains("size") && !Point(j["size"], art->size)) {
+        error = "\"size\" must be [width, height]";
+        return nullptr;
+    }
+    if (j.contains("origin") && !Point(j["origin"], art->origin)) {
+        error = "\"origin\" must be [x, y]";
+        return nullptr;
+    }
+    if (j.contains("pivot") && !Point(j["pivot"], art->pivot)) {
+        error = "\"pivot\" must be [x, y]";
+        return nullptr;
+    }
+    int index = 0;
+    for (const Json& s : j["shapes"]) {
+        ArtShape shape;
+        std::string why;
+        if (ParseShape(s, shape, why))
+            art->Add(std::move(shape));
+        else if (warnings)
+            warnings->push_back("shape " + std::to_string(index) + " skipped: " + why);
+        ++index;
+    }
+    return art;
+}
+
+}  // namespace engine

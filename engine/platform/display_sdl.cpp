@@ -1,0 +1,279 @@
+// The SDL2 displays: a resizable window drawn by the GPU (or SDL's software fallback), and the headless
+// picture in memory drawn by SDL's software renderer. Both draw through engine::Renderer.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/platform/application.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/png_writer.hpp"
+#include "engine/render/renderer.hpp"
+
+namespace engine {
+
+namespace {
+
+bool Save(const Renderer* r, const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!r || !r->ReadPixels(w, h, rgba)) {
+        Log::Error("cannot write the picture " + path + ": nothing drawn");
+        return false;
+    }
+    return WritePng(path, w, h, rgba);
+}
+
+class HeadlessDisplay final : public Display {
+  public:
+    explicit HeadlessDisplay(Engine& engine)
+        : dt_(1.0 / (engine.config().fps > 0 ? engine.config().fps : 60)) {
+        // No window system is touched: the dummy driver keeps SDL quiet, and the software renderer
+        // draws into a surface of its own.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        videoOk_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        int w = std::max(1, engine.config().width), h = std::max(1, engine.config().height);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!sdl_) {
+            Log::Error(std::string("headless: cannot make the software renderer: ") + SDL_GetError());
+        } else {
+            renderer_ = std::make_unique<Renderer>(sdl_, false);
+            renderer_->Attach(engine);
+        }
+        Screen::Set(w, h);
+        Camera::InstallDumpProjector();
+    }
+    ~HeadlessDisplay() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool PollEvents(Engine&) override { return true; }
+    double NextFrameTime(Engine&) override { return dt_; }
+    void Present() override {}
+    bool SaveScreenshot(const std::string& path) override { return Save(renderer_.get(), path); }
+
+  private:
+    double dt_;
+    bool videoOk_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+class WindowDisplay final : public Display {
+  public:
+    bool Open(Engine& engine, std::string& error) {
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches only
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            error = SDL_GetError();
+            return false;
+        }
+        videoOk_ = true;
+        window_ = SDL_CreateWindow("Vroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(1, engine.config().width), std::max(1, engine.config().height),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            error = SDL_GetError();
+            return false;
+        }
+        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdl_) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_, &info);
+        Log::Info(std::string("window: drawing with ") + (info.name ? info.name : "?"));
+        renderer_ = std::make_unique<Renderer>(sdl_, SDL_RenderTargetSupported(sdl_) == SDL_TRUE);
+        renderer_->Attach(engine);
+        UpdateScreen();
+        Camera::InstallDumpProjector();
+        last_ = SDL_GetPerformanceCounter();
+        return true;
+    }
+    ~WindowDisplay() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+
+    bool PollEvents(Engine& engine) override {
+        SDL_Event e;
+        bool open = true;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    open = false;
+                    break;
+                case SDL_WINDOWEVENT:
+                    OnWindow(engine, e.window, open);
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    engine.SetPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    engine.SetPaused(false);
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.repeat) break;
+                    if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();
+                    if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                        Input::Enqueue({RawInput::Kind::Back, 0, {}});
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                    mouseDown_ = true;
+                    Input::Enqueue({RawInput::Kind::Down, 0, MousePixels(e.button.x, e.button.y)});
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                    Input::Enqueue({RawInput::Kind::Move, 0, MousePixels(e.motion.x, e.motion.y)});
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        !mouseDown_)
+                        break;
+                    mouseDown_ = false;
+                    Input::Enqueue({RawInput::Kind::Up, 0, MousePixels(e.button.x, e.button.y)});
+                    break;
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP:
+                    OnFinger(e.tfinger);
+                    break;
+                default:
+                    break;
+            }
+        }
+        return open;
+    }
+
+    double NextFrameTime(Engine&) override {
+        int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        const double frame = 1.0 / fps;
+        double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
+        // Sleep most of the wait, then spin the last millisecond: SDL_Delay overshoots.
+        if (elapsed < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - elapsed - 0.001) * 1000));
+        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq) < frame) {
+        }
+        last_ = SDL_GetPerformanceCounter();
+        if (first_) {
+            first_ = false;
+            return frame;
+        }
+        return elapsed;
+    }
+
+    void Present() override { renderer_->PresentOffscreen(); }
+    bool SaveScreenshot(const std::string& path) override { return Save(renderer_.get(), path); }
+
+  private:
+    void UpdateScreen() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        if (w > 0 && h > 0) Screen::Set(w, h);
+    }
+
+    void OnWindow(Engine& engine, const SDL_WindowEvent& w, bool& open) {
+        switch (w.event) {
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.SetFocused(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.SetFocused(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                minimised_ = true;
+                engine.SetPaused(true);
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                if (minimised_) engine.SetPaused(false);
+                minimised_ = false;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                UpdateScreen();
+                break;
+            case SDL_WINDOWEVENT_CLOSE:
+                open = false;
+                break;
+            default:
+                break;
+        }
+    }
+
+    void ToggleFullScreen() {
+        bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        UpdateScreen();
+    }
+
+    // Window points (top-left) to drawable pixels from the lower-left (high-DPI windows differ).
+    Vec2 MousePixels(int x, int y) const {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        float sx = static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, ww));
+        float sy = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, wh));
+        return {(static_cast<float>(x) + 0.5f) * sx,
+                static_cast<float>(Screen::height()) - (static_cast<float>(y) + 0.5f) * sy};
+    }
+
+    void OnFinger(const SDL_TouchFingerEvent& f) {
+        Vec2 p{f.x * static_cast<float>(Screen::width()),
+               (1.0f - f.y) * static_cast<float>(Screen::height())};
+        auto it = fingers_.find(f.fingerId);
+        if (f.type == SDL_FINGERDOWN) {
+            if (it != fingers_.end()) return;
+            // The lowest free id, so that the first finger is 0 (the primary pointer) as the mouse is.
+            int id = 0;
+            auto used = [&](int k) {
+                if (k == 0 && mouseDown_) return true;
+                for (auto& [sid, gid] : fingers_)
+                    if (gid == k) return true;
+                return false;
+            };
+            while (used(id)) ++id;
+            fingers_[f.fingerId] = id;
+            Input::Enqueue({RawInput::Kind::Down, id, p});
+        } else if (it != fingers_.end()) {
+            Input::Enqueue(
+                {f.type == SDL_FINGERUP ? RawInput::Kind::Up : RawInput::Kind::Move, it->second, p});
+            if (f.type == SDL_FINGERUP) fingers_.erase(it);
+        }
+    }
+
+    bool videoOk_ = false, mouseDown_ = false, minimised_ = false, first_ = true;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::map<SDL_FingerID, int> fingers_;
+    Uint64 last_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> Display::CreateHeadless(Engine& engine) {
+    return std::make_unique<HeadlessDisplay>(engine);
+}
+
+std::unique_ptr<Display> Display::CreateWindowed(Engine& engine, std::string& error) {
+    auto d = std::make_unique<WindowDisplay>();
+    if (!d->Open(engine, error)) return nullptr;
+    return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/render/drawer.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+namespace {
+std::vector<std::string>& LayerNames() {
+    static std::vector<std::string> names{"Default"};
+    return names;
+}
+}  // namespace
+
+void SortingLayers::Define(const std::vector<std::string>& namesInOrder) {
+    auto& n = LayerNames();
+    n = namesInOrder;
+    if (std::find(n.begin(), n.end(), "Default") == n.end()) n.insert(n.begin(), "Default");
+}
+
+int SortingLayers::Order(const std::string& name) {
+    auto& n = LayerNames();
+    auto it = std::find(n.begin(), n.end(), name);
+    if (it != n.end()) return static_cast<int>(it - n.begin());
+    n.push_back(name);
+    return static_cast<int>(n.size()) - 1;
+}
+
+void SortingLayers::Reset() {
+    LayerNames() = {"Default"};
+}
+
+Material& Drawer::materialInstance() {
+    if (!material || material.get() != instance_) {
+        material = material ? material->Clone() : std::make_shared<Material>("Instance");
+        instance_ = material.get();
+    }
+    return *material;
+}
+
+bool Drawer::GetDrawnBounds(Bounds& out) const {
+    if (isOverlay()) return false;
+    std::vector<DrawBatch> batches;
+    Collect(batches);
+    Vec3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+            std::numeric_limits<float>::max()};
+    Vec3 hi = -lo;
+    bool any = false;
+    for (auto& b : batches)
+        for (auto& v : b.vertices) {
+            any = true;
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+        }
+    if (!any) return false;
+    out = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "engine/render/line_drawer.hpp"
+
+#include <cmath>
+
+#include "engine/scene/transform.hpp"
+
+namespace engine {
+
+void LineDrawer::Collect(std::vector<DrawBatch>& out) const {
+    if (points.size() < 2) return;
+    std::vector<Vec3> p = points;
+    if (!useWorldSpace) {
+        Mat4 m = transform().localToWorldMatrix();
+        for (Vec3& q : p) q = m.MultiplyPoint(q);
+    }
+    std::vector<float> dist(p.size(), 0);
+    for (size_t i = 1; i < p.size(); ++i) dist[i] = dist[i - 1] + Vec3::Distance(p[i - 1], p[i]);
+    float total = dist.back() > 1e-6f ? dist.back() : 1.0f;
+    DrawBatch b;
+    for (size_t i = 0; i < p.size(); ++i) {
+        Vec2 dIn = i > 0 ? (p[i].xy() - p[i - 1].xy()).Normalized() : Vec2{};
+        Vec2 dOut = i + 1 < p.size() ? (p[i + 1].xy() - p[i].xy()).Normalized() : Vec2{};
+        Vec2 dir = (dIn + dOut).Normalized();
+        if (dir == Vec2{}) dir = dOut == Vec2{} ? (dIn == Vec2{} ? Vec2{1, 0} : dIn) : dOut;
+        Vec2 n{-dir.y, dir.x};
+        // Mitre: keep the strip's width across sharp bends, up to twice the width.
+        float cosHalf = dIn == Vec2{} || dOut == Vec2{} ? 1.0f : Vec2::Dot(n, Vec2{-dIn.y, dIn.x});
+        float mitre = 1.0f / std::max(0.5f, std::fabs(cosHalf));
+        float t = dist[i] / total;
+        float half = Lerp(startWidth, endWidth, t) * 0.5f * mitre;
+        Color c = Color::Lerp(startColor, endColor, t);
+        float u = textureMode == LineTexture::Tile ? dist[i] * textureScale : t;
+        Vec3 off{n.x * half, n.y * half, 0};
+        b.vertices.push_back({p[i] + off, c, {u, 1}});
+        b.vertices.push_back({p[i] - off, c, {u, 0}});
+        if (i > 0) {
+            int k = static_cast<int>(2 * i);
+            b.indices.insert(b.indices.end(), {k - 2, k - 1, k + 1, k - 2, k + 1, k});
+        }
+    }
+    out.push_back(std::move(b));
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/material.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+Color ColorAdjust::Apply(Color c) const {
+    float r = c.r, g = c.g, b = c.b;
+    if (hue != 0) {
+        // Rotation about the grey axis (keeps luminance roughly).
+        float a = hue * kDeg2Rad, cs = std::cos(a), sn = std::sin(a);
+        const float k = 1.0f / 3.0f, sq = std::sqrt(k);
+        float m0 = cs + (1 - cs) * k, m1 = k * (1 - cs) - sq * sn, m2 = k * (1 - cs) + sq * sn;
+        float nr = r * m0 + g * m1 + b * m2;
+        float ng = r * m2 + g * m0 + b * m1;
+        float nb = r * m1 + g * m2 + b * m0;
+        r = nr, g = ng, b = nb;
+    }
+    float lum = 0.299f * r + 0.587f * g + 0.114f * b;
+    r = lum + (r - lum) * saturation;
+    g = lum + (g - lum) * saturation;
+    b = lum + (b - lum) * saturation;
+    r = (r - 0.5f) * contrast + 0.5f + brightness;
+    g = (g - 0.5f) * contrast + 0.5f + brightness;
+    b = (b - 0.5f) * contrast + 0.5f + brightness;
+    return {Clamp01(r), Clamp01(g), Clamp01(b), c.a};
+}
+
+bool Material::HasProperty(const std::string& p) const {
+    return colors_.count(p) || floats_.count(p) || textures_.count(p);
+}
+
+Color Material::GetColor(const std::string& p) const {
+    auto it = colors_.find(p);
+    return it == colors_.end() ? Color::White() : it->second;
+}
+
+float Material::GetFloat(const std::string& p, float fallback) const {
+    auto it = floats_.find(p);
+    return it == floats_.end() ? fallback : it->second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
+    auto it = textures_.find(p);
+    return it == textures_.end() ? nullptr : it->second.texture;
+}
+
+Vec2 Material::GetTextureOffset(const std::string& p) const {
+    auto it = textures_.find(p);
+    return it == textures_.end() ? Vec2{0, 0} : it->second.offset;
+}
+
+Vec2 Material::GetTextureScale(const std::string& p) const {
+    auto it = textures_.find(p);
+    return it == textures_.end() ? Vec2{1, 1} : it->second.scale;
+}
+
+ColorAdjust Material::adjust() const {
+    return {GetFloat("_Hue", 0), GetFloat("_Brightness", 0), GetFloat("_Saturation", 1),
+            GetFloat("_Contrast", 1)};
+}
+
+std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture>& t) const {
+    ColorAdjust a = adjust();
+    if (!t || t->isTarget() || a.neutral()) return t;
+    // Quantised so that a parameter easing every frame re-adjusts the copy only when it visibly changes.
+    auto q = [](float v) { return std::round(v * 64.0f) / 64.0f; };
+    ColorAdjust key{std::round(a.hue), q(a.brightness), q(a.saturation), q(a.contrast)};
+    AdjustCache& c = cache_;
+    if (c.result && c.serial == t->serial() && c.version == t->version() && c.key.hue == key.hue &&
+        c.key.brightness == key.brightness && c.key.saturation == key.saturation &&
+        c.key.contrast == key.contrast)
+        return c.result;
+    auto out = Texture::Create(t->width(), t->height());
+    out->wrap = t->wrap;
+    out->smooth = t->smooth;
+    const auto& src = t->pixels();
+    auto& dst = out->pixels();
+    for (size_t i = 0; i + 3 < src.size(); i += 4) {
+        Color in{src[i] / 255.0f, src[i + 1] / 255.0f, src[i + 2] / 255.0f, 1};
+        Color o = key.Apply(in);
+        dst[i] = static_cast<uint8_t>(o.r * 255 + 0.5f);
+        dst[i + 1] = static_cast<uint8_t>(o.g * 255 + 0.5f);
+        dst[i + 2] = static_cast<uint8_t>(o.b * 255 + 0.5f);
+        dst[i + 3] = src[i + 3];
+    }
+    c = {t->serial(), t->version(), key, out};
+    return out;
+}
+
+const std::shared_ptr<Material>& Material::Default() {
+    static std::shared_ptr<Material> m = std::make_shared<Material>("Default");
+    return m;
+}
+
+}  // namespace engine

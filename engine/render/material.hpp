@@ -1,0 +1,79 @@
+// Materials: how a drawer's triangles are coloured. Named parameters (colours, floats, textures with
+// offset and scale) like a shader's; "_Color" tints, "_MainTex" is the picture. The colour adjustments
+// "_Hue" (degrees), "_Brightness" (added), "_Saturation" and "_Contrast" (factors) are done on the CPU:
+// on vertex colours when there is no picture, else on a cached adjusted copy of the picture.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+struct ColorAdjust {
+    float hue = 0, brightness = 0, saturation = 1, contrast = 1;
+    bool neutral() const { return hue == 0 && brightness == 0 && saturation == 1 && contrast == 1; }
+    Color Apply(Color c) const;  // alpha unchanged
+};
+
+enum class BlendMode { Alpha, Additive };
+
+class Material {
+  public:
+    Material() = default;
+    explicit Material(std::string materialName) : name(std::move(materialName)) {}
+    // A copy that can be changed without touching this one (a drawer's own instance).
+    std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
+
+    std::string name;
+    std::string shader;  // a label content may switch (drawing does not depend on it)
+    BlendMode blend = BlendMode::Alpha;
+
+    bool HasProperty(const std::string& p) const;
+    void SetColor(const std::string& p, Color c) { colors_[p] = c; }
+    Color GetColor(const std::string& p) const;  // white when unset
+    void SetFloat(const std::string& p, float v) { floats_[p] = v; }
+    float GetFloat(const std::string& p, float fallback = 0) const;
+    void SetTexture(const std::string& p, std::shared_ptr<Texture> t) { textures_[p].texture = std::move(t); }
+    std::shared_ptr<Texture> GetTexture(const std::string& p) const;
+    void SetTextureOffset(const std::string& p, Vec2 o) { textures_[p].offset = o; }
+    Vec2 GetTextureOffset(const std::string& p) const;
+    void SetTextureScale(const std::string& p, Vec2 s) { textures_[p].scale = s; }
+    Vec2 GetTextureScale(const std::string& p) const;
+
+    Color color() const { return GetColor("_Color"); }
+    void SetColor(Color c) { SetColor("_Color", c); }
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    Vec2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    void SetMainTextureOffset(Vec2 o) { SetTextureOffset("_MainTex", o); }
+    Vec2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    void SetMainTextureScale(Vec2 s) { SetTextureScale("_MainTex", s); }
+
+    ColorAdjust adjust() const;
+    // The picture with this material's colour adjustments applied (the picture itself when neutral).
+    std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t) const;
+
+    // A shared plain white material for drawers given none.
+    static const std::shared_ptr<Material>& Default();
+
+  private:
+    struct TextureSlot {
+        std::shared_ptr<Texture> texture;
+        Vec2 offset{0, 0}, scale{1, 1};
+    };
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+    std::map<std::string, TextureSlot> textures_;
+    struct AdjustCache {
+        uint64_t serial = 0, version = 0;
+        ColorAdjust key;
+        std::shared_ptr<Texture> result;
+    };
+    mutable AdjustCache cache_;
+};
+
+}  // namespace engine

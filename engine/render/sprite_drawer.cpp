@@ -1,0 +1,30 @@
+#include "engine/render/sprite_drawer.hpp"
+
+#include "engine/scene/transform.hpp"
+
+namespace engine {
+
+void SpriteDrawer::Collect(std::vector<DrawBatch>& out) const {
+    if (!sprite || !sprite->texture) return;
+    const Sprite& s = *sprite;
+    Vec2 size = s.worldSize();
+    float x0 = -s.pivot.x * size.x, x1 = x0 + size.x;
+    float y0 = -s.pivot.y * size.y, y1 = y0 + size.y;
+    // Mirroring reflects the corners about the pivot and keeps their texture coordinates.
+    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+    float u0 = s.x / tw, u1 = (s.x + s.w) / tw;
+    float v0 = 1 - (s.y + s.h) / th, v1 = 1 - s.y / th;
+    Mat4 m = transform().localToWorldMatrix();
+    DrawBatch b;
+    b.texture = s.texture;
+    b.materialUv = false;
+    b.vertices = {{m.MultiplyPoint({x0 * fx, y0 * fy, 0}), color, {u0, v0}},
+                  {m.MultiplyPoint({x1 * fx, y0 * fy, 0}), color, {u1, v0}},
+                  {m.MultiplyPoint({x1 * fx, y1 * fy, 0}), color, {u1, v1}},
+                  {m.MultiplyPoint({x0 * fx, y1 * fy, 0}), color, {u0, v1}}};
+    b.indices = {0, 1, 2, 0, 2, 3};
+    out.push_back(std::move(b));
+}
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/render/texture.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> g_serial{1};
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
+    assert(width > 0 && height > 0);
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->serial_ = g_serial++;
+    t->pixels_.resize(static_cast<size_t>(t->width_) * t->height_ * 4);
+    const uint8_t c[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (size_t i = 0; i < t->pixels_.size(); i += 4) std::copy(c, c + 4, t->pixels_.begin() + i);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->target_ = true;
+    t->serial_ = g_serial++;
+    return t;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+    static std::shared_ptr<Texture> white = [] {
+        auto t = Create(1, 1);
+        t->name = "white";
+        return t;
+    }();
+    return white;
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    pixels_[i] = ToByte(c.r);
+    pixels_[i + 1] = ToByte(c.g);
+    pixels_[i + 2] = ToByte(c.b);
+    pixels_[i + 3] = ToByte(c.a);
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+    return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> t, Vec2 pivot, float pixelsPerUnit) {
+    auto s = std::make_shared<Sprite>();
+    s->w = static_cast<float>(t ? t->width() : 1);
+    s->h = static_cast<float>(t ? t->height() : 1);
+    s->texture = std::move(t);
+    s->pivot = pivot;
+    s->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return s;
+}
+
+}  // namespace engine

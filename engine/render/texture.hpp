@@ -1,0 +1,64 @@
+// Textures: RGBA pixels kept on the CPU (the renderer uploads them when first drawn or changed), and
+// render targets, whose pixels live only on the drawing side. Always held by shared_ptr.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+enum class TextureWrap { Clamp, Repeat };
+
+class Texture {
+  public:
+    // A width x height texture of RGBA bytes (row 0 is the top row); filled with fill.
+    static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::White());
+    // A texture that a camera draws into (its pixels are not kept on the CPU).
+    static std::shared_ptr<Texture> CreateTarget(int width, int height);
+    // A 1x1 white texture shared by everything drawn without a picture.
+    static const std::shared_ptr<Texture>& White();
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isTarget() const { return target_; }
+    TextureWrap wrap = TextureWrap::Clamp;
+    bool smooth = true;  // linear filtering where the back-end has it
+    std::string name;
+
+    // RGBA bytes, 4 per pixel; call Touch() after changing them so the drawing side re-uploads.
+    std::vector<uint8_t>& pixels() { return pixels_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    void SetPixel(int x, int y, Color c);  // y from the top
+    Color GetPixel(int x, int y) const;
+    void Touch() { ++version_; }
+
+    uint64_t serial() const { return serial_; }
+    uint64_t version() const { return version_; }
+
+  private:
+    Texture() = default;
+    int width_ = 0, height_ = 0;
+    bool target_ = false;
+    std::vector<uint8_t> pixels_;
+    uint64_t serial_ = 0, version_ = 0;
+};
+
+// A picture cut from a texture: rect in texture pixels (y from the top), pivot as a fraction of the
+// rect (0,0 = lower-left), and how many texture pixels make one world unit.
+struct Sprite {
+    std::shared_ptr<Texture> texture;
+    float x = 0, y = 0, w = 0, h = 0;
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+
+    // The whole texture.
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> t, Vec2 pivot = {0.5f, 0.5f},
+                                               float pixelsPerUnit = 100);
+    Vec2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
+};
+
+}  // namespace engine

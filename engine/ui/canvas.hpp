@@ -1,0 +1,24 @@
+// Canvases: the root of an interface drawn in screen space, above the world. Sizes under a canvas are
+// in canvas units, scaled from a reference resolution: the scale blends (in log space) between
+// matching the screen's width (0) and its height (1).
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Canvas : public Component {
+    ENGINE_COMPONENT(Canvas)
+  public:
+    Vec2 referenceResolution{1920, 1080};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;  // canvases draw in increasing order
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The canvas in canvas units (the screen divided by the scale).
+    Vec2 size() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#include "engine/ui/ui_events.hpp"
+
+#include <algorithm>
+
+#include "engine/input/input.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_graphic.hpp"
+
+namespace engine {
+
+UiEventDispatcher* UiEventDispatcher::current() {
+    if (!World::HasCurrent()) return nullptr;
+    for (UiEventDispatcher* d : World::Get().FindAll<UiEventDispatcher>())
+        if (d->isActiveAndEnabled()) return d;
+    return nullptr;
+}
+
+void UiEventDispatcher::SetInputEnabled(bool on) {
+    if (!World::HasCurrent()) return;
+    for (UiEventDispatcher* d : World::Get().FindAll<UiEventDispatcher>(true)) d->SetEnabled(on);
+}
+
+UiGraphic* UiEventDispatcher::ElementAt(Vec2 screen) {
+    if (!World::HasCurrent()) return nullptr;
+    // Drawing order: canvas order, then object-tree order; the last one hit is on top.
+    std::vector<std::pair<int, UiGraphic*>> hits;
+    for (GameObject* go : World::Get().AllSceneObjects()) {
+        if (!go->activeInHierarchy()) continue;
+        for (UiGraphic* g : go->GetComponents<UiGraphic>())
+            if (g->isActiveAndEnabled() && g->raycastTarget && g->screenRect().Contains(screen))
+                hits.emplace_back(g->overlayOrder(), g);
+    }
+    if (hits.empty()) return nullptr;
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    return hits.back().second;
+}
+
+bool UiEventDispatcher::IsPointerOverUi(int fingerId) {
+    if (fingerId < 0) return ElementAt(Input::pointerPosition().xy()) != nullptr;
+    for (const Touch& t : Input::touches())
+        if (t.fingerId == fingerId) return ElementAt(t.position) != nullptr;
+    return false;
+}
+
+namespace {
+UiButton* ButtonAt(Vec2 p) {
+    UiGraphic* g = UiEventDispatcher::ElementAt(p);
+    if (!g) return nullptr;
+    UiButton* b = g->gameObject().GetComponentInParent<UiButton>();
+    return b && b->isActiveAndEnabled() ? b : nullptr;
+}
+}  // namespace
+
+void UiEventDispatcher::OnFrame() {
+    if (current() != this) return;
+    for (const Touch& t : Input::touches()) {
+        if (t.phase == TouchPhase::Began) {
+            UiButton* b = ButtonAt(t.position);
+            if (b && b->interactable()) {
+                pressed_[t.fingerId] = b;
+                b->Press();
+            }
+        } else if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
+            auto it = pressed_.find(t.fingerId);
+            if (it == pressed_.end()) continue;
+            Ref<UiButton> b = it->second;
+            pressed_.erase(it);
+            if (!b) continue;
+            bool over = t.phase == TouchPhase::Ended && ButtonAt(t.position) == b.get();
+            b->Release(over);
+        }
+    }
+}
+
+void UiEventDispatcher::OnDeactivate() {
+    // Presses in progress are dropped without callbacks: no button reacts while switched off.
+    for (auto& [id, b] : pressed_)
+        if (UiButton* btn = b.get(); btn && btn->pressed()) btn->SetInteractable(btn->interactable());
+    pressed_.clear();
+}
+
+}  // namespace engine

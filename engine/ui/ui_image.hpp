@@ -1,0 +1,29 @@
+// Interface images: a sprite, vector art, or a plain colour filling the rectangle, optionally keeping
+// the picture's proportions, optionally filled radially (a pie slice from an origin, amount 0..1).
+#pragma once
+
+#include <memory>
+
+#include "engine/art/art.hpp"
+#include "engine/ui/ui_graphic.hpp"
+
+namespace engine {
+
+enum class FillMethod { None, Radial360 };
+enum class FillOrigin { Bottom, Right, Top, Left };
+
+class UiImage : public UiGraphic {
+    ENGINE_COMPONENT(UiImage)
+  public:
+    std::shared_ptr<Sprite> sprite;  // or
+    std::shared_ptr<Art> art;        // neither: a plain rectangle of color
+    bool preserveAspect = false;
+    FillMethod fillMethod = FillMethod::None;
+    FillOrigin fillOrigin = FillOrigin::Bottom;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+
+    void Collect(std::vector<DrawBatch>& out) const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Anchored rectangles: where an interface element sits, relative to its parent's rectangle (or the
+// canvas). Anchors are fractions of the parent; the pivot is a fraction of the element; the anchored
+// position moves the pivot from the anchors' point; the size delta is added to the anchors' span.
+// The object's local scale scales the element (and its children) about its pivot.
+#pragma once
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace engine {
+
+class Canvas;
+
+struct UiBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float width() const { return x1 - x0; }
+    float height() const { return y1 - y0; }
+    Vec2 center() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+    bool Contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+class UiRect : public Component {
+    ENGINE_COMPONENT(UiRect)
+  public:
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{0, 0};
+    Vec2 sizeDelta{100, 100};
+
+    // Fills the parent (anchors 0..1, no size delta, centred).
+    void Stretch();
+    // The element's own size in canvas units (before scaling).
+    Vec2 rectSize() const;
+    // Pixels from the lower-left of the screen.
+    UiBox screenRect() const;
+    Canvas* canvas() const;
+    float canvasScale() const;
+
+    void DescribeForDump(Json& object) const override;
+};
+
+}  // namespace engine

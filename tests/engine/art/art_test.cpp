@@ -1,0 +1,140 @@
+#include "engine/art/art.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/engine.hpp"
+
+using namespace engine;
+
+namespace {
+
+float MeshArea(const Mesh& m) {
+    float a = 0;
+    for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
+        Vec3 p = m.vertices[m.triangles[i]], q = m.vertices[m.triangles[i + 1]],
+             r = m.vertices[m.triangles[i + 2]];
+        a += std::fabs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) * 0.5f;
+    }
+    return a;
+}
+
+}  // namespace
+
+TEST(Art, MalformedTextGivesAReasonNotACrash) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* reason;  // part of the message
+    };
+    const Case cases[] = {{"not JSON", "{\"shapes\": [", "not JSON"},
+                          {"no shapes", "{\"size\": [1, 2]}", "\"shapes\""},
+                          {"shapes not an array", "{\"shapes\": 3}", "\"shapes\""},
+                          {"bad size", "{\"size\": [1], \"shapes\": []}", "\"size\""},
+                          {"a bare number", "42", "\"shapes\""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(Art::Parse(c.json, error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+TEST(Art, BadShapesAreSkippedWithAWarning) {
+    struct Case {
+        const char* name;
+        const char* shape;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"unknown type", R"({"type": "star"})", "unknown type"},
+        {"no type", R"({"r": 3})", "no \"type\""},
+        {"circle without radius", R"({"type": "circle", "cx": 0, "cy": 0})", "circle needs"},
+        {"bad colour", R"({"type": "circle", "cx": 0, "cy": 0, "r": 5, "fill": "red"})", "fill must"},
+        {"too few points", R"({"type": "polygon", "points": [[0, 0], [1, 1]]})", "three"},
+        {"bad path command", R"({"type": "path", "d": "M 0 0 X 3 3"})", "unknown path command"},
+        {"path missing numbers", R"({"type": "path", "d": "M 0 0 Q 1 1"})", "needs 4 numbers"},
+        {"negative outline",
+         R"({"type": "rect", "x": 0, "y": 0, "w": 1, "h": 1, "stroke": "#000000", "width": -1})", "width"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string json =
+            std::string(R"({"shapes": [{"type": "circle", "cx": 0, "cy": 0, "r": 10}, )") + c.shape + "]}";
+        std::string error;
+        std::vector<std::string> warnings;
+        auto art = Art::Parse(json, error, &warnings);
+        ASSERT_NE(art, nullptr) << error;
+        EXPECT_EQ(art->shapes.size(), 1u);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("shape 1"), std::string::npos);
+        EXPECT_NE(warnings[0].find(c.reason), std::string::npos) << warnings[0];
+    }
+}
+
+TEST(Art, MissingFileGivesThePlaceholder) {
+    Engine e;
+    Log::SetQuiet(true);
+    auto art = Art::Load("/nonexistent/art.json");
+    Log::SetQuiet(false);
+    ASSERT_NE(art, nullptr);
+    EXPECT_FALSE(art->mesh()->triangles.empty());
+}
+
+TEST(Art, FillsCoverTheirAreaOnce) {
+    struct Case {
+        const char* name;
+        ArtShape shape;
+        float area;
+    };
+    // An L shape (concave), both windings; a rounded square; a circle.
+    std::vector<Vec2> ell = {{0, 0}, {20, 0}, {20, 10}, {10, 10}, {10, 20}, {0, 20}};
+    std::vector<Vec2> reversed(ell.rbegin(), ell.rend());
+    const float r = 5;
+    const Case cases[] = {{"concave polygon", ArtShape::Polygon(ell).Fill(Color::White()), 300},
+                          {"clockwise polygon", ArtShape::Polygon(reversed).Fill(Color::White()), 300},
+                          {"rounded rect", ArtShape::RoundedRect(0, 0, 40, 20, r).Fill(Color::White()),
+                           800 - (4 - kPi) * r * r},
+                          {"circle", ArtShape::Circle({3, 4}, 50).Fill(Color::White()), kPi * 2500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Art art;
+        art.Add(c.shape);
+        EXPECT_NEAR(MeshArea(*art.mesh()), c.area, c.area * 0.01f);
+    }
+}
+
+TEST(Art, PathsFollowTheirCurvesAndOutlinesHaveWidth) {
+    std::string error;
+    auto art = Art::Parse(R"({"shapes": [
+        {"type": "path", "d": "M 0 0 L 100 0 Q 100 100 0 100 Z", "fill": "#ff0000"},
+        {"type": "path", "d": "M 0 200 C 30 260 70 260 100 200", "stroke": "#0000ff", "width": 10}]})",
+                          error);
+    ASSERT_NE(art, nullptr) << error;
+    ASSERT_EQ(art->shapes.size(), 2u);
+    // The quadratic bulges out to x = 75 at its middle (t = 0.5).
+    float maxX = 0;
+    for (Vec2 p : art->shapes[0].contours[0].points) maxX = std::max(maxX, p.x);
+    EXPECT_NEAR(maxX, 100, 0.01);
+    Vec2 lo, size;
+    art->Box(lo, size);
+    EXPECT_NEAR(lo.y, 0, 1e-3);
+    // The cubic peaks at y = 245 (t = 0.5), plus half the outline.
+    EXPECT_NEAR(lo.y + size.y, 245 + 5, 0.5);
+    Art outline;
+    outline.Add(art->shapes[1]);
+    EXPECT_GT(MeshArea(*outline.mesh()), 10 * 100);  // longer than its 100-unit chord, 10 wide
+}
+
+TEST(Art, OverlappingShapesAllDraw) {
+    // Shapes that overlap (a cloud of circles) each keep their whole area.
+    Art art;
+    art.Add(ArtShape::Circle({0, 0}, 60).Fill(Color::White()));
+    art.Add(ArtShape::Circle({70, 20}, 75).Fill(Color::White()));
+    art.Add(ArtShape::RoundedRect(-40, -55, 230, 70, 35).Fill(Color::White()));
+    Vec2 lo, size;
+    art.Box(lo, size);
+    EXPECT_NEAR(lo.y + size.y, 95, 0.5);
+    EXPECT_NEAR(MeshArea(*art.mesh()), kPi * 3600 + kPi * 5625 + (230 * 70 - (4 - kPi) * 35 * 35), 400);
+}

@@ -1,0 +1,170 @@
+#include "engine/render/renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/line_drawer.hpp"
+#include "engine/render/mesh_drawer.hpp"
+#include "engine/render/sprite_drawer.hpp"
+#include "tests/engine/render/render_fixture.hpp"
+
+using namespace engine;
+using testing_render::SoftwareScene;
+
+namespace {
+
+constexpr uint32_t kRed = 0xff0000ff, kBlue = 0x0000ffff, kGrey = 0x808080ff;
+
+Camera* OrthoCamera(float halfHeight = 2.4f) {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->transform().SetLocalPosition({0, 0, -10});
+    Camera* c = go->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = halfHeight;  // 48 px high: 10 px per unit
+    c->backgroundColor = Color::FromHex("#808080");
+    return c;
+}
+
+// A square of colour, side units wide, as a sprite of a 1x1 white texture.
+SpriteDrawer* Square(const char* name, Vec3 pos, float side, Color c, int order = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetLocalPosition(pos);
+    auto* s = go->AddComponent<SpriteDrawer>();
+    s->sprite = Sprite::FromTexture(Texture::Create(1, 1), {0.5f, 0.5f}, 1.0f / side);
+    s->color = c;
+    s->sortingOrder = order;
+    return s;
+}
+
+}  // namespace
+
+TEST(Renderer, ClearsToTheCameraBackgroundAndDrawsASprite) {
+    SoftwareScene s;
+    OrthoCamera();
+    Square("red", {0, 0, 0}, 2, Color(1, 0, 0));  // 20 x 20 px around the centre
+    s.Draw();
+    ASSERT_EQ(s.width, 64);
+    EXPECT_EQ(s.Pixel(32, 24), kRed);
+    EXPECT_EQ(s.Pixel(2, 2), kGrey);
+    EXPECT_EQ(s.Pixel(32 + 12, 24), kGrey);
+}
+
+TEST(Renderer, SortsByLayerOrderThenDistance) {
+    struct Case {
+        const char* name;
+        int redOrder, blueOrder;
+        float redZ, blueZ;
+        uint32_t expected;
+    };
+    const Case cases[] = {{"higher order on top", 1, 0, 0, 0, kRed},
+                          {"lower order below", 0, 1, 0, 0, kBlue},
+                          {"same order: nearer on top", 0, 0, -1, 1, kRed},
+                          {"same order: farther below", 0, 0, 1, -1, kBlue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareScene s;
+        OrthoCamera();
+        Square("red", {0, 0, c.redZ}, 2, Color(1, 0, 0), c.redOrder);
+        Square("blue", {0, 0, c.blueZ}, 2, Color(0, 0, 1), c.blueOrder);
+        s.Draw();
+        EXPECT_EQ(s.Pixel(32, 24), c.expected);
+    }
+}
+
+TEST(Renderer, MaterialTintAndColourAdjustments) {
+    SoftwareScene s;
+    OrthoCamera();
+    SpriteDrawer* sq = Square("sq", {0, 0, 0}, 4, Color(1, 0, 0));
+    sq->materialInstance().SetColor(Color(1, 1, 1, 1));
+    sq->materialInstance().SetFloat("_Saturation", 0);  // grey
+    s.Draw();
+    uint32_t p = s.Pixel(32, 24);
+    uint8_t r = p >> 24, g = (p >> 16) & 0xff, b = (p >> 8) & 0xff;
+    EXPECT_EQ(r, g);
+    EXPECT_EQ(g, b);
+    EXPECT_NEAR(r, 76, 2);  // the luminance of pure red
+    sq->materialInstance().SetFloat("_Saturation", 1);
+    sq->materialInstance().SetColor(Color(0, 0, 1, 1));
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32, 24), 0x000000ffu);  // red x blue tint
+}
+
+TEST(Renderer, MeshVertexColoursAndCombining) {
+    SoftwareScene s;
+    OrthoCamera();
+    auto left = std::make_shared<Mesh>(), right = std::make_shared<Mesh>();
+    left->AddQuad({-1, -1, 0}, {0, -1, 0}, {0, 1, 0}, {-1, 1, 0}, Color(1, 0, 0));
+    right->AddQuad({0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}, Color(0, 0, 1));
+    auto both = Mesh::Combine(
+        {{left, Mat4::TRS({-1, 0, 0}, {}, {1, 1, 1})}, {right, Mat4::TRS({1, 0, 0}, {}, {1, 1, 1})}});
+    ASSERT_EQ(both->vertices.size(), 8u);
+    ASSERT_EQ(both->triangles.size(), 12u);
+    auto* d = GameObject::Create("m")->AddComponent<MeshDrawer>();
+    d->mesh = both;
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32 - 15, 24), kRed);
+    EXPECT_EQ(s.Pixel(32 + 15, 24), kBlue);
+    EXPECT_EQ(s.Pixel(32, 24), kGrey);  // the gap the matrices opened
+}
+
+TEST(Renderer, TiledLineRepeatsItsTexture) {
+    SoftwareScene s;
+    OrthoCamera();
+    // Black then white halves; repeated once per unit along a 6-unit line.
+    auto tex = Texture::Create(64, 2);
+    for (int x = 0; x < 32; ++x) tex->SetPixel(x, 0, Color::Black()), tex->SetPixel(x, 1, Color::Black());
+    tex->smooth = false;
+    tex->wrap = TextureWrap::Repeat;
+    auto* line = GameObject::Create("line")->AddComponent<LineDrawer>();
+    line->points = {{-3, 0, 0}, {3, 0, 0}};
+    line->SetWidth(1);
+    line->textureMode = LineTexture::Tile;
+    line->material = std::make_shared<Material>();
+    line->material->SetMainTexture(tex);
+    s.Draw();
+    for (int unit = 0; unit < 6; ++unit) {
+        int x0 = 2 + unit * 10;  // the line starts at pixel 2
+        EXPECT_EQ(s.Pixel(x0 + 2, 24), 0x000000ffu) << unit;
+        EXPECT_EQ(s.Pixel(x0 + 8, 24), 0xffffffffu) << unit;
+    }
+}
+
+TEST(Renderer, RenderTargetDrawsASubTreeIntoATexture) {
+    SoftwareScene s;
+    Camera* main = OrthoCamera();
+    main->cullingMask = 1u << 0;
+    // A second camera draws only layer 3 (the blue square) into a texture...
+    GameObject* rtGo = GameObject::Create("rt");
+    rtGo->transform().SetLocalPosition({50, 0, -10});
+    Camera* rt = rtGo->AddComponent<Camera>();
+    rt->orthographic = true;
+    rt->orthographicSize = 1;
+    rt->targetTexture = Texture::CreateTarget(16, 16);
+    rt->backgroundColor = Color(0, 1, 0);
+    rt->cullingMask = 1u << 3;
+    SpriteDrawer* blue = Square("blue", {50, 0, 0}, 1, Color(0, 0, 1));
+    blue->gameObject().layer = 3;
+    rt->drawRoot = &blue->gameObject();
+    // ...which a sprite on screen shows.
+    SpriteDrawer* shown = Square("shown", {0, 0, 0}, 4, Color::White());
+    shown->sprite = Sprite::FromTexture(rt->targetTexture, {0.5f, 0.5f}, 4);
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32, 24), kBlue);             // the middle of the target
+    EXPECT_EQ(s.Pixel(32 + 18, 24), 0x00ff00ffu);  // its background
+    EXPECT_EQ(Camera::main(), main);
+}
+
+TEST(Renderer, SameSceneSamePicture) {
+    auto draw = [] {
+        SoftwareScene s;
+        Camera* c = OrthoCamera();
+        c->orthographic = false;
+        c->transform().SetLocalEulerAngles({0, 0, 10});
+        Square("a", {0.5f, 0.2f, 0}, 2, Color(1, 0.5f, 0, 0.7f));
+        Square("b", {-0.5f, -0.2f, 1}, 3, Color(0, 0.6f, 1, 0.9f));
+        s.Draw();
+        return s.Hash();
+    };
+    uint64_t first = draw();
+    EXPECT_EQ(draw(), first);
+}
