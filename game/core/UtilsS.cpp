@@ -4,7 +4,28 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/device.hpp"
+#include "engine/platform/files.hpp"
+
 namespace game {
+
+std::string UtilsS::ReadFile(const std::string& fullPath, bool useLanguage, const std::string& sufix) {
+    std::string text;
+    if (useLanguage) {
+        // A missing language variant is normal: the plain file follows.
+        std::string name = fullPath + "_" + engine::Device::systemLanguage() + sufix;
+        if (auto t = engine::Files::ReadText(engine::Files::DataFile(name), false)) text = std::move(*t);
+    }
+    if (!text.empty()) return text;
+    CheckFileByPath(engine::Files::DataFile(fullPath + sufix), text);
+    return text;
+}
+
+bool UtilsS::CheckFileByPath(const std::string& filePath, std::string& outPut) {
+    auto t = engine::Files::ReadText(filePath);
+    outPut = t ? std::move(*t) : std::string();
+    return t.has_value();
+}
 
 int UtilsS::createRGB(float r, float g, float b) {
     auto ch = [](float v) { return static_cast<int>(v * 255.0f) & 0xFF; };

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/engine.hpp"
 #include "engine/scene/resources.hpp"
@@ -120,4 +124,25 @@ TEST(UtilsS, HierarchySearchAndBounds) {
     Bounds b = UtilsS::GetWorldBounds(root->transform(), {0, 0}, {4, 2});
     EXPECT_NEAR(b.extents.x, 1, 1e-5) << "a quarter turn swaps width and height";
     EXPECT_NEAR(b.extents.y, 2, 1e-5);
+}
+
+TEST(UtilsS, ReadFilePrefersTheLanguageVariant) {
+    auto dir = std::filesystem::temp_directory_path() / ("vroom-readfile-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "Sounds");
+    auto write = [&](const char* name, const char* text) { std::ofstream(dir / "Sounds" / name) << text; };
+    write("Sound.xml", "plain");
+    EngineConfig config;
+    config.dataDir = dir.string();
+    config.language = "English";
+    Engine e(config);
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", true, ".xml"), "plain");
+    write("Sound_English.xml", "");
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", true, ".xml"), "plain") << "an empty variant falls back";
+    write("Sound_English.xml", "english");
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", true, ".xml"), "english");
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", false, ".xml"), "plain");
+    std::string out = "x";
+    EXPECT_FALSE(UtilsS::CheckFileByPath((dir / "missing.txt").string(), out));
+    EXPECT_EQ(out, "");
+    std::filesystem::remove_all(dir);
 }

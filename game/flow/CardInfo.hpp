@@ -1,0 +1,29 @@
+// One entry of the vehicle table.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.hpp"
+#include "engine/scene/object.hpp"
+
+namespace game {
+
+class Animal;
+
+struct CardInfo {
+    std::string name;
+    int index = 0;
+    int puzzles = 0;
+    std::shared_ptr<engine::Texture> cardTex;
+    engine::Ref<Animal> vehicleTemplate;  // a template prototype's character
+    engine::Ref<Animal> secondVehicleTemplate;
+    std::string secondVehicleTemplateName;
+};
+
+// The 16 vehicles in their fixed index order.
+inline constexpr const char* kVehicleNames[16] = {
+    "Taxi",      "Jeep",       "Ambulance", "Plane",     "Trash_Truck", "Concrete_Mixer", "Road_Roller", "Car",
+    "Fire_Truck", "Helicopter", "Tractor",   "Excavator", "Police_Car",  "Motorcycle",     "School_Bus",  "Train"};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "game/flow/FadePlane.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/time/time.hpp"
+
+namespace game {
+
+void FadePlane::OnCreate() {
+    spriteRenderer = gameObject().GetComponent<engine::SpriteDrawer>();
+    imageRenderer = gameObject().GetComponent<engine::UiImage>();
+}
+
+void FadePlane::Begin(int state, FadeCallback callback) {
+    CancelInvoke();
+    if (fadeCallback) engine::Log::Error("Call FadeIn, but fadeCallback not called yet");
+    fadeCallback = std::move(callback);
+    gameObject().SetActive(true);
+    time = 0;
+    fadeState = state;
+    isFadeInOut = false;
+    ApplyBlend(0);
+}
+
+void FadePlane::FadeIn(FadeCallback callback) {
+    CancelInvoke();
+    if (isEventSystemBlocking) {
+        currentEventSystem = engine::UiEventDispatcher::current();
+        if (engine::UiEventDispatcher* es = currentEventSystem.get()) es->SetEnabled(false);
+    }
+    Begin(1, std::move(callback));
+}
+
+void FadePlane::FadeOut(FadeCallback callback) { Begin(-1, std::move(callback)); }
+
+void FadePlane::FadeInOut(FadeCallback callback) {
+    FadeIn(std::move(callback));
+    isFadeInOut = true;
+}
+
+void FadePlane::FadeInInstantly() {
+    fadeCallback = nullptr;
+    gameObject().SetActive(true);
+    time = 0;
+    fadeState = 0;
+    isFadeInOut = false;
+    ApplyBlend(0);  // idle at blend 0 is full opacity
+}
+
+void FadePlane::FadeOutDelayed(float delay) {
+    CancelInvoke();
+    Invoke("FadeOut", delay);
+}
+
+void FadePlane::ApplyBlend(float f) {
+    float alpha = fadeState > 0 ? fadeAlphaFactor * f : fadeAlphaFactor * (1 - f);
+    engine::Color c{fadeColor.r, fadeColor.g, fadeColor.b, alpha};
+    if (engine::SpriteDrawer* s = spriteRenderer.get())
+        s->materialInstance().SetColor(c);
+    else if (engine::UiImage* img = imageRenderer.get())
+        img->color = c;
+}
+
+void FadePlane::OnFrame() {
+    if (fadeState == 0) return;
+    time += static_cast<float>(engine::Time::deltaTime());
+    float f = std::min(time / fadeDuration, 1.0f);
+    ApplyBlend(f);
+    if (f < 1) return;
+    if (isEventSystemBlocking)
+        if (engine::UiEventDispatcher* es = currentEventSystem.get()) es->SetEnabled(true);
+    FadeCallback cb = std::move(fadeCallback);
+    fadeCallback = nullptr;
+    if (isFadeInOut) {
+        isFadeInOut = false;
+        fadeState = 0;
+        FadeOut();
+    } else if (fadeState == -1) {
+        fadeState = 0;
+        gameObject().SetActive(false);
+    }
+    if (cb) cb();
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "game/flow/ProgressBar.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/flow/FadePlane.hpp"
+
+namespace game {
+
+engine::Routine ProgressBar::LoadMainMenuLevel() {
+    engine::Log::Info("start fist loading");
+    if (async) {
+        co_await engine::NextFrame{};
+    } else {
+        async = engine::SceneManager::LoadAsync(kInitScene, engine::LoadMode::Additive);
+        if (async) co_await async;
+    }
+    LoadMainMenu();
+    while (isFadeShow) co_await engine::WaitSeconds{0.1};
+    engine::Log::Info(std::string("loading end : ") + (async && async->IsDone() ? "True" : "False"));
+}
+
+void ProgressBar::LoadMainMenu() {
+    if (isFadeShow) return;
+    isFadeShow = true;
+    if (FadePlane* f = fadePlane.get())
+        f->FadeIn([this] { fadeEnd(); });
+    else
+        fadeEnd();
+}
+
+void ProgressBar::OnFrame() {
+    if (async && async->progress > 0.9f) LoadMainMenu();
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The loading screen: after a short delay it adds the scene holding the services, and keeps its own fade
+// plane covering the screen until the main menu replaces it.
+#pragma once
+
+#include "engine/scene/scene_manager.hpp"
+#include "engine/scene/component.hpp"
+
+namespace game {
+
+class FadePlane;
+
+class ProgressBar : public engine::Component {
+    ENGINE_COMPONENT(ProgressBar)
+public:
+    static inline const char* kInitScene = "0_Init";
+
+    engine::Ref<FadePlane> fadePlane;
+    engine::LoadHandle async;
+    float delay = 0;
+
+    ProgressBar() {
+        RegisterMethod("StartLoadAsyncMainMenu", [this] { StartLoadAsyncMainMenu(); });
+    }
+    void StartLoadAsyncMainMenu() { StartRoutine(LoadMainMenuLevel()); }
+    void LoadMainMenu();
+    void fadeEnd() { isFadeShow = false; }
+
+protected:
+    void OnCreate() override {
+        CancelInvoke("StartLoadAsyncMainMenu");
+        Invoke("StartLoadAsyncMainMenu", delay);
+    }
+    void OnFrame() override;
+
+private:
+    engine::Routine LoadMainMenuLevel();
+    bool isFadeShow = false;
+};
+
+}  // namespace game

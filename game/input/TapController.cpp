@@ -1,0 +1,95 @@
+#include "game/input/TapController.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "game/flow/GameController.hpp"
+#include "game/input/TouchQueries.hpp"
+#include "game/scenes/AdditionalAction.hpp"
+#include "game/scenes/Animal.hpp"
+#include "game/scenes/MainCamera.hpp"
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+engine::Camera* ControllerCamera() {
+    GameController* gc = GameController::Instance();
+    MainCamera* mc = gc ? gc->GetMainCamera() : nullptr;
+    return mc ? mc->camera() : nullptr;
+}
+}  // namespace
+
+Vec3 TapController::GetTappedPlanePos(Vec3 screenPos) const {
+    engine::Camera* cam = myCamera.get();
+    if (!cam) return {};
+    Vec3 p{screenPos.x, screenPos.y, -cam->transform().position().z};
+    return hPlane.Intersect(cam->ScreenPointToRay(p));
+}
+
+Vec3 TapController::GetTapOnPlane(Vec3 screenCoord, Vec3 origin, float z) const {
+    engine::Camera* cam = myCamera.get();
+    if (!cam) return {};
+    return Plane::FromNormal(origin, z).Intersect(cam->ScreenPointToRay({screenCoord.x, screenCoord.y, 0}));
+}
+
+Vec3 TapController::GetTapInSceneCoord() const {
+    engine::Camera* cam = ControllerCamera();
+    return cam ? hPlane.Intersect(cam->ScreenPointToRay(engine::Input::pointerPosition())) : Vec3{};
+}
+
+engine::GameObject* TapController::GetTappedObject() const { return GetTappedObject(engine::Input::pointerPosition()); }
+
+engine::GameObject* TapController::GetTappedObject(Vec3 p) const {
+    engine::Camera* cam = ControllerCamera();
+    return cam ? TouchQueries::RaycastFirst(cam->ScreenPointToRay(p)) : nullptr;
+}
+
+void TapController::OnFrame() {
+    GameController* gc = GameController::Instance();
+    if (!gc || gc->gameState() != GameState::GAME_PLAY || !isTapEnable) return;
+    if (!TouchQueries::TouchesAccepted()) return;
+    for (const engine::Touch& t : engine::Input::touches()) {
+        auto it = touchesList.find(t.fingerId);
+        if (it != touchesList.end()) {
+            bool ended = t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+            if (ended && it->second.isSwipeDown) {
+                TouchData record = it->second;
+                touchesList.erase(it);
+                TouchEnd(record);
+            }
+        } else if (touchesList.size() <= 1 && t.phase == engine::TouchPhase::Began) {
+            TouchData record;
+            TouchStart(record, t.position);
+            touchesList[t.fingerId] = record;
+        }
+    }
+}
+
+void TapController::TouchStart(TouchData& record, Vec2 pos) {
+    record.isSwipeDown = true;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    record.firstSwipePos = record.currentSwipePos = {pos.x / w, pos.y / h};
+    engine::GameObject* hit = GetTappedObject(Vec3{pos.x, pos.y, 0});
+    if (!hit) return;
+    engine::Transform* parent = hit->transform().parent();
+    engine::Transform* grand = parent ? parent->parent() : nullptr;
+    Animal* found = hit->GetComponent<Animal>();
+    if (!found && parent) found = parent->gameObject().GetComponent<Animal>();
+    if (!found && grand) found = grand->gameObject().GetComponent<Animal>();
+    if (found) {
+        animal = found;
+        return;
+    }
+    AdditionalAction* action = hit->GetComponent<AdditionalAction>();
+    if (!action && parent) action = parent->gameObject().GetComponent<AdditionalAction>();
+    if (action) action->StartAction();
+}
+
+void TapController::TouchEnd(TouchData& record) {
+    record.isSwipeDown = false;
+    animal.reset();
+}
+
+}  // namespace game

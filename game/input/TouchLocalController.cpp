@@ -1,0 +1,87 @@
+#include "game/input/TouchLocalController.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
+#include "game/input/TapController.hpp"
+#include "game/input/TouchQueries.hpp"
+
+namespace game {
+
+using engine::Vec2;
+using engine::Vec3;
+
+void TouchLocalController::OnCreate() {
+    Vec3 n = planeInNormal.Length() < 0.00001f ? Vec3{} : planeInNormal.Normalized();
+    float d = planeDistance == 0 ? -Vec3::Dot(n, planeInPoint) : planeDistance;
+    hPlane = Plane(n, d);
+    isTapEnable = true;
+}
+
+engine::Camera* TouchLocalController::GetCamera() const {
+    if (engine::Camera* c = myCamera.get()) return c;
+    return engine::Camera::main();
+}
+
+Vec3 TouchLocalController::GetScreenToSceneCoord(Vec3 screenCoord) const {
+    engine::Camera* cam = GetCamera();
+    return cam ? hPlane.Intersect(cam->ScreenPointToRay(screenCoord)) : Vec3{};
+}
+
+Vec3 TouchLocalController::GetTapOnPlane(Vec3 screenCoord, Vec3 origin, float z) const {
+    engine::Camera* cam = GetCamera();
+    if (!cam) return {};
+    Vec3 p{screenCoord.x, screenCoord.y, 0};
+    return Plane::FromNormal(origin, z).Intersect(cam->ScreenPointToRay(p));
+}
+
+Vec3 TouchLocalController::GetTapOnPlane(float planeZ) const {
+    Vec3 p = engine::Input::pointerPosition();
+    return GetScreenToSceneCoord({p.x, p.y, planeZ});
+}
+
+Vec3 TouchLocalController::GetTapInSceneCoord() const { return GetScreenToSceneCoord(engine::Input::pointerPosition()); }
+
+engine::GameObject* TouchLocalController::GetTappedObject() const {
+    engine::Camera* cam = GetCamera();
+    if (!cam) return nullptr;
+    Vec3 pointer = engine::Input::pointerPosition();
+    Vec3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, -cam->transform().position().z});
+    if (engine::GameObject* hit = TouchQueries::Collider2DAt(world.xy())) return hit;
+    return TouchQueries::RaycastFirst(cam->ScreenPointToRay(pointer));
+}
+
+void TouchLocalController::OnFrame() {
+    if (!isTapEnable) return;
+    TapController* tap = TapController::Instance();
+    if (!tap || !tap->IsTapEnable()) return;
+    if (!TouchQueries::TouchesAccepted() && !isMenuTapAllowed) return;
+    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    engine::Ref<engine::Component> self(this);
+    for (const engine::Touch& t : engine::Input::touches()) {
+        if (!self || !isTapEnable) return;
+        Vec2 pos = t.position;
+        auto it = touchesList.find(t.fingerId);
+        if (it != touchesList.end()) {
+            bool ended = t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+            if (ended && it->second.isSwipeDown) {
+                TouchData record = it->second;
+                touchesList.erase(it);
+                record.isSwipeDown = false;
+                if (endTouchCallback) endTouchCallback(record, pos);
+            } else if (!ended) {
+                TouchData handed = it->second;
+                handed.currentSwipePos = {pos.x / w, pos.y / h};
+                if (holdTouchCallback) holdTouchCallback(handed, pos);
+            }
+        } else if (touchesList.size() <= 1 && t.phase == engine::TouchPhase::Began) {
+            TouchData record;
+            record.isSwipeDown = true;
+            record.firstSwipePos = record.currentSwipePos = {pos.x / w, pos.y / h};
+            if (startTouchCallback) startTouchCallback(record, pos);
+            if (!self) return;
+            touchesList[t.fingerId] = record;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/input/TouchQueries.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/ui/ui_events.hpp"
+
+namespace game {
+
+bool TouchQueries::TouchesAccepted() {
+    if (!engine::UiEventDispatcher::current()) return true;
+    if (engine::Input::touchCount() == 0) return false;
+    return !engine::UiEventDispatcher::IsPointerOverUi(engine::Input::GetTouch(0).fingerId);
+}
+
+engine::GameObject* TouchQueries::Collider2DAt(engine::Vec2 world) {
+    engine::Collider2D* c = engine::Physics::OverlapPoint(world);
+    return c ? &c->gameObject() : nullptr;
+}
+
+engine::GameObject* TouchQueries::RaycastFirst(const engine::Ray& ray) {
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit)) return nullptr;
+    return hit.gameObject();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#include "game/ui/GUIController.hpp"
+
+#include "game/ui/PopUpController.hpp"
+#include "game/sound/SoundController.hpp"
+
+namespace game {
+
+void GUIController::AfterInitInstance() {
+    for (engine::Transform* child : transform().children())
+        if (child->gameObject().GetComponent<AbstractMenu>()) child->gameObject().SetActive(true);
+}
+
+void GUIController::OnActivate() {
+    if (hidOnFirstActivation_) return;
+    hidOnFirstActivation_ = true;
+    AbstractMenu::HideAll();
+}
+
+void GUIController::SetEventSystemActive(bool isActive) {
+    if (engine::Component* es = eventSystem.get()) es->SetEnabled(isActive);
+}
+
+bool GUIController::IsEventSystemActive() const {
+    engine::Component* es = eventSystem.get();
+    return es && es->enabled();
+}
+
+void GUIController::OnClickSoundPlay() {
+    if (SoundController* s = SoundController::Instance()) s->PlayClick();
+}
+
+void GUIController::AppQuit() {
+    if (PopUpController* p = PopUpController::Instance()) p->ShowAppQuitPopUp();
+}
+
+}  // namespace game

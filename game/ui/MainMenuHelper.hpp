@@ -1,0 +1,38 @@
+// Switches the main menu's screens (main, card tablet, find-the-same, jigsaw) without a scene change.
+#pragma once
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
+#include "game/flow/SceneLoadData.hpp"
+#include "game/ui/MenuListID.hpp"
+
+namespace game {
+
+class MainMenuHelper : public engine::Component {
+    ENGINE_COMPONENT(MainMenuHelper)
+public:
+    engine::Ref<engine::GameObject> mainMenuObject;
+    engine::Ref<engine::GameObject> cardMenuObject;
+    engine::Ref<engine::GameObject> findSameMenuObject;
+    engine::Ref<engine::GameObject> puzzleLevel;
+    MENUTYPE menuShow = MENUTYPE::MAIN;
+
+    void ShowMain();
+    void GoToCards();
+    void GoToCardsInstrantly();
+    void ShowCard();
+    void GoToPuzzleFindSame();
+    void ShowFindSame(SceneLoadData sld = {});
+    void GoToBuildPuzzleLevel();
+    void ShowPuzzleLevel(SceneLoadData sld = {});
+    void GoToMain();
+    void OnClickSoundPlay();
+
+protected:
+    void OnCreate() override { ShowMain(); }
+
+private:
+    void ShowOnly(engine::GameObject* screen);
+};
+
+}  // namespace game
