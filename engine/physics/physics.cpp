@@ -1,0 +1,168 @@
+#include "engine/physics/physics.hpp"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "engine/engine.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+namespace {
+
+Engine* g_attached = nullptr;
+
+uint64_t Key(ObjectId id) {
+    return (static_cast<uint64_t>(id.index) << 32) | id.generation;
+}
+
+using Pair = std::pair<uint64_t, uint64_t>;
+std::set<Pair>& Touching() {
+    static std::set<Pair> s;
+    return s;
+}
+
+bool InMask(const Component& c, uint32_t mask) {
+    int layer = c.gameObject().layer;
+    return layer < 0 || layer > 31 || (mask & (1u << layer)) != 0;
+}
+
+std::vector<Collider2D*> Colliders2D() {
+    std::vector<Collider2D*> out;
+    if (!World::HasCurrent()) return out;
+    for (Collider2D* c : World::Get().FindAll<Collider2D>())
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    return out;
+}
+
+void Tell(Collider2D& self, Collider2D& other) {
+    Ref<Collider2D> s(&self), o(&other);
+    auto handlersOf = [](GameObject& go) {
+        std::vector<Ref<Component>> out;
+        for (auto& c : go.components())
+            if (dynamic_cast<ContactHandler2D*>(c.get())) out.emplace_back(c.get());
+        return out;
+    };
+    std::vector<Ref<Component>> handlers = handlersOf(self.gameObject());
+    if (RigidBody* body = self.attachedBody(); body && &body->gameObject() != &self.gameObject()) {
+        auto more = handlersOf(body->gameObject());
+        handlers.insert(handlers.end(), more.begin(), more.end());
+    }
+    if (self.onContactBegin) {
+        auto fn = self.onContactBegin;  // the handler may replace itself
+        fn(other);
+    }
+    for (Ref<Component>& h : handlers) {
+        if (!s || !o) return;  // a handler destroyed one of the two
+        if (Component* c = h.get(); c && c->isActiveAndEnabled())
+            dynamic_cast<ContactHandler2D*>(c)->OnContactBegin2D(*s, *o);
+    }
+}
+
+}  // namespace
+
+void Physics::Attach(Engine& engine) {
+    if (g_attached == &engine) return;
+    g_attached = &engine;
+    Touching().clear();
+    Engine* e = &engine;
+    engine.AddHook(FramePhase::FixedStep, [e] {
+        if (g_attached == e) Step(static_cast<float>(Time::fixedDeltaTime()));
+    });
+    engine.AddHook(FramePhase::Shutdown, [e] {
+        if (g_attached == e) {
+            g_attached = nullptr;
+            Touching().clear();
+        }
+    });
+}
+
+void Physics::EnsureAttached() {
+    if (Engine::HasCurrent()) Attach(Engine::Get());
+}
+
+void Physics::Reset() {
+    Touching().clear();
+}
+
+void Physics::Step(float dt) {
+    if (!World::HasCurrent() || !(dt > 0)) return;
+    for (RigidBody* b : World::Get().FindAll<RigidBody>())
+        if (b->isActiveAndEnabled()) b->Step(dt, gravity);
+
+    // Contacts: pairs where at least one side moves with a body, and not both with the same one.
+    std::vector<Collider2D*> cols = Colliders2D();
+    std::vector<RigidBody*> bodies;
+    std::vector<Shape2D> shapes;
+    for (Collider2D* c : cols) {
+        bodies.push_back(c->attachedBody());
+        shapes.push_back(c->WorldShape());
+    }
+    std::set<Pair> now;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> begun;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        for (size_t j = i + 1; j < cols.size(); ++j) {
+            if (!bodies[i] && !bodies[j]) continue;
+            if (bodies[i] == bodies[j]) continue;
+            if (!ShapesOverlap(shapes[i], shapes[j])) continue;
+            uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());
+            Pair key = a < b ? Pair{a, b} : Pair{b, a};
+            now.insert(key);
+            if (!Touching().count(key)) begun.emplace_back(cols[i], cols[j]);
+        }
+    }
+    Touching() = std::move(now);
+    for (auto& [a, b] : begun) {
+        if (a && b) Tell(*a, *b);
+        if (a && b) Tell(*b, *a);
+    }
+}
+
+bool Physics::Raycast(Vec3 origin, Vec3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask) {
+    std::vector<RaycastHit> all = RaycastAll(origin, direction, maxDistance, layerMask);
+    if (all.empty()) return false;
+    hit = all.front();
+    return true;
+}
+
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32_t layerMask) {
+    return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                            uint32_t layerMask) {
+    std::vector<RaycastHit> out;
+    if (!World::HasCurrent()) return out;
+    for (BoxCollider* box : World::Get().FindAll<BoxCollider>()) {
+        if (!box->isActiveAndEnabled() || !InMask(*box, layerMask)) continue;
+        RaycastHit h;
+        if (box->Raycast(origin, direction, h, maxDistance)) out.push_back(h);
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+std::vector<Collider2D*> Physics::OverlapPointAll(Vec2 point, uint32_t layerMask) {
+    std::vector<Collider2D*> out;
+    for (Collider2D* c : Colliders2D())
+        if (InMask(*c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
+    return out;
+}
+
+Collider2D* Physics::OverlapPoint(Vec2 point, uint32_t layerMask) {
+    Collider2D* best = nullptr;
+    float bestZ = 0;
+    for (Collider2D* c : OverlapPointAll(point, layerMask)) {
+        float z = c->transform().position().z;
+        if (!best || z < bestZ) best = c, bestZ = z;
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+// One animation track over a skeleton. SetAnimation replaces what plays; AddAnimation queues one to
+// follow. Listeners hear, for every played animation: Start when it becomes current, Complete each
+// time it reaches its end (every pass when looping), End when it is replaced or cleared. Events are
+// sent after the track's state is settled, so a listener may set or queue animations.
+//
+// Queue timing: a queued entry with delay > 0 starts once the entry before it has played for delay
+// seconds; with delay <= 0 it starts when the entry before it completes its current pass, plus delay
+// (so -0.1 starts a tenth of a second early). Only track 0 exists.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/rig/skeleton.hpp"
+
+namespace engine {
+
+struct TrackEntry {
+    int track = 0;
+    std::string animation;
+    bool loop = false;
+    float delay = 0;
+    float duration = 0;
+    float time = 0;       // seconds played
+    int completions = 0;  // passes completed so far
+    float startAt = 0;    // queued: the time of the entry before it at which this one starts
+};
+
+enum class TrackEventType { Start, Complete, End };
+
+// Poses the skeleton with an animation at time t (bones relative to the setup pose: rotation and
+// translation add, scale multiplies; slot colours and attachments are set).
+void ApplyAnimation(const RigAnimation& anim, float t, Skeleton& skeleton);
+
+class AnimationState {
+  public:
+    using Listener = std::function<void(TrackEventType, const TrackEntry&)>;
+
+    AnimationState() = default;
+    explicit AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) {}
+    // New data empties the track (no events); listeners stay.
+    void SetData(std::shared_ptr<const RigData> data);
+
+    float timeScale = 1;
+
+    // False, with an error logged and lastError() set, for an unknown name or a track other than 0;
+    // what plays is then left as it was.
+    bool SetAnimation(int track, std::string_view name, bool loop);
+    bool AddAnimation(int track, std::string_view name, bool loop, float delay);
+    // Ends the current entry and drops the queue; the pose stays.
+    void ClearTrack(int track);
+    const std::string& lastError() const { return lastError_; }
+
+    const TrackEntry* GetCurrent(int track) const;
+    int queuedCount() const { return static_cast<int>(queue_.size()); }
+
+    int AddListener(Listener fn);
+    void RemoveListener(int id);
+    // Complete events only (what characters use most).
+    int OnComplete(std::function<void(const TrackEntry&)> fn);
+
+    // Moves time on, starting queued entries when they are due, and sends events.
+    void Update(float dt);
+    // Poses the skeleton (setup pose, then the current animation) and updates world transforms.
+    void Apply(Skeleton& skeleton) const;
+
+  private:
+    const RigAnimation* Find(int track, std::string_view name, const char* what);
+    void Emit(TrackEventType type, const TrackEntry& e);
+    void Flush();
+    void Schedule(TrackEntry& next) const;
+
+    std::shared_ptr<const RigData> data_;
+    std::optional<TrackEntry> current_;
+    std::deque<TrackEntry> queue_;
+    std::vector<std::pair<TrackEventType, TrackEntry>> pending_;
+    std::vector<std::pair<int, Listener>> listeners_;
+    int nextListener_ = 1;
+    bool flushing_ = false;
+    float idleTime_ = 0;  // seconds with nothing current (a queued entry may be waiting)
+    std::string lastError_;
+};
+
+}  // namespace engine
