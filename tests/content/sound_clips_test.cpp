@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/audio/audio_clip.hpp"
 #include "tests/content/data_folder.hpp"
 
 namespace content_test {
@@ -76,6 +77,21 @@ TEST(SoundClips, SpokenNamesForEveryLanguage) {
     for (const std::string& language : kLanguages)
         for (const std::string& v : kVehicles)
             ExpectPlayable(Clip("Sounds/Names/" + v + "_name_" + language));
+}
+
+TEST(SoundClips, EngineReadsTheGeneratedFormats) {
+    // One clip of each kind the build writes: soundgen's 44100 Hz clips and espeak-ng's 22050 Hz voices.
+    std::vector<std::string> paths = {"Sounds/FX/pops1", "Sounds/Music/In-game1"};
+    if (OnPath("espeak-ng")) paths.push_back("Sounds/Names/Taxi_name_Russian");
+    for (const std::string& p : paths) {
+        SCOPED_TRACE(p);
+        auto wav = ReadWav(Clip(p));
+        ASSERT_TRUE(wav);
+        auto clip = engine::AudioClip::LoadFile(Clip(p).string());
+        ASSERT_TRUE(clip);
+        const double seconds = wav->dataBytes / (2.0 * wav->channels * wav->rate);
+        EXPECT_NEAR(clip->length(), seconds, 0.01);
+    }
 }
 
 // The clip names one catalogue entry expands to, by the catalogue's "Sufix" rule.
