@@ -1,7 +1,8 @@
 // 2D colliders: shapes in the xy plane of their object (a box with offset and size, a circle with
 // offset and radius), placed by the object's full transform and seen along z (a turned or tilted
 // object's box becomes the parallelogram it shows). They answer point queries and, when at least one
-// of two overlapping colliders belongs to a RigidBody, report the start of their contact.
+// of two overlapping colliders moves with a dynamic planar RigidBody (a 2D body), report the start of
+// their contact.
 #pragma once
 
 #include <functional>

@@ -95,19 +95,24 @@ void Physics::Step(float dt) {
     for (RigidBody* b : World::Get().FindAll<RigidBody>())
         if (b->isActiveAndEnabled()) b->Step(dt, gravity);
 
-    // Contacts: pairs where at least one side moves with a body, and not both with the same one.
+    // Contacts are 2D physics: a pair counts when at least one side moves with a dynamic planar body
+    // (a 2D body), and not both with the same one. Kinematic and 3D bodies only answer queries, so
+    // plates resting in front of each other, or turning in depth on a hinge, report nothing.
     std::vector<Collider2D*> cols = Colliders2D();
     std::vector<RigidBody*> bodies;
+    std::vector<bool> drives;
     std::vector<Shape2D> shapes;
     for (Collider2D* c : cols) {
-        bodies.push_back(c->attachedBody());
+        RigidBody* body = c->attachedBody();
+        bodies.push_back(body);
+        drives.push_back(body && body->planar && !body->isKinematic && body->isActiveAndEnabled());
         shapes.push_back(c->WorldShape());
     }
     std::set<Pair> now;
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> begun;
     for (size_t i = 0; i < cols.size(); ++i) {
         for (size_t j = i + 1; j < cols.size(); ++j) {
-            if (!bodies[i] && !bodies[j]) continue;
+            if (!drives[i] && !drives[j]) continue;
             if (bodies[i] == bodies[j]) continue;
             if (!ShapesOverlap(shapes[i], shapes[j])) continue;
             uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());

@@ -184,13 +184,13 @@ TEST_F(PhysicsTest, HingedPlateFallsOnItsEdgeAndRestsAtTheLimit) {
     body->SetKinematic(false);
     body->AddImpulseAtPosition({0, 0, -2.5f}, {3, 2, 4});
     EXPECT_LT(hinge->velocity(), 0);
-    float lowest = 0;
-    for (int i = 0; i < 180; ++i) {
+    for (int i = 0; i < 120; ++i) {
         StepFrames(engine);
-        lowest = std::min(lowest, hinge->angle());
-        EXPECT_GE(hinge->angle(), -90.0001f);
+        ASSERT_GE(hinge->angle(), -90.0001f) << "never past the limit";
     }
-    EXPECT_NEAR(hinge->angle(), -90, 1e-3f);
+    EXPECT_NEAR(hinge->angle(), -90, 1e-3f) << "down within two seconds";
+    StepFrames(engine, 60);
+    EXPECT_NEAR(hinge->angle(), -90, 1e-3f) << "and stays";
     EXPECT_NEAR(hinge->velocity(), 0, 1e-3f);
     EXPECT_NEAR(Vec3::Distance(plate->transform().TransformPoint({0, -1, 0}), {3, 0, 4}), 0, 1e-4f)
         << "the hinged edge stays put";
@@ -222,10 +222,7 @@ TEST_F(PhysicsTest, ContactBeginsOnceWhileOverlappingAndAgainAfterParting) {
     mover->transform().SetPosition({-3, 0, 0});
     auto* shape = mover->AddComponent<CircleCollider2D>();
     int callbacks = 0;
-    shape->onContactBegin = [&](Collider2D& other) {
-        ++callbacks;
-        EXPECT_EQ(other.name(), "Wall");
-    };
+    shape->onContactBegin = [&](Collider2D&) { ++callbacks; };
     auto* body = mover->AddComponent<RigidBody>();
     body->gravityScale = 0;
     body->planar = true;
@@ -236,16 +233,25 @@ TEST_F(PhysicsTest, ContactBeginsOnceWhileOverlappingAndAgainAfterParting) {
     other->transform().SetPosition({0, 50, 0});
     other->AddComponent<BoxCollider2D>();
 
+    // Bodies overlapping the wall say nothing of it: a kinematic one and a dynamic 3D one.
+    GameObject* held = GameObject::Create("Held");
+    held->AddComponent<BoxCollider2D>();
+    held->AddComponent<RigidBody>()->isKinematic = true;
+    GameObject* deep = GameObject::Create("Deep");
+    deep->AddComponent<BoxCollider2D>();
+    deep->AddComponent<RigidBody>()->gravityScale = 0;
+    auto* heldCount = held->AddComponent<ContactCounter>();
+
     StepFrames(engine, 60);
     EXPECT_GT(mover->transform().position().x, 1.5f) << "passed through: contacts only report";
-    EXPECT_EQ(wallCount->begun, 1);
-    EXPECT_EQ(moverCount->begun, 1);
-    EXPECT_EQ(moverCount->lastOther, "Wall");
-    EXPECT_EQ(wallCount->lastOther, "Mover");
-    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(heldCount->begun, 1) << "only the planar mover touched it";
+    EXPECT_EQ(wallCount->begun, 1) << "the mover only";
+    EXPECT_EQ(moverCount->begun, 3) << "wall, held and deep";
+    EXPECT_EQ(callbacks, 3);
 
     body->velocity = {-5, 0, 0};  // and back through
     StepFrames(engine, 60);
+    EXPECT_EQ(moverCount->begun, 6);
     EXPECT_EQ(wallCount->begun, 2);
-    EXPECT_EQ(callbacks, 2);
+    EXPECT_EQ(callbacks, 6);
 }
