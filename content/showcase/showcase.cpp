@@ -165,18 +165,18 @@ void BuildWorld(ShowcaseDirector& director) {
     SortingLayers::Define({"Background", "Default", "Front"});
 
     GameObject* rainbow = GameObject::Create("Rainbow");
-    rainbow->transform().SetLocalPosition({-1.5f, -3.0f, 0});
+    rainbow->transform().SetLocalPosition({-1.0f, -3.7f, 0});
     auto* rm = rainbow->AddComponent<MeshDrawer>();
     rm->mesh = RainbowMesh();
     rm->sortingLayer = "Background";
 
     Color cloud = Color::FromHex("#ffffff");
     auto cloudArt =
-        Shapes({ArtShape::Circle({0, 0}, 60).Fill(cloud), ArtShape::Circle({70, 20}, 75).Fill(cloud),
-                ArtShape::Circle({150, 0}, 58).Fill(cloud),
-                ArtShape::RoundedRect(-40, -55, 230, 70, 35).Fill(cloud)});
-    ArtObject("Cloud", cloudArt, {5.0f, 3.7f, 0}, 110, "Background", 1);
-    ArtObject("Cloud2", cloudArt, {-3.2f, 4.4f, 0}, 150, "Background", 1);
+        Shapes({ArtShape::Circle({0, 0}, 50).Fill(cloud), ArtShape::Circle({65, 35}, 62).Fill(cloud),
+                ArtShape::Circle({135, 22}, 52).Fill(cloud), ArtShape::Circle({185, -5}, 38).Fill(cloud),
+                ArtShape::RoundedRect(-45, -45, 265, 60, 30).Fill(cloud)});
+    ArtObject("Cloud", cloudArt, {6.3f, 2.6f, 0}, 110, "Background", 1);
+    ArtObject("Cloud2", cloudArt, {-3.6f, 2.3f, 0}, 150, "Background", 1);
 
     auto sun = Shapes({ArtShape::Circle({0, 0}, 125).Fill(Color::FromHex("#ffe9707f")),
                        ArtShape::Circle({0, 0}, 100)

@@ -107,9 +107,15 @@ class WindowDisplay final : public Display {
         if (sdl_) SDL_DestroyRenderer(sdl_);
         if (window_) SDL_DestroyWindow(window_);
         if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        // Nothing else of SDL in use: let it release its own helpers (the desktop bus connection).
+        if (videoOk_ && SDL_WasInit(0) == 0) SDL_Quit();
     }
 
     bool PollEvents(Engine& engine) override {
+        if (Application::keepAwake() != keptAwake_) {
+            keptAwake_ = Application::keepAwake();
+            keptAwake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
@@ -256,7 +262,7 @@ class WindowDisplay final : public Display {
         }
     }
 
-    bool videoOk_ = false, mouseDown_ = false, minimised_ = false, first_ = true;
+    bool videoOk_ = false, mouseDown_ = false, minimised_ = false, first_ = true, keptAwake_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

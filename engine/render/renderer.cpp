@@ -228,7 +228,7 @@ void Renderer::Attach(Engine& engine) {
 void Renderer::RenderFrame() {
     Impl& im = *impl_;
     stats_ = {};
-    im.captured.clear();
+    if (im.capture) im.captured.clear();
     if (!World::HasCurrent()) return;
     im.Sweep();
 
@@ -358,7 +358,11 @@ bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) c
 
 void Renderer::SetCapture(bool on) {
     impl_->capture = on;
-    impl_->captured.clear();
+    if (on) impl_->captured.clear();
+}
+
+void Renderer::Finish() {
+    SDL_RenderFlush(impl_->r);
 }
 
 void Renderer::ReplayCaptured() {

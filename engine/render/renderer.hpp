@@ -43,6 +43,8 @@ class Renderer {
     // Benchmarks: keep the back-end calls of the next frames, and send the kept calls again directly.
     void SetCapture(bool on);
     void ReplayCaptured();
+    // Waits for the back-end to finish the calls sent so far.
+    void Finish();
 
   private:
     struct Impl;

@@ -23,8 +23,10 @@ Frame ChildFrame(const UiRect& r, const Frame& parent) {
     Vec2 pmin{pb.x0 + r.anchorMin.x * pb.width(), pb.y0 + r.anchorMin.y * pb.height()};
     Vec2 pmax{pb.x0 + r.anchorMax.x * pb.width(), pb.y0 + r.anchorMax.y * pb.height()};
     Vec2 size = pmax - pmin + r.sizeDelta;
-    Vec2 pivotPt =
-        pmin + Vec2{(pmax.x - pmin.x) * r.pivot.x, (pmax.y - pmin.y) * r.pivot.y} + r.anchoredPosition;
+    // The transform's local position moves the element too (canvas units), so components that slide
+    // objects by their local position work on interface elements as on world objects.
+    Vec2 pivotPt = pmin + Vec2{(pmax.x - pmin.x) * r.pivot.x, (pmax.y - pmin.y) * r.pivot.y} +
+                   r.anchoredPosition + r.transform().localPosition().xy();
     Frame f;
     f.box = {pivotPt.x - size.x * r.pivot.x, pivotPt.y - size.y * r.pivot.y, 0, 0};
     f.box.x1 = f.box.x0 + size.x;

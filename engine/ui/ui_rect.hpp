@@ -1,7 +1,7 @@
 // Anchored rectangles: where an interface element sits, relative to its parent's rectangle (or the
 // canvas). Anchors are fractions of the parent; the pivot is a fraction of the element; the anchored
-// position moves the pivot from the anchors' point; the size delta is added to the anchors' span.
-// The object's local scale scales the element (and its children) about its pivot.
+// position (plus the transform's local x and y) moves the pivot from the anchors' point; the size delta is
+// added to the anchors' span. The object's local scale scales the element (and its children) about its pivot.
 #pragma once
 
 #include "engine/core/math.hpp"
