@@ -36,6 +36,11 @@ void UiButton::Release(bool click) {
     if (click && self && interactable_) onClick.Invoke();
 }
 
+void UiButton::CancelPress() {
+    pressCount_ = 0;
+    ApplyTint();
+}
+
 void UiButton::OnDeactivate() {
     pressCount_ = 0;
     ApplyTint();

@@ -37,6 +37,8 @@ class UiButton : public Component {
     // The dispatcher's side.
     void Press();
     void Release(bool click);
+    // Forgets presses without any callback (the dispatcher was switched off).
+    void CancelPress();
 
   protected:
     void OnActivate() override { ApplyTint(); }

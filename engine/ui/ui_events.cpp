@@ -54,7 +54,11 @@ UiButton* ButtonAt(Vec2 p) {
 
 void UiEventDispatcher::OnFrame() {
     if (current() != this) return;
-    for (const Touch& t : Input::touches()) {
+    // A handler may switch this dispatcher off or destroy it; stop as soon as it does.
+    Ref<UiEventDispatcher> self(this);
+    const std::vector<Touch> touches = Input::touches();
+    for (const Touch& t : touches) {
+        if (!self || !isActiveAndEnabled()) return;
         if (t.phase == TouchPhase::Began) {
             UiButton* b = ButtonAt(t.position);
             if (b && b->interactable()) {
@@ -76,7 +80,7 @@ void UiEventDispatcher::OnFrame() {
 void UiEventDispatcher::OnDeactivate() {
     // Presses in progress are dropped without callbacks: no button reacts while switched off.
     for (auto& [id, b] : pressed_)
-        if (UiButton* btn = b.get(); btn && btn->pressed()) btn->SetInteractable(btn->interactable());
+        if (UiButton* btn = b.get()) btn->CancelPress();
     pressed_.clear();
 }
 

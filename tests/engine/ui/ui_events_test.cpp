@@ -99,6 +99,8 @@ TEST_F(ButtonWorld, SwitchingOffMidPressDropsThePress) {
     Frames();
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(image->stateTint, Color::White());
 }
 
 TEST_F(ButtonWorld, PointerOverInterface) {
