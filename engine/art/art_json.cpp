@@ -231,7 +231,14 @@ std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
     for (const Json& s : j["shapes"]) {
         ArtShape shape;
         std::string why;
-        if (ParseShape(s, shape, why))
+        bool ok = false;
+        try {
+            ok = ParseShape(s, shape, why);
+        } catch (const Json::exception&) {
+            // A field of the wrong kind (a number where a name belongs, ...).
+            why = "a field has the wrong type";
+        }
+        if (ok)
             art->Add(std::move(shape));
         else if (warnings)
             warnings->push_back("shape " + std::to_string(index) + " skipped: " + why);

@@ -51,6 +51,9 @@ TEST(Art, BadShapesAreSkippedWithAWarning) {
     const Case cases[] = {
         {"unknown type", R"({"type": "star"})", "unknown type"},
         {"no type", R"({"r": 3})", "no \"type\""},
+        {"type of the wrong kind", R"({"type": 5})", "wrong type"},
+        {"closed of the wrong kind",
+         R"({"type": "polygon", "points": [[0, 0], [1, 0], [1, 1]], "closed": 2})", "wrong type"},
         {"circle without radius", R"({"type": "circle", "cx": 0, "cy": 0})", "circle needs"},
         {"bad colour", R"({"type": "circle", "cx": 0, "cy": 0, "r": 5, "fill": "red"})", "fill must"},
         {"too few points", R"({"type": "polygon", "points": [[0, 0], [1, 1]]})", "three"},
