@@ -1,14 +1,19 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/event_log.hpp"
 
 namespace engine {
 
 namespace {
+// Pixels to a hundredth, so that float noise stays out of the log.
+double Px(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
 void LogInput(const char* action, const RawInput& e) {
-    EventLog::Get().Write("input", Json{{"action", action}, {"id", e.id}, {"x", e.position.x}, {"y", e.position.y}});
+    EventLog::Get().Write("input",
+                          Json{{"action", action}, {"id", e.id}, {"x", Px(e.position.x)}, {"y", Px(e.position.y)}});
 }
 }  // namespace
 

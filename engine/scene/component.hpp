@@ -100,6 +100,7 @@ private:
         Routine routine;
     };
 
+    bool CanRunTimed() const;
     void RunDueInvocations(double now);
     void StepRoutines(long frame);
     void StopEverythingTimed();
