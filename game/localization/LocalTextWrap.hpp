@@ -1,0 +1,32 @@
+// Localizes the interface text or, failing that, the world text beside it: its design-time text is the
+// key. UpdateLocals shows the same key again in the language now in use (after a language switch).
+#pragma once
+
+#include <string>
+
+#include "engine/render/text_drawer.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/ui/ui_text.hpp"
+#include "game/localization/LocalizationController.hpp"
+
+namespace game {
+
+class LocalTextWrap : public engine::Component {
+    ENGINE_COMPONENT(LocalTextWrap)
+  public:
+    bool isLocalCheck = false;
+    engine::Ref<engine::UiText> textComponent;
+    engine::Ref<engine::TextDrawer> textMeshComponent;
+    std::string needText;  // the key
+    Font needFont;
+    // The text's font (design-time setting); the engine's texts use their bundled font today.
+    Font font;
+
+    void CheckForLocals();
+    void UpdateLocals();
+
+  protected:
+    void OnCreate() override;
+};
+
+}  // namespace game
