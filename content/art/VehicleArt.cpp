@@ -1,0 +1,157 @@
+#include "content/art/VehicleArt.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "content/art/VehicleDesigns.hpp"
+#include "engine/core/log.hpp"
+
+namespace content {
+
+using engine::Art;
+using engine::Vec2;
+
+namespace designs {
+
+void Design::Wheel(const std::string& name, Vec2 centre, float r, engine::Color hub, int lugs) {
+    artkit::AddWheel(Part(name, centre, PartMotion::Roll), {0, 0}, r, hub, lugs);
+}
+
+engine::Color WindowBlue() {
+    return artkit::Hex("#bfe9ff");
+}
+engine::Color Chrome() {
+    return artkit::Hex("#c9cfdb");
+}
+
+void AddWindow(Art& art, std::vector<Vec2> poly) {
+    art.Add(artkit::Poly(poly, WindowBlue(), 5));
+    // A diagonal shine across the glass, cut to its outline.
+    float lo = 1e9f, hi = -1e9f;
+    for (Vec2 p : poly) {
+        lo = std::min(lo, p.x + p.y);
+        hi = std::max(hi, p.x + p.y);
+    }
+    float a = lo + (hi - lo) * 0.32f, b = lo + (hi - lo) * 0.46f;
+    auto band = artkit::ClipHalfPlane(artkit::ClipHalfPlane(poly, {1, 1}, b), {-1, -1}, -a);
+    if (band.size() >= 3) art.Add(artkit::Poly(band, artkit::Hex("#ffffffb0"), 0));
+}
+
+void AddFace(Art& art, Vec2 eye, float eyeR, Vec2 smile, float smileW, Vec2 cheek) {
+    artkit::AddCheek(art, cheek, eyeR * 0.75f);
+    artkit::AddEye(art, eye, eyeR);
+    artkit::AddSmile(art, smile, smileW);
+}
+
+Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {
+    parts.push_back({name, Art{}, centre, motion});
+    return parts.back().art;
+}
+
+}  // namespace designs
+
+namespace {
+
+constexpr std::array<const char*, kVehicleCount> kNames = {
+    "Taxi",        "Jeep",       "Ambulance",  "Plane",      "Trash_Truck", "Concrete_Mixer",
+    "Road_Roller", "Car",        "Fire_Truck", "Helicopter", "Tractor",     "Excavator",
+    "Police_Car",  "Motorcycle", "School_Bus", "Train"};
+
+using DesignFn = designs::Design (*)();
+constexpr std::array<DesignFn, kVehicleCount> kDesigns = {
+    designs::Taxi,       designs::Jeep,          designs::Ambulance,  designs::Plane,
+    designs::TrashTruck, designs::ConcreteMixer, designs::RoadRoller, designs::Car,
+    designs::FireTruck,  designs::Helicopter,    designs::Tractor,    designs::Excavator,
+    designs::PoliceCar,  designs::Motorcycle,    designs::SchoolBus,  designs::Train};
+
+struct Built {
+    std::shared_ptr<Art> whole;
+    std::vector<VehiclePart> parts;
+};
+
+void UseCommonBox(Art& art) {
+    art.origin = {0, 0};
+    art.size = {kVehicleWidth, kVehicleHeight};
+    art.pivot = {0.5f, 0.5f};
+}
+
+Built Build(int index) {
+    designs::Design d = kDesigns[static_cast<size_t>(index)]();
+    Built b;
+    auto whole = std::make_shared<Art>(d.body);
+    UseCommonBox(*whole);
+    auto body = std::make_shared<Art>(std::move(d.body));
+    UseCommonBox(*body);
+    b.parts.push_back({"body", body, kVehiclePivot, {0, 0}, PartMotion::Fixed});
+    for (auto& p : d.parts) {
+        artkit::AddArt(*whole, p.art, p.centre);
+        auto art = std::make_shared<Art>(std::move(p.art));
+        artkit::PivotAtOrigin(*art);
+        b.parts.push_back({p.name, art, p.centre, p.centre - kVehiclePivot, p.motion});
+    }
+    b.whole = whole;
+    return b;
+}
+
+// Designs are drawn on first use and kept: the meshes tessellate once.
+const Built* Get(int index) {
+    static std::array<std::optional<Built>, kVehicleCount> cache;
+    if (index < 0 || index >= kVehicleCount) return nullptr;
+    auto& slot = cache[static_cast<size_t>(index)];
+    if (!slot) slot = Build(index);
+    return &*slot;
+}
+
+}  // namespace
+
+const char* VehicleName(int index) {
+    return index >= 0 && index < kVehicleCount ? kNames[static_cast<size_t>(index)] : "";
+}
+
+int VehicleIndex(const std::string& name) {
+    for (int i = 0; i < kVehicleCount; ++i)
+        if (name == kNames[static_cast<size_t>(i)]) return i;
+    return -1;
+}
+
+std::shared_ptr<Art> VehicleArt(int index) {
+    if (const Built* b = Get(index)) return b->whole;
+    engine::Log::Warning("vehicle art: no vehicle " + std::to_string(index) + "; drawing a placeholder");
+    return Art::Placeholder();
+}
+
+std::shared_ptr<Art> VehicleArt(const std::string& name) {
+    int i = VehicleIndex(name);
+    if (i >= 0) return VehicleArt(i);
+    engine::Log::Warning("vehicle art: no vehicle named '" + name + "'; drawing a placeholder");
+    return Art::Placeholder();
+}
+
+const std::vector<VehiclePart>& VehicleParts(int index) {
+    static const std::vector<VehiclePart> none;
+    const Built* b = Get(index);
+    return b ? b->parts : none;
+}
+
+const VehiclePart* FindVehiclePart(int index, const std::string& part) {
+    for (const VehiclePart& p : VehicleParts(index))
+        if (p.name == part) return &p;
+    return nullptr;
+}
+
+std::shared_ptr<Art> VehiclePartArt(int index, const std::string& part) {
+    if (const VehiclePart* p = FindVehiclePart(index, part)) return p->art;
+    engine::Log::Warning("vehicle art: vehicle " + std::to_string(index) + " has no part '" + part +
+                         "'; drawing a placeholder");
+    return Art::Placeholder();
+}
+
+std::shared_ptr<Art> WheelArt(float radius) {
+    auto a = std::make_shared<Art>();
+    artkit::AddWheel(*a, {0, 0}, radius > 1 ? radius : 38, artkit::Hex("#ffd23f"));
+    artkit::PivotAtOrigin(*a);
+    return a;
+}
+
+}  // namespace content

@@ -1,0 +1,62 @@
+// The sixteen vehicles as vector art: side view facing right, flat bold shapes with ink outlines and a
+// friendly face. Every vehicle shares one box (kVehicleBox: 0..400 x 0..260 art units, ground line at
+// y = 20, pivot at the centre), so vehicles line up on cards, in scenes and under the curtain. A vehicle
+// also comes apart into a body and moving parts (wheels, rotors, an arm) placed by their centres, so
+// scenes can bounce the body and turn the wheels.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/art/art.hpp"
+
+namespace content {
+
+inline constexpr int kVehicleCount = 16;
+// The common box of every vehicle picture, in art units, and where its wheels stand.
+inline constexpr float kVehicleWidth = 400, kVehicleHeight = 260, kVehicleGroundY = 20;
+// The pivot of the whole picture and of its body: the box's centre.
+inline constexpr engine::Vec2 kVehiclePivot{kVehicleWidth / 2, kVehicleHeight / 2};
+
+// The vehicle's name in the game's fixed order ("Taxi" ... "Train"); "" outside 0..15.
+const char* VehicleName(int index);
+// The index of a vehicle name (as VehicleName spells it); -1 when unknown.
+int VehicleIndex(const std::string& name);
+
+// The whole vehicle, parts in their resting places. Shared and cached: copy it before changing it. An index
+// outside 0..15 gives a warning and the placeholder.
+std::shared_ptr<engine::Art> VehicleArt(int index);
+std::shared_ptr<engine::Art> VehicleArt(const std::string& name);
+
+// How a scene would move a part.
+enum class PartMotion {
+    Fixed,        // stays with the body
+    Roll,         // turns about its centre (wheels, the tail rotor): negative angles roll forward
+    SpinFlat,     // a rotor seen edge-on: swing its x scale between -1 and 1
+    SpinUpright,  // a propeller seen edge-on: swing its y scale between -1 and 1
+    Swing,        // rocks a little about its centre (the excavator's arm)
+};
+
+struct VehiclePart {
+    std::string name;  // "body", "wheel_back", "wheel_front", "wheel_2".., "rotor", "tail_rotor", "arm"
+    std::shared_ptr<engine::Art> art;
+    // Where the part's pivot sits in the common box, and the same point from the picture's pivot (the local
+    // position of the part under an object that shows the vehicle, in art units).
+    engine::Vec2 centre;
+    engine::Vec2 offset;
+    PartMotion motion = PartMotion::Fixed;
+};
+
+// Every part, body first, in drawing order; drawing them all at their offsets gives VehicleArt(index). The
+// body keeps the common box and pivot; the other parts are centred on their pivots. Empty outside 0..15.
+const std::vector<VehiclePart>& VehicleParts(int index);
+// One part by name; nullptr (no warning) when the vehicle has no such part.
+const VehiclePart* FindVehiclePart(int index, const std::string& part);
+// The art of one part; the placeholder with a warning when the vehicle has no such part.
+std::shared_ptr<engine::Art> VehiclePartArt(int index, const std::string& part);
+
+// A generic wheel of the given radius centred on its pivot, for scenes that add wheels of their own.
+std::shared_ptr<engine::Art> WheelArt(float radius = 38);
+
+}  // namespace content

@@ -1,0 +1,62 @@
+// The drawings behind VehicleArt: one function per vehicle fills a design (body shapes in the common box,
+// moving parts drawn about their own pivots and placed by centre). Internal to content/art.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/art/ArtKit.hpp"
+#include "content/art/VehicleArt.hpp"
+
+namespace content::designs {
+
+struct PartDesign {
+    std::string name;
+    engine::Art art;
+    engine::Vec2 centre;
+    PartMotion motion = PartMotion::Fixed;
+};
+
+struct Design {
+    engine::Art body;
+    std::vector<PartDesign> parts;
+
+    // A wheel part of radius r standing at centre.
+    void Wheel(const std::string& name, engine::Vec2 centre, float r, engine::Color hub, int lugs = 0);
+    // An empty part to draw into; its shapes are about (0, 0), which lands on centre.
+    engine::Art& Part(const std::string& name, engine::Vec2 centre, PartMotion motion);
+};
+
+// The height of a wheel's centre when its tyre (outline included) stands on the ground line.
+inline float WheelY(float r) {
+    return kVehicleGroundY + r + artkit::kLine / 2;
+}
+
+// Shared pieces: a window with a shine, a bumper, and the usual face (eye, smile, cheek) of a front.
+void AddWindow(engine::Art& art, std::vector<engine::Vec2> poly);
+void AddFace(engine::Art& art, engine::Vec2 eye, float eyeR, engine::Vec2 smile, float smileW,
+             engine::Vec2 cheek);
+engine::Color WindowBlue();
+engine::Color Chrome();
+
+// Road vehicles (VehiclesRoad.cpp).
+Design Taxi();
+Design Jeep();
+Design Ambulance();
+Design Car();
+Design PoliceCar();
+Design Motorcycle();
+Design SchoolBus();
+// Working vehicles (VehiclesWork.cpp).
+Design TrashTruck();
+Design ConcreteMixer();
+Design RoadRoller();
+Design FireTruck();
+Design Tractor();
+Design Excavator();
+// Air and rail (VehiclesAirRail.cpp).
+Design Plane();
+Design Helicopter();
+Design Train();
+
+}  // namespace content::designs

@@ -1,0 +1,151 @@
+#include "content/art/VehicleGallery.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "content/art/CardArt.hpp"
+#include "content/art/SceneryArt.hpp"
+#include "content/art/VehicleArt.hpp"
+#include "engine/art/art_drawer.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_drawer.hpp"
+#include "engine/render/text_drawer.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Bounces the bodies and moves every part the way its motion says.
+class GalleryDirector : public Component {
+    ENGINE_COMPONENT(GalleryDirector)
+  public:
+    struct Moving {
+        Ref<GameObject> object;
+        PartMotion motion;
+        float phase;
+    };
+    std::vector<Moving> parts;
+    std::vector<Ref<GameObject>> bodies;
+
+  protected:
+    void OnFrame() override {
+        float t = static_cast<float>(Time::time());
+        for (size_t i = 0; i < bodies.size(); ++i)
+            if (bodies[i])
+                bodies[i]->transform().SetLocalPosition(
+                    {0, 0.03f * std::fabs(std::sin(t * 6 + static_cast<float>(i))), 0});
+        for (auto& m : parts) {
+            if (!m.object) continue;
+            Transform& tr = m.object->transform();
+            switch (m.motion) {
+                case PartMotion::Roll:
+                    tr.SetLocalEulerAngles({0, 0, -t * 220.0f + m.phase});
+                    break;
+                case PartMotion::SpinFlat:
+                    tr.SetLocalScale({std::cos(t * 14 + m.phase), 1, 1});
+                    break;
+                case PartMotion::SpinUpright:
+                    tr.SetLocalScale({1, std::cos(t * 18 + m.phase), 1});
+                    break;
+                case PartMotion::Swing:
+                    tr.SetLocalEulerAngles({0, 0, 8 * std::sin(t * 2 + m.phase)});
+                    break;
+                case PartMotion::Fixed:
+                    break;
+            }
+        }
+    }
+};
+
+GameObject* Camera2D(const char* background) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform().SetLocalPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;  // 100 pixels a unit on a 720-pixel-high screen
+    cam->backgroundColor = Color::FromHex(background);
+    return camGo;
+}
+
+GameObject* ArtAt(const std::string& name, std::shared_ptr<Art> art, Vec3 pos, float ppu, int order,
+                  Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition(pos);
+    auto* d = go->AddComponent<ArtDrawer>();
+    d->art = std::move(art);
+    d->pixelsPerUnit = ppu;
+    d->sortingOrder = order;
+    return go;
+}
+
+void Label(const std::string& text, Vec3 pos, float size, int order) {
+    GameObject* go = GameObject::Create("Label " + text);
+    go->transform().SetLocalPosition(pos);
+    auto* t = go->AddComponent<TextDrawer>();
+    t->text = text;
+    t->lineHeight = size;
+    t->fontSize = 40;
+    t->color = Color::FromHex("#2b2340");
+    t->sortingOrder = order;
+}
+
+// The grid of cells on the left of the screen: 4 x 4 cells of 2.4 x 1.8 units.
+Vec3 Cell(int i) {
+    int col = i % 4, row = i / 4;
+    return {-6.4f + 1.2f + 2.4f * static_cast<float>(col), 3.6f - 0.9f - 1.8f * static_cast<float>(row), 0};
+}
+
+void BuildGallery() {
+    Camera2D("#fff8e7");
+    auto* director = GameObject::Create("Gallery")->AddComponent<GalleryDirector>();
+    const float ppu = 190;
+    for (int i = 0; i < kVehicleCount; ++i) {
+        Vec3 c = Cell(i);
+        GameObject* root = GameObject::Create(VehicleName(i));
+        root->transform().SetLocalPosition({c.x, c.y + 0.14f, 0});
+        GameObject* body = GameObject::Create("Bounce", &root->transform());
+        director->bodies.push_back(body);
+        int order = 0;
+        for (const VehiclePart& p : VehicleParts(i)) {
+            Vec3 at{p.offset.x / ppu, p.offset.y / ppu, 0};
+            GameObject* go = ArtAt(p.name, p.art, at, ppu, order++, &body->transform());
+            if (p.motion != PartMotion::Fixed)
+                director->parts.push_back({go, p.motion, static_cast<float>(i) * 17});
+        }
+        Label(VehicleName(i), {c.x, c.y - 0.7f, 0}, 0.26f, 20);
+    }
+    // The right-hand column: the curtain's panels, the logo badge, sun, cloud and hills.
+    ArtAt("CurtainLeft", CurtainPieceArt(CurtainSide::Left), {4.095f, 2.72f, 0}, 340, 0);
+    ArtAt("CurtainRight", CurtainPieceArt(CurtainSide::Right), {5.505f, 2.72f, 0}, 340, 0);
+    ArtAt("Logo", LogoArt(), {4.8f, 0.85f, 0}, 230, 0);
+    Label("Vroom!", {4.8f, 0.95f, 0}, 0.5f, 5);
+    ArtAt("Sun", SunArt(), {4.0f, -0.9f, 0}, 200, 0);
+    ArtAt("Cloud", CloudArt(), {5.55f, -0.9f, 0}, 200, 0);
+    ArtAt("Hills", HillsArt(), {4.8f, -3.6f, 0}, 500, 0);
+    Label("Vehicle art", {4.8f, -1.75f, 0}, 0.3f, 5);
+}
+
+void BuildCardGallery() {
+    Camera2D("#fff8e7");
+    for (int i = 0; i < kVehicleCount; ++i) {
+        Vec3 c = Cell(i);
+        GameObject* go = GameObject::Create(std::string("Card ") + VehicleName(i));
+        go->transform().SetLocalPosition({c.x + 1.6f, c.y, 0});
+        auto* s = go->AddComponent<SpriteDrawer>();
+        s->sprite = Sprite::FromTexture(CardTexture(i, 256), {0.5f, 0.5f}, 256 / 1.7f);
+    }
+}
+
+}  // namespace
+
+void RegisterVehicleGallery() {
+    SceneManager::Register("VehicleGallery", [](Scene&) { BuildGallery(); });
+    SceneManager::Register("VehicleCardGallery", [](Scene&) { BuildCardGallery(); });
+}
+
+}  // namespace content

@@ -1,0 +1,135 @@
+// The plane, the helicopter and the train.
+#include <cmath>
+
+#include "content/art/VehicleDesigns.hpp"
+
+namespace content::designs {
+
+using engine::Art;
+using engine::ArtPath;
+using engine::Color;
+using engine::Vec2;
+using namespace artkit;
+
+Design Plane() {
+    Design d;
+    Art& a = d.body;
+    Color white = Hex("#f6f8ff"), red = Hex("#ff595e"), blue = Hex("#3a86ff");
+    // Landing gear struts behind the body.
+    AddTube(a, {{298, 100}, {300, WheelY(20)}}, Hex("#8d8aa6"), 8);
+    AddTube(a, {{150, 100}, {142, WheelY(20)}}, Hex("#8d8aa6"), 8);
+    // The tail fin and the far wing peek out behind the body.
+    ArtPath fin;
+    fin.MoveTo({58, 140})
+        .LineTo({122, 146})
+        .LineTo({84, 226})
+        .QuadTo({72, 238}, {56, 232})
+        .LineTo({42, 150})
+        .Close();
+    a.Add(Blob(fin, red));
+    a.Add(Poly({{196, 150}, {240, 150}, {206, 200}, {184, 200}}, Darker(red, 0.15f)));
+    ArtPath body;
+    body.MoveTo({66, 112})
+        .LineTo({300, 82})
+        .CubicTo({350, 78}, {366, 106}, {362, 124})
+        .CubicTo({358, 150}, {330, 160}, {298, 160})
+        .LineTo({86, 156})
+        .QuadTo({40, 150}, {44, 128})
+        .QuadTo({48, 114}, {66, 112})
+        .Close();
+    a.Add(Blob(body, white));
+    a.Add(Line({{60, 116}, {358, 112}}, blue, 12));
+    for (int i = 0; i < 5; ++i)
+        AddWindow(a, OvalPoints({134 + static_cast<float>(i) * 34, 134}, 11, 12, 0, 24));
+    a.Add(Oval({84, 134}, 44, 11, red));
+    // The near wing sweeps down and back.
+    a.Add(Poly({{170, 122}, {244, 122}, {212, 66}, {176, 62}, {150, 66}}, red));
+    a.Add(Oval({360, 122}, 14, 20, red));
+    AddFace(a, {322, 130}, 13, {334, 100}, 22, {306, 110});
+    d.Wheel("wheel_back", {142, WheelY(20)}, 20, blue);
+    d.Wheel("wheel_front", {300, WheelY(20)}, 20, blue);
+    Art& prop = d.Part("propeller", {372, 122}, PartMotion::SpinUpright);
+    prop.Add(Oval({0, 0}, 7, 58, Hex("#eef2f7"), 5));
+    prop.Add(Oval({0, 48}, 5, 8, Hex("#ffd23f"), 0));
+    prop.Add(Oval({0, -48}, 5, 8, Hex("#ffd23f"), 0));
+    return d;
+}
+
+Design Helicopter() {
+    Design d;
+    Art& a = d.body;
+    Color teal = Hex("#20c5d8"), yellow = Hex("#ffd23f");
+    // Skids under the body.
+    AddTube(a, {{176, 70}, {170, 30}}, Hex("#8d8aa6"), 8);
+    AddTube(a, {{282, 70}, {290, 30}}, Hex("#8d8aa6"), 8);
+    AddTube(a, {{130, 29}, {318, 29}, {338, 44}}, Hex("#8d8aa6"), 9);
+    // The tail boom and fin.
+    a.Add(Poly({{160, 152}, {150, 112}, {44, 150}, {44, 170}}, teal));
+    a.Add(Box(156, 118, 12, 30, 0, teal, 0));
+    ArtPath fin;
+    fin.MoveTo({30, 150}).LineTo({62, 156}).LineTo({58, 206}).QuadTo({44, 212}, {36, 202}).Close();
+    a.Add(Blob(fin, yellow));
+    a.Add(Box(218, 178, 24, 24, 5, Hex("#8d8aa6")));
+    ArtPath body;
+    body.MoveTo({150, 120})
+        .CubicTo({150, 60}, {210, 58}, {250, 58})
+        .CubicTo({310, 58}, {336, 86}, {336, 118})
+        .CubicTo({336, 164}, {296, 186}, {240, 186})
+        .CubicTo({190, 186}, {150, 170}, {150, 120})
+        .Close();
+    a.Add(Blob(body, teal));
+    ArtPath glass;
+    glass.MoveTo({236, 176}).CubicTo({292, 178}, {320, 152}, {326, 126}).LineTo({236, 126}).Close();
+    a.Add(Blob(glass, WindowBlue(), 5));
+    a.Add(Poly({{264, 168}, {282, 164}, {296, 130}, {278, 130}}, Hex("#ffffffb0"), 0));
+    a.Add(Box(170, 126, 52, 44, 12, Lighter(teal, 0.3f), 5));
+    a.Add(Box(152, 92, 180, 12, 0, yellow, 0));
+    AddFace(a, {302, 108}, 14, {310, 80}, 24, {284, 90});
+    Art& rotor = d.Part("rotor", {230, 206}, PartMotion::SpinFlat);
+    rotor.Add(Box(-166, -6, 332, 12, 6, Hex("#eef2f7"), 5));
+    rotor.Add(Box(-166, -6, 30, 12, 6, yellow, 5));
+    rotor.Add(Box(136, -6, 30, 12, 6, yellow, 5));
+    rotor.Add(Disc({0, 0}, 11, Hex("#8d8aa6"), 5));
+    Art& tail = d.Part("tail_rotor", {46, 180}, PartMotion::Roll);
+    tail.Add(Box(-5, -28, 10, 56, 5, Hex("#eef2f7"), 4));
+    tail.Add(Box(-28, -5, 56, 10, 5, Hex("#eef2f7"), 4));
+    tail.Add(Disc({0, 0}, 7, yellow, 4));
+    return d;
+}
+
+Design Train() {
+    Design d;
+    Art& a = d.body;
+    Color blue = Hex("#4361ee"), red = Hex("#ef476f"), yellow = Hex("#ffc61a"), base = Hex("#3d3a52");
+    // Smoke puffs above the chimney.
+    a.Add(Disc({316, 226}, 14, Hex("#ffffffd0"), 4));
+    a.Add(Disc({290, 242}, 10, Hex("#ffffffd0"), 4));
+    a.Add(Disc({268, 250}, 7, Hex("#ffffffd0"), 3));
+    // The wagon with a load of toy blocks.
+    a.Add(Disc({58, 146}, 20, Hex("#ff595e")));
+    a.Add(Box(88, 134, 40, 40, 6, Hex("#8ac926")));
+    a.Add(Poly({{138, 136}, {178, 136}, {158, 174}}, Hex("#3aa0ff")));
+    a.Add(Box(12, 44, 178, 24, 8, base));
+    a.Add(Box(16, 62, 170, 80, 10, yellow));
+    a.Add(Box(30, 76, 142, 52, 8, Lighter(yellow, 0.35f), 4));
+    a.Add(Box(184, 50, 20, 10, 3, Hex("#8d8aa6"), 4));
+    // The engine: cab at the back, boiler in front with its chimney and dome.
+    a.Add(Box(196, 44, 188, 26, 8, base));
+    a.Add(Poly({{316, 142}, {344, 142}, {354, 194}, {306, 194}}, red));
+    a.Add(Box(300, 190, 60, 14, 6, base));
+    a.Add(Oval({280, 146}, 15, 13, yellow));
+    a.Add(Box(250, 62, 134, 84, 22, blue));
+    a.Add(Box(252, 94, 130, 10, 0, yellow, 0));
+    a.Add(Box(200, 62, 72, 148, 12, red));
+    AddWindow(a, {{212, 140}, {260, 140}, {260, 192}, {212, 192}});
+    a.Add(Box(190, 204, 92, 18, 8, blue));
+    a.Add(Poly({{380, 42}, {396, 30}, {396, 62}, {380, 62}}, Hex("#8d8aa6"), 5));
+    AddFace(a, {360, 120}, 13, {364, 80}, 24, {340, 86});
+    d.Wheel("wheel_back", {240, WheelY(30)}, 30, red);
+    d.Wheel("wheel_front", {338, WheelY(30)}, 30, red);
+    d.Wheel("wheel_2", {54, WheelY(24)}, 24, blue);
+    d.Wheel("wheel_3", {148, WheelY(24)}, 24, blue);
+    return d;
+}
+
+}  // namespace content::designs
