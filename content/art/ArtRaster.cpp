@@ -1,6 +1,8 @@
 // Filling samples is the whole cost of drawing a card; keep it quick in debug builds too, where the card
 // tablet still draws sixteen cards at once.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
+#endif
 
 #include "content/art/ArtRaster.hpp"
 
