@@ -293,3 +293,29 @@ TEST_F(CatalogueFileTest, DiskReloadReplacesClipsAndRefusesASecondRunInFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedCatalogueTest : public sound_test::SoundFixture {
+  protected:
+    static engine::EngineConfig Data() {
+        engine::EngineConfig c;
+        c.dataDir = VROOM_DATA_DIR;
+        c.language = "English";
+        return c;
+    }
+    ShippedCatalogueTest() : SoundFixture(Data()) {}
+};
+
+TEST_F(ShippedCatalogueTest, TheGamesCatalogueReadsWholeWithEveryClip) {
+    Sound()->ReloadXML();
+    EXPECT_TRUE(Events("log", "error").empty()) << engine::EventLog::Get().Lines().back();
+    EXPECT_TRUE(Sound()->HaveSounds("Taxi"));
+    SoundController::SoundQueue queue;
+    float shift = 0;
+    auto single = Sound()->GetSounds("Taxi", "action", queue, shift);
+    ASSERT_TRUE(single);
+    EXPECT_TRUE(single->audioClip);
+}
+
+}  // namespace
