@@ -1,21 +1,30 @@
 #include "content/boot/content.hpp"
 
+#include "content/art/VehicleGallery.hpp"
+#include "content/boot/BootScenes.hpp"
+#include "content/menu/MainMenuScenes.hpp"
+#include "content/play/PlayScenes.hpp"
 #include "content/showcase/showcase.hpp"
-
-#include "engine/core/log.hpp"
-#include "engine/scene/game_object.hpp"
-#include "engine/scene/scene_manager.hpp"
+#include "content/testscenes/TapTest.hpp"
+#include "content/transitions/CurtainTemplate.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
 
 namespace content {
 
 void RegisterAll() {
+    RegisterVehicleTemplates();
+    RegisterCurtainTemplate();
+    RegisterBootScenes();
+    RegisterMainMenu();
+    RegisterPlayScenes();
+    // Showcases, reachable with --scene.
     RegisterShowcase();
-    engine::SceneManager::Register("Placeholder", [](engine::Scene&) {
-        engine::GameObject::Create("Main Camera");
-        engine::Log::Info("placeholder scene ready");
-    });
+    RegisterVehicleGallery();
+    RegisterTapTestScene();
 }
 
-std::string FirstScene() { return "Showcase"; }
+std::string FirstScene() {
+    return kLoadingScene;
+}
 
 }  // namespace content

@@ -85,10 +85,8 @@ void BuildTapTest(Scene&) {
 
     // The services the scene uses; the clips are the data folder's own tap and click.
     game::LocalizationController::Instance();
-    // The tracker obeys the tap service's master switch. The service's own per-frame step (scenery
-    // actions in play) would create the game controller, which goes to the main menu on its first
-    // frame, so it is switched off in this scene.
-    if (game::TapController* tap = game::TapController::Instance()) tap->SetEnabled(false);
+    // The tracker obeys the tap service's master switch.
+    game::TapController::Instance();
     if (game::SoundController* sound = game::SoundController::Instance()) {
         if (!sound->tapSound) sound->tapSound = AudioClip::Load(kTapClip);
         if (!sound->clickSound) sound->clickSound = AudioClip::Load(kClickClip);

@@ -14,8 +14,9 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
+// Only a running controller: a scene started on its own has none, and asking must not create one.
 engine::Camera* ControllerCamera() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = GameController::IsExist() ? GameController::Instance() : nullptr;
     MainCamera* mc = gc ? gc->GetMainCamera() : nullptr;
     return mc ? mc->camera() : nullptr;
 }
@@ -39,7 +40,9 @@ Vec3 TapController::GetTapInSceneCoord() const {
     return cam ? hPlane.Intersect(cam->ScreenPointToRay(engine::Input::pointerPosition())) : Vec3{};
 }
 
-engine::GameObject* TapController::GetTappedObject() const { return GetTappedObject(engine::Input::pointerPosition()); }
+engine::GameObject* TapController::GetTappedObject() const {
+    return GetTappedObject(engine::Input::pointerPosition());
+}
 
 engine::GameObject* TapController::GetTappedObject(Vec3 p) const {
     engine::Camera* cam = ControllerCamera();
@@ -47,7 +50,7 @@ engine::GameObject* TapController::GetTappedObject(Vec3 p) const {
 }
 
 void TapController::OnFrame() {
-    GameController* gc = GameController::Instance();
+    GameController* gc = GameController::IsExist() ? GameController::Instance() : nullptr;
     if (!gc || gc->gameState() != GameState::GAME_PLAY || !isTapEnable) return;
     if (!TouchQueries::TouchesAccepted()) return;
     for (const engine::Touch& t : engine::Input::touches()) {
@@ -69,7 +72,8 @@ void TapController::OnFrame() {
 
 void TapController::TouchStart(TouchData& record, Vec2 pos) {
     record.isSwipeDown = true;
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
     record.firstSwipePos = record.currentSwipePos = {pos.x / w, pos.y / h};
     engine::GameObject* hit = GetTappedObject(Vec3{pos.x, pos.y, 0});
     if (!hit) return;

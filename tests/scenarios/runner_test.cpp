@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
@@ -19,8 +21,10 @@ TEST(Runner, WritesAValidEventLogAndDump) {
         EXPECT_TRUE(e.contains("ev") && e["ev"].is_string());
     }
     EXPECT_EQ(events.front()["ev"], "scene");
-    EXPECT_EQ(events.back()["ev"], "app");
-    EXPECT_EQ(events.back()["action"], "quit");
+    auto quit = std::find_if(events.begin(), events.end(),
+                             [](const json& e) { return e["ev"] == "app" && e["action"] == "quit"; });
+    ASSERT_NE(quit, events.end());
+    EXPECT_EQ((*quit)["f"], 120) << "after the last frame";
     json dump = json::parse(ReadText(dir / "d.json"));
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(dump["screen"], json::array({1280, 720}));
@@ -47,8 +51,8 @@ TEST(Runner, ScriptedInputReachesTheGameAndRunsRepeat) {
     std::vector<std::string> logs;
     for (int run = 0; run < 2; ++run) {
         auto log = dir / ("e" + std::to_string(run) + ".jsonl");
-        auto r = RunVroom({"--headless", "--frames", "200", "--seed", "7", "--script", (dir / "s.txt").string(),
-                           "--events", log.string()},
+        auto r = RunVroom({"--headless", "--frames", "200", "--seed", "7", "--script",
+                           (dir / "s.txt").string(), "--events", log.string()},
                           dir);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         logs.push_back(ReadText(log));
@@ -81,13 +85,14 @@ TEST(Runner, ScriptedInputReachesTheGameAndRunsRepeat) {
 TEST(Runner, QuitFromTheScriptEndsTheRunNormally) {
     auto dir = ScratchDir("runner-quit");
     WriteText(dir / "s.txt", "at 0.25 quit\n");
-    auto r = RunVroom({"--headless", "--script", (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
-                      dir);
+    auto r = RunVroom(
+        {"--headless", "--script", (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()}, dir);
     EXPECT_EQ(r.exitCode, 0) << r.stderrText;
     auto events = ReadEvents(dir / "e.jsonl");
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.back()["action"], "quit");
-    EXPECT_EQ(events.back()["f"], 16);
+    auto quit = std::find_if(events.begin(), events.end(),
+                             [](const json& e) { return e["ev"] == "app" && e["action"] == "quit"; });
+    ASSERT_NE(quit, events.end());
+    EXPECT_EQ((*quit)["f"], 16) << "the frame of the request ends, then the game quits";
 }
 
 TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {

@@ -1,0 +1,139 @@
+#include "content/boot/BootScenes.hpp"
+
+#include <cmath>
+
+#include "content/art/SceneryArt.hpp"
+#include "content/art/VehicleArt.hpp"
+#include "content/common/Build.hpp"
+#include "content/sounds/sound_paths.hpp"
+#include "content/transitions/CurtainTemplate.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
+#include "engine/audio/audio_clip.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+#include "engine/ui/ui_events.hpp"
+#include "game/flow/FadePlane.hpp"
+#include "game/flow/GameController.hpp"
+#include "game/flow/ProgressBar.hpp"
+#include "game/input/TapController.hpp"
+#include "game/localization/LocalizationController.hpp"
+#include "game/scenes/MainCamera.hpp"
+#include "game/sound/AudioSourceWithBlend.hpp"
+#include "game/sound/SoundController.hpp"
+#include "game/ui/GUIController.hpp"
+#include "game/ui/PopUpController.hpp"
+
+namespace content {
+
+using namespace engine;
+
+Color FadeColor() {
+    return Color::FromHex("#fff3d6");
+}
+
+namespace {
+constexpr const char* kBlendSourceTemplate = "Templates/AudioSourceWithBlend";
+}  // namespace
+
+namespace {
+
+// A vehicle driving to and fro across the loading screen.
+class LoadingDrive : public Component {
+    ENGINE_COMPONENT(LoadingDrive)
+  protected:
+    void OnFrame() override {
+        float t = static_cast<float>(Time::time());
+        Vec3 p = transform().localPosition();
+        transform().SetLocalPosition({std::sin(t * 1.3f) * 420.0f, p.y, 0});
+        float face = std::cos(t * 1.3f) >= 0 ? 1.0f : -1.0f;
+        transform().SetLocalScale({face, 1, 1});
+    }
+};
+
+// A full-screen fade plane as an interface image on its own canvas, above everything.
+game::FadePlane* AddFadePlane(const std::string& name, Transform* parent, int order) {
+    GameObject* canvasGo = GameObject::Create(name + "Canvas", parent);
+    AddCanvas(*canvasGo, order);
+    GameObject* plane = GameObject::Create(name, &canvasGo->transform());
+    Rect(plane, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* img = plane->AddComponent<UiImage>();
+    img->color = FadeColor();
+    img->raycastTarget = false;
+    auto* fade = plane->AddComponent<game::FadePlane>();
+    fade->fadeColor = FadeColor();
+    fade->fadeDuration = 0.35f;
+    plane->SetActive(false);
+    return fade;
+}
+
+void BuildLoading(Scene&) {
+    GameObject* camGo = GameObject::Create("Loading Camera");
+    AddCamera(*camGo, FadeColor());
+
+    GameObject* canvasGo = GameObject::Create("LoadingCanvas");
+    AddCanvas(*canvasGo, 0);
+    Transform* canvas = &canvasGo->transform();
+    UiImage* sky = Image("Sky", canvas, nullptr, palette::Sky());
+    Rect(&sky->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiImage* hills = Image("Hills", canvas, HillsArt());
+    hills->preserveAspect = false;
+    Rect(&hills->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 330});
+    UiImage* sun = Image("Sun", canvas, SunArt());
+    Place(&sun->gameObject(), {0, 1}, {140, -140}, {240, 240});
+    UiImage* logo = Image("Logo", canvas, LogoArt());
+    Place(&logo->gameObject(), {0.5f, 0.5f}, {0, 190}, {760, 380});
+    UiText* title = Text("Title", &logo->gameObject().transform(), "Vroom!", 150, palette::Ink());
+    Rect(&title->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {0, 0});
+    UiImage* car = Image("Car", canvas, VehicleArt(0));
+    Place(&car->gameObject(), {0.5f, 0}, {0, 300}, {420, 273});
+    car->gameObject().AddComponent<LoadingDrive>();
+
+    game::FadePlane* fade = AddFadePlane("LoadingFade", nullptr, 1000);
+    auto* progress = GameObject::Create("ProgressBar")->AddComponent<game::ProgressBar>();
+    progress->fadePlane = fade;
+    progress->delay = 0.5f;
+}
+
+void BuildInit(Scene&) {
+    GameObject* gcGo = GameObject::Create("GameController");
+    auto* gc = gcGo->AddComponent<game::GameController>();
+
+    GameObject* camGo = GameObject::Create("Main Camera", &gcGo->transform());
+    AddCamera(*camGo, palette::Sky());
+    auto* mainCamera = camGo->AddComponent<game::MainCamera>();
+
+    auto* dispatcher =
+        GameObject::Create("EventDispatcher", &gcGo->transform())->AddComponent<UiEventDispatcher>();
+    GameObject* hideSide = GameObject::Create("HideSide", &gcGo->transform());
+
+    gc->mainCamera = mainCamera;
+    gc->eventSystem = dispatcher;
+    gc->hideSide = hideSide;
+    gc->fadePlane = AddFadePlane("FadePlane", &gcGo->transform(), 1000);
+    gc->puzzlesForAnimal = VehicleTable();
+    gc->curtainTemplate = kCurtainTemplate;
+    gc->mainMenuLevelTemplate = game::GameController::kMainMenuLevelTemplate;
+    gc->puzzleSceneID = 1;
+
+    auto* tap = GameObject::Create("TapController")->AddComponent<game::TapController>();
+    tap->myCamera = camGo->GetComponent<Camera>();
+    auto* gui = GameObject::Create("GUIController")->AddComponent<game::GUIController>();
+    gui->eventSystem = dispatcher;
+    GameObject::Create("PopUpController")->AddComponent<game::PopUpController>();
+    auto* sound = GameObject::Create("SoundController")->AddComponent<game::SoundController>();
+    sound->clickSound = AudioClip::Load(sounds::kClick);
+    sound->tapSound = AudioClip::Load(sounds::kTap);
+    sound->audioSourceWithBlendTemplate = kBlendSourceTemplate;
+    GameObject::Create("LocalizationController")->AddComponent<game::LocalizationController>();
+}
+
+}  // namespace
+
+void RegisterBootScenes() {
+    Resources::RegisterTemplate(kBlendSourceTemplate, game::AudioSourceWithBlend::BuildTemplate);
+    SceneManager::Register(kLoadingScene, BuildLoading);
+    SceneManager::Register(game::ProgressBar::kInitScene, BuildInit);
+}
+
+}  // namespace content

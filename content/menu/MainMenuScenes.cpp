@@ -1,0 +1,159 @@
+#include "content/menu/MainMenuScenes.hpp"
+
+#include "content/art/SceneryArt.hpp"
+#include "content/art/VehicleArt.hpp"
+#include "content/common/Build.hpp"
+#include "content/menu/MenuArt.hpp"
+#include "content/sounds/sound_paths.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/flow/Curtain.hpp"
+#include "game/flow/GameController.hpp"
+#include "game/flow/MainMenuLevel.hpp"
+#include "game/scenes/Animal.hpp"
+#include "game/sound/SoundController.hpp"
+#include "game/ui/MainMenuHelper.hpp"
+#include "game/ui/MainMenuScene.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+game::GameController* Controller() {
+    return game::GameController::Instance();
+}
+
+void PlayClick() {
+    if (game::SoundController* s = game::SoundController::Instance()) s->PlayClick();
+}
+
+// Until the card tablet arrives, the card screen is a grid of vehicle tiles; a tap starts that vehicle.
+class CardScreenPlaceholder : public Component {
+    ENGINE_COMPONENT(CardScreenPlaceholder)
+  public:
+    static void StartVehicle(int index) {
+        game::GameController* gc = Controller();
+        if (!gc || game::SceneLoadData::isLevelLoading) return;
+        PlayClick();
+        if (GameObject* proto = Resources::Load(VehicleTemplatePath(index)))
+            gc->lastTappedCardAnimal = proto->GetComponent<game::Animal>();
+        gc->lastScene = PlaySceneName(index);
+        gc->StartLoadlevelWithCurtain(game::SceneLoadData(gc->lastScene, [] {
+            if (game::GameController* g = Controller())
+                if (game::Curtain* c = g->curtain.get()) c->HideUp(nullptr);
+        }));
+    }
+
+  protected:
+    // Coming back from a play scene the curtain is still closed: open it over the cards.
+    void OnActivate() override {
+        if (game::GameController* gc = Controller())
+            if (game::Curtain* c = gc->curtain.get()) c->HideUp(nullptr);
+    }
+};
+
+GameObject* Screen(const std::string& name, Transform* parent, int order) {
+    GameObject* go = GameObject::Create(name, parent);
+    AddCanvas(*go, order);
+    return go;
+}
+
+void BackButton(Transform* screen, std::function<void()> onClick) {
+    Button("Back", screen, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, std::move(onClick));
+}
+
+void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
+    Transform* t = &screen->transform();
+    Ref<game::MainMenuHelper> h(helper);
+    UiImage* logo = Image("Logo", t, LogoArt());
+    Place(&logo->gameObject(), {0.5f, 1}, {0, -205}, {560, 280});
+    UiText* title = Text("Title", &logo->transform(), "Vroom!", 130, palette::Ink());
+    Rect(&title->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 24}, {0, 0});
+
+    auto go = [h](void (game::MainMenuHelper::*fn)()) {
+        return [h, fn] {
+            PlayClick();
+            if (h) (h.get()->*fn)();
+        };
+    };
+    Button("CardsButton", t, CardsButtonArt(), {0.5f, 0.5f}, {-470, -150}, {380, 380},
+           go(&game::MainMenuHelper::GoToCards));
+    Button("JigsawButton", t, JigsawButtonArt(), {0.5f, 0.5f}, {0, -150}, {380, 380},
+           go(&game::MainMenuHelper::GoToBuildPuzzleLevel));
+    Button("FindSameButton", t, FindSameButtonArt(), {0.5f, 0.5f}, {470, -150}, {380, 380},
+           go(&game::MainMenuHelper::GoToPuzzleFindSame));
+    Button("OptionsButton", t, OptionsButtonArt(), {1, 1}, {-120, -120}, {150, 150}, [] { PlayClick(); });
+    BackButton(t, go(&game::MainMenuHelper::GoToMain));
+}
+
+void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
+    Transform* t = &screen->transform();
+    screen->AddComponent<CardScreenPlaceholder>();
+    Ref<game::MainMenuHelper> h(helper);
+    BackButton(t, [h] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    // Three rows (6, 6, 4) clear of the back button above and of the bottom edge below.
+    const float w = 270, hgt = 210, gapX = 24, gapY = 20;
+    for (int i = 0; i < kVehicleCount; ++i) {
+        int row = i / 6, col = i % 6, inRow = row < 2 ? 6 : kVehicleCount - 12;
+        float x = (col - (inRow - 1) / 2.0f) * (w + gapX);
+        float y = 190 - row * (hgt + gapY);
+        Button(std::string("Card_") + VehicleName(i), t, VehicleTileArt(i), {0.5f, 0.5f}, {x, y}, {w, hgt},
+               [i] { CardScreenPlaceholder::StartVehicle(i); });
+    }
+}
+
+void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shared_ptr<Art> picture) {
+    Transform* t = &screen->transform();
+    Ref<game::MainMenuHelper> h(helper);
+    BackButton(t, [h] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    UiImage* img = Image("Picture", t, std::move(picture));
+    Place(&img->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 520});
+}
+
+void BuildMainMenuLevel(GameObject& root) {
+    auto* level = root.AddComponent<game::MainMenuLevel>();
+    level->music = sounds::kMenuMusic;
+    auto* helper = root.AddComponent<game::MainMenuHelper>();
+    level->mainMenuHelper = helper;
+    GameObject* main = Screen("MainScreen", &root.transform(), 10);
+    GameObject* cards = Screen("CardScreen", &root.transform(), 10);
+    GameObject* findSame = Screen("FindSameScreen", &root.transform(), 10);
+    GameObject* jigsaw = Screen("JigsawScreen", &root.transform(), 10);
+    helper->mainMenuObject = main;
+    helper->cardMenuObject = cards;
+    helper->findSameMenuObject = findSame;
+    helper->puzzleLevel = jigsaw;
+    BuildMainScreen(main, helper);
+    BuildCardScreen(cards, helper);
+    BuildComingSoon(findSame, helper, FindSameButtonArt());
+    BuildComingSoon(jigsaw, helper, JigsawButtonArt());
+}
+
+void BuildMainMenuScene(Scene&) {
+    GameObject* scenery = GameObject::Create("Scenery");
+    scenery->AddComponent<game::MainMenuScene>()->backgroundColor = palette::Sky();
+    ArtObject("Sun", SunArt(), {-5.8f, 4.4f, 2}, 100, 0, &scenery->transform());
+    ArtObject("Cloud", CloudArt(), {-2.5f, 4.4f, 2}, 110, 1, &scenery->transform());
+    ArtObject("Cloud2", CloudArt(), {6.5f, 3.6f, 2}, 140, 1, &scenery->transform());
+    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2, &scenery->transform());
+}
+
+}  // namespace
+
+void RegisterMainMenu() {
+    Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
+    SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);
+    // Reached through the named-scene loader: the same friendly scenery.
+    SceneManager::Register("MainMenu", BuildMainMenuScene);
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#include "content/menu/MenuArt.hpp"
+
+#include <cmath>
+
+#include "content/art/ArtKit.hpp"
+#include "content/art/CardArt.hpp"
+#include "content/art/VehicleArt.hpp"
+
+namespace content {
+
+using namespace artkit;
+using engine::Art;
+using engine::ArtPath;
+
+namespace {
+
+std::shared_ptr<Art> ButtonDisc(Color face) {
+    auto a = std::make_shared<Art>();
+    a->Add(Disc({200, 192}, 190, Darker(face, 0.35f), 0));  // soft drop shadow below
+    a->Add(Disc({200, 204}, 186, face));
+    a->Add(Oval({160, 290}, 90, 40, Lighter(face, 0.45f), 0));  // a shine
+    return a;
+}
+
+void Finish(Art& a) {
+    a.origin = {0, 0};
+    a.size = {400, 400};
+    a.pivot = {0.5f, 0.5f};
+}
+
+// A card outline turned by angle about its centre.
+std::vector<Vec2> CardPoints(Vec2 c, float w, float h, float angleDeg) {
+    std::vector<Vec2> pts = RoundedRectPoints(c.x - w / 2, c.y - h / 2, w, h, 22);
+    float a = angleDeg * engine::kDeg2Rad, ca = std::cos(a), sa = std::sin(a);
+    for (Vec2& p : pts) {
+        Vec2 d = p - c;
+        p = {c.x + d.x * ca - d.y * sa, c.y + d.x * sa + d.y * ca};
+    }
+    return pts;
+}
+
+}  // namespace
+
+std::shared_ptr<Art> CardsButtonArt() {
+    auto a = ButtonDisc(Hex("#ff8a3d"));
+    a->Add(Poly(CardPoints({170, 210}, 150, 190, 14), Hex("#7cd6ff")));
+    a->Add(Poly(CardPoints({200, 206}, 150, 190, 0), Hex("#ffe66d")));
+    a->Add(Poly(CardPoints({232, 200}, 150, 190, -12), Hex("#ffffff")));
+    AddArt(*a, *VehicleArt(7), {232 - 80, 196 - 52}, 0.4f);
+    Finish(*a);
+    return a;
+}
+
+std::shared_ptr<Art> JigsawButtonArt() {
+    auto a = ButtonDisc(Hex("#8e6cff"));
+    // A square piece with a knob on top and on the right, and a socket on the left.
+    ArtPath p;
+    const float x = 110, y = 110, s = 170, k = 34;
+    p.MoveTo({x, y}).LineTo({x + s, y}).LineTo({x + s, y + s * 0.35f});
+    p.CubicTo({x + s + k * 1.6f, y + s * 0.2f}, {x + s + k * 1.6f, y + s * 0.8f}, {x + s, y + s * 0.65f});
+    p.LineTo({x + s, y + s}).LineTo({x + s * 0.65f, y + s});
+    p.CubicTo({x + s * 0.8f, y + s + k * 1.6f}, {x + s * 0.2f, y + s + k * 1.6f}, {x + s * 0.35f, y + s});
+    p.LineTo({x, y + s}).LineTo({x, y + s * 0.65f});
+    p.CubicTo({x + k * 1.4f, y + s * 0.8f}, {x + k * 1.4f, y + s * 0.2f}, {x, y + s * 0.35f});
+    p.Close();
+    a->Add(Blob(p, Hex("#ffd93b")));
+    AddArt(*a, *VehicleArt(8), {x + 8, y + 30}, 0.38f);
+    Finish(*a);
+    return a;
+}
+
+std::shared_ptr<Art> FindSameButtonArt() {
+    auto a = ButtonDisc(Hex("#2ec4b6"));
+    a->Add(Poly(CardPoints({135, 205}, 130, 170, 8), Hex("#ffffff")));
+    a->Add(Poly(CardPoints({265, 205}, 130, 170, -8), Hex("#ffffff")));
+    for (float cx : {135.0f, 265.0f}) a->Add(Poly(StarPoints({cx, 210}, 48, 22), Hex("#ff5a8a")));
+    Finish(*a);
+    return a;
+}
+
+std::shared_ptr<Art> OptionsButtonArt() {
+    auto a = ButtonDisc(Hex("#9aa5b1"));
+    a->Add(Poly(StarPoints({200, 204}, 120, 92, 8), Hex("#eef2f5")));
+    a->Add(Disc({200, 204}, 78, Hex("#eef2f5")));
+    a->Add(Disc({200, 204}, 36, Hex("#9aa5b1")));
+    Finish(*a);
+    return a;
+}
+
+std::shared_ptr<Art> BackArrowArt(int style) {
+    static const char* faces[3] = {"#ff5a5a", "#3a86ff", "#ffb703"};
+    auto a = ButtonDisc(Hex(faces[(style % 3 + 3) % 3]));
+    Color white = Hex("#ffffff");
+    if (style == 2) {  // a house: home
+        a->Add(Poly({{100, 200}, {200, 300}, {300, 200}}, white));
+        a->Add(Box(130, 110, 140, 100, 10, white));
+        a->Add(Box(180, 110, 40, 60, 8, Hex("#ffb703"), 0));
+    } else if (style == 1) {  // a round, curved arrow
+        AddTubeArc(*a, {215, 190}, 80, 200, 470, white, 40);
+        a->Add(Poly({{80, 210}, {160, 290}, {170, 180}}, white));
+    } else {  // a plain arrow pointing left
+        a->Add(
+            Poly({{90, 204}, {190, 304}, {190, 244}, {310, 244}, {310, 164}, {190, 164}, {190, 104}}, white));
+    }
+    Finish(*a);
+    return a;
+}
+
+std::shared_ptr<Art> VehicleTileArt(int index) {
+    auto a = std::make_shared<Art>();
+    Color sky = CardSkyColor(index);
+    a->Add(Box(6, -6, 388, 300, 40, Darker(sky, 0.3f), 0));
+    a->Add(Box(6, 6, 388, 300, 40, sky));
+    a->Add(Box(12, 12, 376, 70, 28, Hex("#7ddc6a"), 0));
+    AddArt(*a, *VehicleArt(index), {20, 36}, 0.9f);
+    a->origin = {0, 0};
+    a->size = {400, 312};
+    a->pivot = {0.5f, 0.5f};
+    return a;
+}
+
+}  // namespace content

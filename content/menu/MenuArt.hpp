@@ -1,0 +1,20 @@
+// Pictures of the menus: big round buttons a toddler recognises without reading, and the small ones
+// for grown-ups. Every button face is a disc of 400 x 400 art units, centred.
+#pragma once
+
+#include <memory>
+
+#include "engine/art/art.hpp"
+
+namespace content {
+
+std::shared_ptr<engine::Art> CardsButtonArt();     // a fan of vehicle cards
+std::shared_ptr<engine::Art> JigsawButtonArt();    // a jigsaw piece with a vehicle on it
+std::shared_ptr<engine::Art> FindSameButtonArt();  // two matching cards
+std::shared_ptr<engine::Art> OptionsButtonArt();   // a small gear
+// Back arrows in three styles (0..2): a plain arrow, a rounded arrow, a house.
+std::shared_ptr<engine::Art> BackArrowArt(int style);
+// A vehicle on a bright rounded tile, for the card screen.
+std::shared_ptr<engine::Art> VehicleTileArt(int index);
+
+}  // namespace content

@@ -1,0 +1,64 @@
+#include "content/transitions/CurtainTemplate.hpp"
+
+#include "content/art/SceneryArt.hpp"
+#include "content/art/VehicleArt.hpp"
+#include "content/common/Build.hpp"
+#include "engine/physics/collider_2d.hpp"
+#include "engine/scene/resources.hpp"
+#include "game/flow/Curtain.hpp"
+#include "game/flow/HideAnimal.hpp"
+#include "game/input/TouchLocalController.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Panel size in canvas units: each covers half of even a very wide screen.
+constexpr float kPanelW = 1500, kPanelH = 1400;
+
+game::CurtainAnim* Panel(Transform* parent, CurtainSide side) {
+    bool left = side == CurtainSide::Left;
+    UiImage* img = Image(left ? "CurtainLeft" : "CurtainRight", parent, CurtainPieceArt(side));
+    img->preserveAspect = false;
+    Rect(&img->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f}, {0, 0},
+         {kPanelW, kPanelH});
+    auto* anim = img->gameObject().AddComponent<game::CurtainAnim>();
+    anim->showLocalPoint = {0, 0, 0};
+    anim->hideLocalPoint = {left ? -1700.0f : 1700.0f, 0, 0};
+    anim->speed = 48;
+    img->transform().SetLocalPosition(anim->hideLocalPoint);
+    return anim;
+}
+
+}  // namespace
+
+void RegisterCurtainTemplate() {
+    Resources::RegisterTemplate(kCurtainTemplate, [](GameObject& root) {
+        AddCanvas(root, 500);
+        Rect(&root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        auto* curtain = root.AddComponent<game::Curtain>();
+        curtain->curtainAnims.push_back(Panel(&root.transform(), CurtainSide::Left));
+        curtain->curtainAnims.push_back(Panel(&root.transform(), CurtainSide::Right));
+
+        // The peeking vehicle: in front of the panels near the bottom, gliding in from the left.
+        UiImage* peek = Image("PeekingVehicle", &root.transform(), VehicleArt(8));
+        Place(&peek->gameObject(), {0.5f, 0}, {0, 190}, {480, 312});
+        auto* hide = peek->gameObject().AddComponent<game::HideAnimal>();
+        hide->showLocalPoint = {0, 0, 0};
+        hide->hideLocalPoint = {-2600, 0, 0};
+        hide->hideShiftLocalPoint = {260, 0, 0};
+        hide->touchLocalController = peek->gameObject().AddComponent<game::TouchLocalController>();
+        hide->state = game::HideAnimal::State::HIDE;
+        hide->isShowing = false;
+        peek->transform().SetLocalPosition(hide->hideLocalPoint);
+        // The tap target the tracker finds: a child of the vehicle.
+        GameObject* tapArea = GameObject::Create("TapArea", &peek->transform());
+        Rect(tapArea, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        peek->gameObject().SetActive(false);
+        curtain->hideAnimal = hide;
+    });
+}
+
+}  // namespace content

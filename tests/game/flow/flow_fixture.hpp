@@ -1,0 +1,107 @@
+// A small world for the scene flow: a controller with a two-piece curtain, a fade plane and an interface
+// dispatcher, a main-menu level template and scenes that hold nothing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/event_log.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/flow/Curtain.hpp"
+#include "game/flow/FadePlane.hpp"
+#include "game/flow/GameController.hpp"
+#include "game/flow/HideAnimal.hpp"
+#include "game/flow/MainMenuLevel.hpp"
+#include "game/input/TapController.hpp"
+#include "game/persistence/PlayerInfo.hpp"
+#include "game/services/Notification.hpp"
+#include "game/sound/SoundController.hpp"
+#include "game/ui/GUIController.hpp"
+#include "game/ui/MainMenuHelper.hpp"
+#include "game/ui/PopUpController.hpp"
+#include "tests/support/recorder.hpp"
+
+namespace flow_test {
+
+using namespace engine;
+using namespace game;
+
+inline void ResetServices() {
+    GameController::ResetStaticsForTests();
+    TapController::ResetStaticsForTests();
+    PlayerInfo::ResetStaticsForTests();
+    GUIController::ResetStaticsForTests();
+    PopUpController::ResetStaticsForTests();
+    SoundController::ResetStaticsForTests();
+    Notification::ResetStaticsForTests();
+    SceneLoadData::isLevelLoading = false;
+    MainMenuLevel::isFirstStart = true;
+}
+
+// Two pieces sliding 10 units in x at 1 unit a frame; a peeking vehicle.
+inline void RegisterCurtain() {
+    Resources::RegisterTemplate("Test/Curtain", [](GameObject& root) {
+        auto* curtain = root.AddComponent<Curtain>();
+        for (float side : {-1.0f, 1.0f}) {
+            auto* piece = GameObject::Create("Piece", &root.transform())->AddComponent<CurtainAnim>();
+            piece->showLocalPoint = {0, 0, 0};
+            piece->hideLocalPoint = {10 * side, 0, 0};
+            piece->transform().SetLocalPosition(piece->hideLocalPoint);
+            curtain->curtainAnims.push_back(piece);
+        }
+        GameObject* peek = GameObject::Create("Peek", &root.transform());
+        curtain->hideAnimal = peek->AddComponent<HideAnimal>();
+    });
+}
+
+class FlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetServices();
+        EventLog::Get().SetCapture(true);
+        EventLog::Get().ClearCaptured();
+        Log::SetQuiet(true);
+        RegisterCurtain();
+        Resources::RegisterTemplate("Test/MainMenuLevel", [](GameObject& root) {
+            root.AddComponent<MainMenuLevel>()->mainMenuHelper = root.AddComponent<MainMenuHelper>();
+        });
+        SceneManager::Register("0_MainMenu", [](Scene&) {});
+        SceneManager::Register("Play", [](Scene&) {});
+    }
+    void TearDown() override {
+        EventLog::Get().SetCapture(false);
+        Log::SetQuiet(false);
+        Resources::Reset(true);
+    }
+
+    // The controller as a boot scene would make it, with the table given in the order given.
+    GameController* MakeController(std::vector<CardInfo> table = {}) {
+        SceneManager::Register("Init", [table](Scene&) {
+            GameObject* go = GameObject::Create("GameController");
+            auto* gc = go->AddComponent<GameController>();
+            gc->puzzlesForAnimal = table;
+            gc->curtainTemplate = "Test/Curtain";
+            gc->mainMenuLevelTemplate = "Test/MainMenuLevel";
+            GameObject* fade = GameObject::Create("Fade", &go->transform());
+            gc->fadePlane = fade->AddComponent<FadePlane>();
+            fade->SetActive(false);
+            gc->hideSide = GameObject::Create("HideSide", &go->transform());
+            gc->eventSystem =
+                GameObject::Create("Events", &go->transform())->AddComponent<UiEventDispatcher>();
+        });
+        SceneManager::LoadNow("Init");
+        return GameController::Instance();
+    }
+
+    bool Logged(const std::string& text) const {
+        for (auto& l : EventLog::Get().Lines())
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    void Frames(int n) { testing_support::StepFrames(engine, n); }
+
+    Engine engine;
+};
+
+}  // namespace flow_test

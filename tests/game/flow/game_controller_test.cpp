@@ -1,0 +1,117 @@
+#include "tests/game/flow/flow_fixture.hpp"
+
+using namespace flow_test;
+
+namespace {
+std::vector<CardInfo> Shuffled() {
+    std::vector<CardInfo> t;
+    for (int i : {9, 3, 15, 0, 12, 6, 1, 14, 4, 11, 7, 2, 13, 8, 5, 10}) {
+        CardInfo c;
+        c.name = kVehicleNames[i];
+        c.puzzles = 4 + i;
+        t.push_back(c);
+    }
+    return t;
+}
+}  // namespace
+
+TEST_F(FlowTest, TheTableIsReorderedByNameAndIndexed) {
+    GameController* gc = MakeController(Shuffled());
+    ASSERT_TRUE(gc);
+    ASSERT_EQ(gc->GetAnimalCount(), 16);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(gc->GetAnimalName(i), kVehicleNames[i]);
+        EXPECT_EQ(gc->puzzlesForAnimal[static_cast<size_t>(i)].index, i);
+        EXPECT_EQ(gc->GetAnimalPuzzlesCount(i), 4 + i);
+    }
+    EXPECT_EQ(gc->GetAnimalName(3), "Plane");
+    EXPECT_EQ(gc->puzzlesForAnimalByName.at("Train").index, 15);
+    EXPECT_EQ(gc->gameState(), GameState::NONE);
+    EXPECT_TRUE(gc->curtain) << "the curtain is made from its template";
+    EXPECT_EQ(gc->curtain->transform().parent(), &gc->transform());
+    EXPECT_TRUE(Logged("screenSize="));
+    // An unknown name lands at index 0 (here in place of the taxi, listed fourth).
+    std::vector<CardInfo> odd = Shuffled();
+    odd[3].name = "Spaceship";
+    EXPECT_EQ(GameController::ReorderByName(odd)[0].name, "Spaceship");
+}
+
+TEST_F(FlowTest, MainMenuLoadsMakeOneLevelObjectAndIgnoreRequestsWhileItExists) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(1);  // first frame: ToMainMenuLvl
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+    ASSERT_TRUE(gc->mainMenuLevel);
+    EXPECT_FALSE(GUIController::Instance()->eventSystem) << "no dispatcher given to the interface service";
+    Frames(3);
+    EXPECT_TRUE(SceneManager::GetSceneByName("0_MainMenu"));
+    MainMenuLevel* first = gc->mainMenuLevel.get();
+    PlayerInfo::Instance()->lvl = 7;
+    EventLog::Get().ClearCaptured();
+    gc->ToMainMenuLvl();
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 0);
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lastLvl), 7);
+    Frames(3);
+    EXPECT_EQ(gc->mainMenuLevel.get(), first) << "no second level object";
+    EXPECT_FALSE(Logged("\"action\":\"load\"")) << "nothing was loaded";
+}
+
+TEST_F(FlowTest, NamedLoadsDestroyTheLevelObjectAndPlayLvlClamps) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    ASSERT_TRUE(gc->mainMenuLevel);
+    bool loaded = false;
+    gc->StartLoadlevel(SceneLoadData("Play", [&] { loaded = true; }));
+    EXPECT_FALSE(gc->mainMenuLevel) << "destroyed at once";
+    EXPECT_TRUE(SceneLoadData::isLevelLoading);
+    EXPECT_FALSE(gc->eventSystem->enabled()) << "interface input off while loading";
+    gc->StartLoadlevel(SceneLoadData("Play", nullptr));
+    EXPECT_TRUE(Logged("Error, level[Play] loading, but you try to load next level[Play]"));
+    Frames(4);
+    EXPECT_FALSE(loaded) << "the second request replaced the first, callback and all";
+    EXPECT_FALSE(SceneLoadData::isLevelLoading);
+    EXPECT_TRUE(gc->eventSystem->enabled());
+
+    struct Case {
+        int next, expected;
+    };
+    for (Case c : {Case{0, 1}, Case{40, 15}, Case{7, 7}}) {
+        gc->mainMenuLevel.reset();
+        PlayerInfo::Instance()->nextLvl = c.next;
+        gc->PlayLvl();
+        EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), c.expected) << c.next;
+        EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+        Frames(4);
+        if (MainMenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
+    }
+}
+
+TEST_F(FlowTest, TheGameMenuShowsTheSidePanelOnWideScreensOnly) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    for (float size : {3.01f, 3.02f}) {
+        if (MainMenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
+        gc->hideSide->SetActive(false);
+        gc->screenSize = size;
+        gc->PlayLvl();  // its callback is ShowGameMenu
+        Frames(4);
+        EXPECT_EQ(gc->hideSide->activeSelf(), size >= 3.02f) << size;
+    }
+}
+
+TEST_F(FlowTest, TheCurtainLoadClosesFirstThenLoads) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    Curtain* curtain = gc->curtain.get();
+    bool loaded = false;
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { loaded = true; }));
+    EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+    EXPECT_EQ(curtain->showType, Curtain::ShowType::SHOW_IN);
+    Frames(5);
+    EXPECT_FALSE(SceneLoadData::isLevelLoading) << "still closing: 10 units at 1 a frame";
+    Frames(8);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(curtain->showType, Curtain::ShowType::SHOW_NONE);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Play");
+    gc->StartLoadlevelWithCurtain(SceneLoadData("0_MainMenu", nullptr));
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+}
