@@ -54,8 +54,8 @@ void RegisterCurtainTemplate() {
         hide->isShowing = false;
         peek->transform().SetLocalPosition(hide->hideLocalPoint);
         // The tap target the tracker finds: a child of the vehicle.
-        GameObject* tapArea = GameObject::Create("TapArea", &peek->transform());
-        Rect(tapArea, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        UiImage* tapArea = Image("TapArea", &peek->transform(), nullptr, Color::Clear());
+        Rect(&tapArea->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         peek->gameObject().SetActive(false);
         curtain->hideAnimal = hide;
     });

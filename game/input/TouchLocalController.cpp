@@ -42,12 +42,13 @@ Vec3 TouchLocalController::GetTapOnPlane(float planeZ) const {
 Vec3 TouchLocalController::GetTapInSceneCoord() const { return GetScreenToSceneCoord(engine::Input::pointerPosition()); }
 
 engine::GameObject* TouchLocalController::GetTappedObject() const {
-    engine::Camera* cam = GetCamera();
-    if (!cam) return nullptr;
     Vec3 pointer = engine::Input::pointerPosition();
-    Vec3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, -cam->transform().position().z});
-    if (engine::GameObject* hit = TouchQueries::Collider2DAt(world.xy())) return hit;
-    return TouchQueries::RaycastFirst(cam->ScreenPointToRay(pointer));
+    if (engine::Camera* cam = GetCamera()) {
+        Vec3 world = cam->ScreenToWorldPoint({pointer.x, pointer.y, -cam->transform().position().z});
+        if (engine::GameObject* hit = TouchQueries::Collider2DAt(world.xy())) return hit;
+        if (engine::GameObject* hit = TouchQueries::RaycastFirst(cam->ScreenPointToRay(pointer))) return hit;
+    }
+    return TouchQueries::InterfaceElementAt(pointer.xy());
 }
 
 void TouchLocalController::OnFrame() {

@@ -1,5 +1,7 @@
 // A per-scene (or per-component) touch tracker: follows up to two fingers and reports start, hold and
-// end of each to its owner, projects screen points onto its own plane, and finds the touched object.
+// end of each to its owner, projects screen points onto its own plane, and finds the touched object:
+// a 2D collider, else a 3D one, else an interface element (so that a tracker also serves objects drawn
+// on a canvas, such as the curtain's peeking vehicle).
 #pragma once
 
 #include <map>

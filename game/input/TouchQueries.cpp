@@ -3,6 +3,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "engine/ui/ui_graphic.hpp"
 
 namespace game {
 
@@ -21,6 +22,11 @@ engine::GameObject* TouchQueries::RaycastFirst(const engine::Ray& ray) {
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray, hit)) return nullptr;
     return hit.gameObject();
+}
+
+engine::GameObject* TouchQueries::InterfaceElementAt(engine::Vec2 screen) {
+    engine::UiGraphic* g = engine::UiEventDispatcher::ElementAt(screen);
+    return g ? &g->gameObject() : nullptr;
 }
 
 }  // namespace game

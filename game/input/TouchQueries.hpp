@@ -16,6 +16,8 @@ public:
     static engine::GameObject* Collider2DAt(engine::Vec2 world);
     // The object of the first 3D collider the ray hits, or none.
     static engine::GameObject* RaycastFirst(const engine::Ray& ray);
+    // The object of the topmost interface element under a screen point, or none.
+    static engine::GameObject* InterfaceElementAt(engine::Vec2 screen);
 };
 
 }  // namespace game

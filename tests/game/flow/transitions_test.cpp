@@ -111,3 +111,31 @@ TEST_F(FlowTest, OnlyTheFirstMainMenuLevelObjectUncovers) {
     EXPECT_EQ(gc->fadePlane->fadeState, 0);
     EXPECT_TRUE(fadeGo->activeSelf()) << "later ones stay covered";
 }
+
+TEST_F(FlowTest, ATapOnThePeekingVehicleOnACanvasPushesItAside) {
+    TapController::Instance();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    GameObject* peek = GameObject::Create("Peek", &canvas->transform());
+    auto* rect = peek->AddComponent<UiRect>();
+    rect->sizeDelta = {400, 300};
+    peek->AddComponent<UiImage>();
+    GameObject* area = GameObject::Create("TapArea", &peek->transform());
+    area->AddComponent<UiRect>()->Stretch();
+    area->AddComponent<UiImage>()->color = Color::Clear();
+    auto* tracker = peek->AddComponent<TouchLocalController>();
+    auto* hide = peek->AddComponent<HideAnimal>();
+    hide->touchLocalController = tracker;
+    hide->hideShiftLocalPoint = {260, 0, 0};
+    hide->StartShowing();
+    Frames(1);
+    Vec2 centre = area->GetComponent<UiRect>()->screenRect().center();
+    Input::Enqueue({RawInput::Kind::Down, 0, centre});
+    Frames(1);
+    EXPECT_GT(hide->totalHideShiftLocalPoint.x, 200.0f);
+    EXPECT_EQ(hide->state, HideAnimal::State::SHOW_LITTLE);
+    Input::Enqueue({RawInput::Kind::Up, 0, centre});
+    Input::Enqueue({RawInput::Kind::Down, 0, {5, 5}});  // beside it: nothing
+    Frames(3);
+    EXPECT_LT(hide->totalHideShiftLocalPoint.x, 260.0f);
+}
