@@ -1,5 +1,7 @@
 #include "content/art/VehicleGallery.hpp"
 
+#include "content/common/Build.hpp"
+
 #include <cmath>
 #include <vector>
 
@@ -72,17 +74,6 @@ GameObject* Camera2D(const char* background) {
     return camGo;
 }
 
-GameObject* ArtAt(const std::string& name, std::shared_ptr<Art> art, Vec3 pos, float ppu, int order,
-                  Transform* parent = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
-    auto* d = go->AddComponent<ArtDrawer>();
-    d->art = std::move(art);
-    d->pixelsPerUnit = ppu;
-    d->sortingOrder = order;
-    return go;
-}
-
 void Label(const std::string& text, Vec3 pos, float size, int order) {
     GameObject* go = GameObject::Create("Label " + text);
     go->transform().SetLocalPosition(pos);
@@ -113,20 +104,20 @@ void BuildGallery() {
         int order = 0;
         for (const VehiclePart& p : VehicleParts(i)) {
             Vec3 at{p.offset.x / ppu, p.offset.y / ppu, 0};
-            GameObject* go = ArtAt(p.name, p.art, at, ppu, order++, &body->transform());
+            GameObject* go = ArtObject(p.name, p.art, at, ppu, order++, &body->transform());
             if (p.motion != PartMotion::Fixed)
                 director->parts.push_back({go, p.motion, static_cast<float>(i) * 17});
         }
         Label(VehicleName(i), {c.x, c.y - 0.7f, 0}, 0.26f, 20);
     }
     // The right-hand column: the curtain's panels, the logo badge, sun, cloud and hills.
-    ArtAt("CurtainLeft", CurtainPieceArt(CurtainSide::Left), {4.095f, 2.72f, 0}, 340, 0);
-    ArtAt("CurtainRight", CurtainPieceArt(CurtainSide::Right), {5.505f, 2.72f, 0}, 340, 0);
-    ArtAt("Logo", LogoArt(), {4.8f, 0.85f, 0}, 230, 0);
+    ArtObject("CurtainLeft", CurtainPieceArt(CurtainSide::Left), {4.095f, 2.72f, 0}, 340, 0);
+    ArtObject("CurtainRight", CurtainPieceArt(CurtainSide::Right), {5.505f, 2.72f, 0}, 340, 0);
+    ArtObject("Logo", LogoArt(), {4.8f, 0.85f, 0}, 230, 0);
     Label("Vroom!", {4.8f, 0.95f, 0}, 0.5f, 5);
-    ArtAt("Sun", SunArt(), {4.0f, -0.9f, 0}, 200, 0);
-    ArtAt("Cloud", CloudArt(), {5.55f, -0.9f, 0}, 200, 0);
-    ArtAt("Hills", HillsArt(), {4.8f, -3.6f, 0}, 500, 0);
+    ArtObject("Sun", SunArt(), {4.0f, -0.9f, 0}, 200, 0);
+    ArtObject("Cloud", CloudArt(), {5.55f, -0.9f, 0}, 200, 0);
+    ArtObject("Hills", HillsArt(), {4.8f, -3.6f, 0}, 500, 0);
     Label("Vehicle art", {4.8f, -1.75f, 0}, 0.3f, 5);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/common/Build.hpp"
 #include "content/showcase/showcase_art.hpp"
 #include "engine/art/art_drawer.hpp"
 #include "engine/core/log.hpp"
@@ -24,6 +25,14 @@ namespace content {
 using namespace engine;
 
 namespace {
+
+// Art on a sorting layer of the showcase.
+GameObject* LayeredArt(const char* name, std::shared_ptr<Art> art, Vec3 pos, float ppu, const char* layer,
+                       int order, Transform* parent = nullptr) {
+    GameObject* go = ArtObject(name, std::move(art), pos, ppu, order, parent);
+    go->GetComponent<ArtDrawer>()->sortingLayer = layer;
+    return go;
+}
 
 constexpr int kSteps = 8;
 
@@ -99,24 +108,6 @@ std::shared_ptr<Texture> BubbleTexture() {
     return t;
 }
 
-GameObject* ArtObject(const char* name, std::shared_ptr<Art> art, Vec3 pos, float ppu, const char* layer,
-                      int order, Transform* parent = nullptr) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
-    auto* d = go->AddComponent<ArtDrawer>();
-    d->art = std::move(art);
-    d->pixelsPerUnit = ppu;
-    d->sortingLayer = layer;
-    d->sortingOrder = order;
-    return go;
-}
-
-std::shared_ptr<Art> Shapes(std::initializer_list<ArtShape> shapes) {
-    auto a = std::make_shared<Art>();
-    for (auto& s : shapes) a->Add(s);
-    return a;
-}
-
 // A half ring whose vertex colours run through the rainbow from outside to inside.
 std::shared_ptr<Mesh> RainbowMesh() {
     auto m = std::make_shared<Mesh>();
@@ -142,25 +133,6 @@ std::shared_ptr<Mesh> RainbowMesh() {
     return m;
 }
 
-UiRect* Rect(GameObject* go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, Vec2 size) {
-    auto* r = go->AddComponent<UiRect>();
-    r->anchorMin = anchorMin;
-    r->anchorMax = anchorMax;
-    r->pivot = pivot;
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
-    return r;
-}
-
-UiText* Text(const char* name, Transform* parent, const std::string& text, float size, Color color) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* t = go->AddComponent<UiText>();
-    t->text = text;
-    t->fontSize = size;
-    t->color = color;
-    return t;
-}
-
 void BuildWorld(ShowcaseDirector& director) {
     SortingLayers::Define({"Background", "Default", "Front"});
 
@@ -175,19 +147,19 @@ void BuildWorld(ShowcaseDirector& director) {
         Shapes({ArtShape::Circle({0, 0}, 50).Fill(cloud), ArtShape::Circle({65, 35}, 62).Fill(cloud),
                 ArtShape::Circle({135, 22}, 52).Fill(cloud), ArtShape::Circle({185, -5}, 38).Fill(cloud),
                 ArtShape::RoundedRect(-45, -45, 265, 60, 30).Fill(cloud)});
-    ArtObject("Cloud", cloudArt, {6.3f, 2.6f, 0}, 110, "Background", 1);
-    ArtObject("Cloud2", cloudArt, {-3.6f, 2.3f, 0}, 150, "Background", 1);
+    LayeredArt("Cloud", cloudArt, {6.3f, 2.6f, 0}, 110, "Background", 1);
+    LayeredArt("Cloud2", cloudArt, {-3.6f, 2.3f, 0}, 150, "Background", 1);
 
     auto sun = Shapes({ArtShape::Circle({0, 0}, 125).Fill(Color::FromHex("#ffe9707f")),
                        ArtShape::Circle({0, 0}, 100)
                            .Fill(Color::FromHex("#ffd93b"))
                            .Stroke(Color::FromHex("#ff9f1c"), 12)});
-    ArtObject("Sun", sun, {-7.6f, 3.6f, 0}, 100, "Background", 2);
+    LayeredArt("Sun", sun, {-7.6f, 3.6f, 0}, 100, "Background", 2);
 
-    ArtObject("HillBack", Shapes({ArtShape::Ellipse({0, 0}, 900, 300).Fill(Color::FromHex("#7ddc6a"))}),
-              {-5.5f, -5.6f, 0}, 100, "Default", 0);
-    ArtObject("HillFront", Shapes({ArtShape::Ellipse({0, 0}, 1300, 330).Fill(Color::FromHex("#4cc35a"))}),
-              {4.0f, -6.6f, 0}, 100, "Default", 1);
+    LayeredArt("HillBack", Shapes({ArtShape::Ellipse({0, 0}, 900, 300).Fill(Color::FromHex("#7ddc6a"))}),
+               {-5.5f, -5.6f, 0}, 100, "Default", 0);
+    LayeredArt("HillFront", Shapes({ArtShape::Ellipse({0, 0}, 1300, 330).Fill(Color::FromHex("#4cc35a"))}),
+               {4.0f, -6.6f, 0}, 100, "Default", 1);
 
     GameObject* trail = GameObject::Create("Trail");
     auto* line = trail->AddComponent<LineDrawer>();
@@ -204,12 +176,12 @@ void BuildWorld(ShowcaseDirector& director) {
     line->material->SetMainTexture(DotTexture());
     line->sortingOrder = 2;
 
-    GameObject* car = ArtObject("Car", ParseArt(showcase_art::kCar), {2.8f, -3.0f, 0}, 100, "Default", 5);
+    GameObject* car = LayeredArt("Car", ParseArt(showcase_art::kCar), {2.8f, -3.0f, 0}, 100, "Default", 5);
     auto wheel = ParseArt(showcase_art::kWheel);
     const float wheelX[2] = {-1.14f, 0.88f};
     for (int i = 0; i < 2; ++i) {
-        GameObject* w = ArtObject(i == 0 ? "WheelBack" : "WheelFront", wheel, {wheelX[i], -0.02f, 0}, 100,
-                                  "Default", 6, &car->transform());
+        GameObject* w = LayeredArt(i == 0 ? "WheelBack" : "WheelFront", wheel, {wheelX[i], -0.02f, 0}, 100,
+                                   "Default", 6, &car->transform());
         director.wheels[i] = w;
     }
     director.car = car;

@@ -1,8 +1,8 @@
 #include "game/input/TapController.hpp"
 
 #include "engine/input/input.hpp"
-#include "engine/platform/screen.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/input/FingerTracking.hpp"
 #include "game/input/TouchQueries.hpp"
 #include "game/scenes/AdditionalAction.hpp"
 #include "game/scenes/Animal.hpp"
@@ -53,28 +53,11 @@ void TapController::OnFrame() {
     GameController* gc = GameController::IsExist() ? GameController::Instance() : nullptr;
     if (!gc || gc->gameState() != GameState::GAME_PLAY || !isTapEnable) return;
     if (!TouchQueries::TouchesAccepted()) return;
-    for (const engine::Touch& t : engine::Input::touches()) {
-        auto it = touchesList.find(t.fingerId);
-        if (it != touchesList.end()) {
-            bool ended = t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
-            if (ended && it->second.isSwipeDown) {
-                TouchData record = it->second;
-                touchesList.erase(it);
-                TouchEnd(record);
-            }
-        } else if (touchesList.size() <= 1 && t.phase == engine::TouchPhase::Began) {
-            TouchData record;
-            TouchStart(record, t.position);
-            touchesList[t.fingerId] = record;
-        }
-    }
+    TrackFingers(touchesList, {[this](TouchData&, Vec2 p) { TouchStart(p); }, nullptr,
+                               [this](TouchData&, Vec2) { animal.reset(); }, [this] { return isTapEnable; }});
 }
 
-void TapController::TouchStart(TouchData& record, Vec2 pos) {
-    record.isSwipeDown = true;
-    const float w = static_cast<float>(engine::Screen::width()),
-                h = static_cast<float>(engine::Screen::height());
-    record.firstSwipePos = record.currentSwipePos = {pos.x / w, pos.y / h};
+void TapController::TouchStart(Vec2 pos) {
     engine::GameObject* hit = GetTappedObject(Vec3{pos.x, pos.y, 0});
     if (!hit) return;
     engine::Transform* parent = hit->transform().parent();
@@ -89,11 +72,6 @@ void TapController::TouchStart(TouchData& record, Vec2 pos) {
     AdditionalAction* action = hit->GetComponent<AdditionalAction>();
     if (!action && parent) action = parent->gameObject().GetComponent<AdditionalAction>();
     if (action) action->StartAction();
-}
-
-void TapController::TouchEnd(TouchData& record) {
-    record.isSwipeDown = false;
-    animal.reset();
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ class AnimationCurve;
 
 class TapController : public Singleton<TapController> {
     ENGINE_COMPONENT(TapController)
-public:
+  public:
     bool isTapEnable = false;
     Plane hPlane{{0, 0, -1}, 0};
     std::map<int, TouchData> touchesList;
@@ -38,12 +38,11 @@ public:
     void TapAnimal(Animal*) {}
     static float normalise(float value, float start, float end) { return game::normalise(value, start, end); }
 
-protected:
+  protected:
     void OnFrame() override;
 
-private:
-    void TouchStart(TouchData& record, engine::Vec2 pos);
-    void TouchEnd(TouchData& record);
+  private:
+    void TouchStart(engine::Vec2 pos);
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 
 class TappedObject : public engine::Component {
     ENGINE_COMPONENT(TappedObject)
-public:
+  public:
     virtual void OnTap() {}
 };
 

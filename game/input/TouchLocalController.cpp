@@ -1,7 +1,7 @@
 #include "game/input/TouchLocalController.hpp"
 
 #include "engine/input/input.hpp"
-#include "engine/platform/screen.hpp"
+#include "game/input/FingerTracking.hpp"
 #include "game/input/TapController.hpp"
 #include "game/input/TouchQueries.hpp"
 
@@ -39,7 +39,9 @@ Vec3 TouchLocalController::GetTapOnPlane(float planeZ) const {
     return GetScreenToSceneCoord({p.x, p.y, planeZ});
 }
 
-Vec3 TouchLocalController::GetTapInSceneCoord() const { return GetScreenToSceneCoord(engine::Input::pointerPosition()); }
+Vec3 TouchLocalController::GetTapInSceneCoord() const {
+    return GetScreenToSceneCoord(engine::Input::pointerPosition());
+}
 
 engine::GameObject* TouchLocalController::GetTappedObject() const {
     Vec3 pointer = engine::Input::pointerPosition();
@@ -56,33 +58,18 @@ void TouchLocalController::OnFrame() {
     TapController* tap = TapController::Instance();
     if (!tap || !tap->IsTapEnable()) return;
     if (!TouchQueries::TouchesAccepted() && !isMenuTapAllowed) return;
-    const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
     engine::Ref<engine::Component> self(this);
-    for (const engine::Touch& t : engine::Input::touches()) {
-        if (!self || !isTapEnable) return;
-        Vec2 pos = t.position;
-        auto it = touchesList.find(t.fingerId);
-        if (it != touchesList.end()) {
-            bool ended = t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
-            if (ended && it->second.isSwipeDown) {
-                TouchData record = it->second;
-                touchesList.erase(it);
-                record.isSwipeDown = false;
-                if (endTouchCallback) endTouchCallback(record, pos);
-            } else if (!ended) {
-                TouchData handed = it->second;
-                handed.currentSwipePos = {pos.x / w, pos.y / h};
-                if (holdTouchCallback) holdTouchCallback(handed, pos);
-            }
-        } else if (touchesList.size() <= 1 && t.phase == engine::TouchPhase::Began) {
-            TouchData record;
-            record.isSwipeDown = true;
-            record.firstSwipePos = record.currentSwipePos = {pos.x / w, pos.y / h};
-            if (startTouchCallback) startTouchCallback(record, pos);
-            if (!self) return;
-            touchesList[t.fingerId] = record;
-        }
-    }
+    // The owner's callbacks may be replaced while they run: call what is set at that moment.
+    TrackFingers(touchesList, {[this](TouchData& d, Vec2 p) {
+                                   if (startTouchCallback) startTouchCallback(d, p);
+                               },
+                               [this](TouchData& d, Vec2 p) {
+                                   if (holdTouchCallback) holdTouchCallback(d, p);
+                               },
+                               [this](TouchData& d, Vec2 p) {
+                                   if (endTouchCallback) endTouchCallback(d, p);
+                               },
+                               [self, this] { return self && isTapEnable; }});
 }
 
 }  // namespace game

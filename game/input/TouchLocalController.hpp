@@ -15,7 +15,7 @@ namespace game {
 
 class TouchLocalController : public engine::Component {
     ENGINE_COMPONENT(TouchLocalController)
-public:
+  public:
     bool isMenuTapAllowed = true;
     engine::Vec3 planeInNormal{0, 0, -1};
     engine::Vec3 planeInPoint{0, 0, 0};
@@ -39,11 +39,11 @@ public:
     engine::Vec3 GetTapInSceneCoord() const;
     engine::GameObject* GetTappedObject() const;
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     bool isTapEnable = true;
 };
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class TouchQueries {
-public:
+  public:
     // The shield: with no interface dispatcher every touch is accepted; otherwise touches are accepted
     // only when there is one and the first is not over an interface element.
     static bool TouchesAccepted();

@@ -7,6 +7,7 @@
 #include "engine/core/event_log.hpp"
 #include "engine/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/canvas.hpp"
