@@ -5,6 +5,8 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/menu/MenuOverlays.hpp"
+#include "content/popups/PopUps.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -22,6 +24,7 @@
 #include "game/sound/AudioSourceWithBlend.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/ui/GUIController.hpp"
+#include "game/ui/OptionPopUp.hpp"
 #include "game/ui/PopUpController.hpp"
 
 namespace content {
@@ -118,9 +121,11 @@ void BuildInit(Scene&) {
 
     auto* tap = GameObject::Create("TapController")->AddComponent<game::TapController>();
     tap->myCamera = camGo->GetComponent<Camera>();
-    auto* gui = GameObject::Create("GUIController")->AddComponent<game::GUIController>();
+    GameObject* guiGo = GameObject::Create("GUIController");
+    auto* gui = guiGo->AddComponent<game::GUIController>();
     gui->eventSystem = dispatcher;
-    GameObject::Create("PopUpController")->AddComponent<game::PopUpController>();
+    BuildMenuOverlays(*guiGo);
+    BuildPopUpController(*GameObject::Create("PopUpController"), game::OptionPopUp::kDefaultPrivacyPolicyUrl);
     auto* sound = GameObject::Create("SoundController")->AddComponent<game::SoundController>();
     sound->clickSound = AudioClip::Load(sounds::kClick);
     sound->tapSound = AudioClip::Load(sounds::kTap);

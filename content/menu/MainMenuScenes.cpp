@@ -4,6 +4,8 @@
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
 #include "content/menu/MenuArt.hpp"
+#include "content/menu/MenuOverlays.hpp"
+#include "content/popups/PopUps.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
@@ -13,6 +15,7 @@
 #include "game/flow/MainMenuLevel.hpp"
 #include "game/scenes/Animal.hpp"
 #include "game/sound/SoundController.hpp"
+#include "game/ui/MainMenu.hpp"
 #include "game/ui/MainMenuHelper.hpp"
 #include "game/ui/MainMenuScene.hpp"
 
@@ -61,8 +64,17 @@ GameObject* Screen(const std::string& name, Transform* parent, int order) {
     return go;
 }
 
+// Shows the back arrow the grown-ups picked in the options whenever its screen comes up.
+class ChosenArrow : public Component {
+    ENGINE_COMPONENT(ChosenArrow)
+  protected:
+    void OnActivate() override { game::ApplyBackArrow(gameObject().GetComponent<UiImage>()); }
+};
+
 void BackButton(Transform* screen, std::function<void()> onClick) {
-    Button("Back", screen, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, std::move(onClick));
+    UiButton* b =
+        Button("Back", screen, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, std::move(onClick));
+    b->gameObject().AddComponent<ChosenArrow>();
 }
 
 void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
@@ -85,7 +97,8 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
            go(&game::MainMenuHelper::GoToBuildPuzzleLevel));
     Button("FindSameButton", t, FindSameButtonArt(), {0.5f, 0.5f}, {470, -150}, {380, 380},
            go(&game::MainMenuHelper::GoToPuzzleFindSame));
-    Button("OptionsButton", t, OptionsButtonArt(), {1, 1}, {-120, -120}, {150, 150}, [] { PlayClick(); });
+    Button("OptionsButton", t, OptionsButtonArt(), {1, 1}, {-120, -120}, {150, 150},
+           go(&game::MainMenuHelper::GoToOptions));
     BackButton(t, go(&game::MainMenuHelper::GoToMain));
 }
 
@@ -150,6 +163,8 @@ void BuildMainMenuScene(Scene&) {
 }  // namespace
 
 void RegisterMainMenu() {
+    RegisterMenuTemplates();
+    RegisterPopUpTemplates();
     Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
     SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);
     // Reached through the named-scene loader: the same friendly scenery.

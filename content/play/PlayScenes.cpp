@@ -5,14 +5,10 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
-#include "content/menu/MenuArt.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "game/flow/Curtain.hpp"
-#include "game/flow/GameController.hpp"
-#include "game/sound/SoundController.hpp"
 
 namespace content {
 
@@ -34,20 +30,6 @@ class IdleBob : public Component {
     Vec3 base_;
 };
 
-void BackToCards() {
-    game::GameController* gc = game::GameController::Instance();
-    if (!gc || game::SceneLoadData::isLevelLoading) return;
-    if (game::SoundController* s = game::SoundController::Instance()) s->PlayClick();
-    game::Curtain* curtain = gc->curtain.get();
-    if (!curtain) {
-        gc->ToMainMenuCardsLvl();
-        return;
-    }
-    curtain->ShowUp([](game::SceneLoadData) {
-        if (game::GameController* g = game::GameController::Instance()) g->ToMainMenuCardsLvl();
-    });
-}
-
 void BuildPlayScene(int index) {
     ArtObject("Sun", SunArt(), {7.8f, 4.2f, 2}, 100, 0);
     ArtObject("Cloud", CloudArt(), {-6.0f, 4.0f, 2}, 120, 1);
@@ -57,9 +39,7 @@ void BuildPlayScene(int index) {
         vehicle->transform().SetLocalScale({1.6f, 1.6f, 1});
         vehicle->AddComponent<IdleBob>();
     }
-    GameObject* canvas = GameObject::Create("PlayCanvas");
-    AddCanvas(*canvas, 20);
-    Button("Back", &canvas->transform(), BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, BackToCards);
+    // The way back is the in-game overlay (GAME) of the interface service.
 }
 
 }  // namespace

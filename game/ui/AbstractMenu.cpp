@@ -8,12 +8,18 @@ namespace game {
 
 const char* MenuListIDName(MenuListID id) {
     switch (id) {
-        case MenuListID::MAIN: return "MAIN";
-        case MenuListID::GAME: return "GAME";
-        case MenuListID::PAUSE: return "PAUSE";
-        case MenuListID::LOSE: return "LOSE";
-        case MenuListID::WIN: return "WIN";
-        case MenuListID::END: return "END";
+        case MenuListID::MAIN:
+            return "MAIN";
+        case MenuListID::GAME:
+            return "GAME";
+        case MenuListID::PAUSE:
+            return "PAUSE";
+        case MenuListID::LOSE:
+            return "LOSE";
+        case MenuListID::WIN:
+            return "WIN";
+        case MenuListID::END:
+            return "END";
     }
     return "?";
 }
@@ -35,7 +41,9 @@ void AbstractMenu::RegisterMenu(AbstractMenu* menu) {
     reg[menu->menuID] = menu;
 }
 
-void AbstractMenu::UnRegisterMenu(AbstractMenu* menu) { menuByIDs().erase(menu->menuID); }
+void AbstractMenu::UnRegisterMenu(AbstractMenu* menu) {
+    menuByIDs().erase(menu->menuID);
+}
 
 void AbstractMenu::ShowMenu(MenuListID menuID, bool hideOthers) {
     AbstractMenu* target = GetMenu(menuID);

@@ -10,7 +10,7 @@
 namespace game {
 
 class AbstractMenu : public engine::Component {
-public:
+  public:
     MenuListID menuID = MenuListID::MAIN;
     MenuListID MenuID() const { return menuID; }
 
@@ -24,7 +24,7 @@ public:
     static AbstractMenu* GetMenu(MenuListID menuID);
     static std::map<MenuListID, engine::Ref<AbstractMenu>>& menuByIDs();
 
-protected:
+  protected:
     void OnCreate() override { RegisterMenu(this); }
     void OnDestroyed() override { UnRegisterMenu(this); }
 };

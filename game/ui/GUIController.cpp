@@ -1,7 +1,7 @@
 #include "game/ui/GUIController.hpp"
 
-#include "game/ui/PopUpController.hpp"
 #include "game/sound/SoundController.hpp"
+#include "game/ui/PopUpController.hpp"
 
 namespace game {
 

@@ -1,15 +1,16 @@
 // The interface service: owns the interface dispatcher and forwards menu requests to the registry.
 #pragma once
 
-#include "game/core/Singleton.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "game/core/Singleton.hpp"
 #include "game/ui/AbstractMenu.hpp"
+#include "game/ui/BaseEventData.hpp"
 
 namespace game {
 
 class GUIController : public Singleton<GUIController> {
     ENGINE_COMPONENT(GUIController)
-public:
+  public:
     engine::Ref<engine::UiEventDispatcher> eventSystem;  // may be absent
     engine::Ref<engine::GameObject> autoPlay;
 
@@ -17,14 +18,16 @@ public:
     AbstractMenu* GetMenu(MenuListID id) { return AbstractMenu::GetMenu(id); }
     void SetEventSystemActive(bool isActive);
     bool IsEventSystemActive() const;
+    // A new event payload bound to the interface dispatcher (none when it is absent).
+    BaseEventData BuildBaseEventData() const { return BaseEventData{eventSystem}; }
     void OnClickSoundPlay();
     void AppQuit();
     void AfterInitInstance() override;
 
-protected:
+  protected:
     void OnActivate() override;
 
-private:
+  private:
     bool hidOnFirstActivation_ = false;
 };
 

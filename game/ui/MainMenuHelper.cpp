@@ -5,10 +5,10 @@
 #include "game/flow/GameController.hpp"
 #include "game/input/TapController.hpp"
 #include "game/persistence/PlayerInfo.hpp"
+#include "game/sound/SoundController.hpp"
 #include "game/ui/AbstractMenu.hpp"
 #include "game/ui/GUIController.hpp"
 #include "game/ui/PopUpController.hpp"
-#include "game/sound/SoundController.hpp"
 
 namespace game {
 
@@ -86,7 +86,12 @@ void MainMenuHelper::ShowPuzzleLevel(SceneLoadData) {
 void MainMenuHelper::GoToMain() {
     if (TapController* tap = TapController::Instance()) tap->SetTapEnable(true);
     if (mainMenuObject && mainMenuObject->activeSelf()) {
-        if (PopUpController* p = PopUpController::Instance()) p->ShowAppQuitPopUp();
+        PopUpController* popups = PopUpController::Instance();
+        if (!popups) return;
+        if (PopUp* gate = popups->ShowPopUp(kGatePopUp, true))
+            gate->okBtnCallback = [] {
+                if (PopUpController* p = PopUpController::Instance()) p->ShowAppQuitPopUp();
+            };
         return;
     }
     if (FadePlane* f = ControllerFade())
@@ -95,6 +100,20 @@ void MainMenuHelper::GoToMain() {
         });
     else
         ShowMain();
+}
+
+void MainMenuHelper::GoToOptions() {
+    PopUpController* popups = PopUpController::Instance();
+    if (!popups) return;
+    engine::Ref<MainMenuHelper> self(this);
+    if (PopUp* gate = popups->ShowPopUp(kGatePopUp, true))
+        gate->okBtnCallback = [self] {
+            if (self) self->ShowOptionMenu();
+        };
+}
+
+void MainMenuHelper::ShowOptionMenu() {
+    if (PopUpController* popups = PopUpController::Instance()) popups->ShowPopUp(kOptionsPopUp, true);
 }
 
 void MainMenuHelper::OnClickSoundPlay() {

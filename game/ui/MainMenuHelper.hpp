@@ -10,7 +10,10 @@ namespace game {
 
 class MainMenuHelper : public engine::Component {
     ENGINE_COMPONENT(MainMenuHelper)
-public:
+  public:
+    static constexpr const char* kGatePopUp = "ParrentProtection";
+    static constexpr const char* kOptionsPopUp = "OptionPopUp";
+
     engine::Ref<engine::GameObject> mainMenuObject;
     engine::Ref<engine::GameObject> cardMenuObject;
     engine::Ref<engine::GameObject> findSameMenuObject;
@@ -25,13 +28,18 @@ public:
     void ShowFindSame(SceneLoadData sld = {});
     void GoToBuildPuzzleLevel();
     void ShowPuzzleLevel(SceneLoadData sld = {});
+    // Through the parental gate to the options.
+    void GoToOptions();
+    void ShowOptionMenu();
+    // On the main screen: through the parental gate to the quit confirmation; elsewhere back to the
+    // main screen.
     void GoToMain();
     void OnClickSoundPlay();
 
-protected:
+  protected:
     void OnCreate() override { ShowMain(); }
 
-private:
+  private:
     void ShowOnly(engine::GameObject* screen);
 };
 

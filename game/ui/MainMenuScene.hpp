@@ -8,10 +8,10 @@ namespace game {
 
 class MainMenuScene : public engine::Component {
     ENGINE_COMPONENT(MainMenuScene)
-public:
+  public:
     engine::Color backgroundColor{0.56f, 0.85f, 1, 1};
 
-protected:
+  protected:
     void OnCreate() override {
         if (GameController* gc = GameController::Instance()) gc->SetCameraBackground(backgroundColor);
     }

@@ -1,0 +1,88 @@
+#include "content/menu/MenuOverlays.hpp"
+
+#include "content/common/Build.hpp"
+#include "content/menu/MenuArt.hpp"
+#include "content/popups/PopUpArt.hpp"
+#include "content/text/text_keys.hpp"
+#include "engine/scene/resources.hpp"
+#include "game/localization/LocalTextWrap.hpp"
+#include "game/persistence/PlayerInfo.hpp"
+#include "game/scenes/BindCircleForImage.hpp"
+#include "game/ui/GUIController.hpp"
+#include "game/ui/GameMenu.hpp"
+#include "game/ui/MainMenu.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+void BuildPlayerInfo(GameObject& root) {
+    auto* player = root.AddComponent<game::PlayerInfo>();
+    for (int s = 0; s < 3; ++s) player->backArrows.push_back(BackArrowSprite(s));
+}
+
+void BuildGameMenu(GameObject* go) {
+    AddCanvas(*go, 30);
+    auto* menu = go->AddComponent<game::GameMenu>();
+    Ref<game::GameMenu> ref(menu);
+    Transform* t = &go->transform();
+
+    // The hold ring sits behind the back button and fills while the button is held.
+    GameObject* holder = GameObject::Create("HoldRing", t);
+    Place(holder, {0, 1}, {120, -120}, {250, 250});
+    UiImage* ringBack = Image("RingBack", &holder->transform(), HoldRingArt(), Color{1, 1, 1, 0.45f});
+    ringBack->raycastTarget = false;
+    Rect(&ringBack->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    UiImage* ring = Image("Ring", &holder->transform(), HoldRingArt());
+    ring->raycastTarget = false;
+    Rect(&ring->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* circle = ring->gameObject().AddComponent<game::BindCircleForImage>();
+    circle->CircleImage = ring;
+    circle->start = Color::FromHex("#ffd93b");
+    circle->end = Color::FromHex("#34c759");
+    UiText* hint = Text("HoldHint", &holder->transform(), text::kHoldToExit, 40, palette::Ink());
+    Place(&hint->gameObject(), {1, 0.5f}, {230, 0}, {420, 90});
+    hint->alignment = TextAnchor::MiddleLeft;
+    hint->gameObject().AddComponent<game::LocalTextWrap>();
+    menu->circleIndicateHolder = holder;
+    menu->bindCircleForImage = circle;
+
+    UiButton* back = Button("Back", t, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, nullptr);
+    back->onPress.AddListener([ref] {
+        if (ref) ref->PauseDown();
+    });
+    back->onRelease.AddListener([ref] {
+        if (ref) ref->PauseUp();
+    });
+    menu->backBtn = back->gameObject().GetComponent<UiImage>();
+
+    // The next-scene control rests off the right edge and slides in when the scene is done.
+    UiButton* next =
+        Button("Next", t, NextButtonArt(), {1, 0.5f}, {game::GameMenu::kNextRestX, 0}, {210, 210}, [] {
+            if (game::GUIController* gui = game::GUIController::Instance())
+                if (auto* main = dynamic_cast<game::MainMenu*>(gui->GetMenu(game::MenuListID::MAIN)))
+                    main->PlayPress();
+        });
+    UiRect* r = next->gameObject().GetComponent<UiRect>();
+    r->pivot = {1, 0.5f};
+    menu->nextRun = r;
+}
+
+}  // namespace
+
+void RegisterMenuTemplates() {
+    Resources::RegisterTemplate(kPlayerInfoTemplate, BuildPlayerInfo);
+}
+
+void BuildMenuOverlays(GameObject& gui) {
+    // The main-menu overlay carries nothing of its own: the screens of the main-menu level draw the
+    // buttons. It is the registry's MAIN entry and starts play scenes.
+    GameObject* main = GameObject::Create("MainMenu", &gui.transform());
+    AddCanvas(*main, 12);
+    main->AddComponent<game::MainMenu>();
+    BuildGameMenu(GameObject::Create("GameMenu", &gui.transform()));
+}
+
+}  // namespace content
