@@ -123,7 +123,6 @@ int Run(const Options& options) {
     engine::SceneManager::LoadNow(first);
 
     size_t next = 0;
-    bool ok = true;
     for (long frame = 0;; ++frame) {
         if (!display->PollEvents(*eng)) engine::Application::Quit();
         double dt = display->NextFrameTime(*eng);
@@ -135,20 +134,18 @@ int Run(const Options& options) {
         eng->SetRenderThisFrame(!config.headless || options.renderAll || shot);
         eng->Step(dt);
         display->Present();
+        // A picture or dump that cannot be written is reported (by the writer) and the run goes on.
         for (auto& s : options.screenshots)
-            if (s.frame == frame && !display->SaveScreenshot(s.path)) ok = false;
+            if (s.frame == frame) display->SaveScreenshot(s.path);
         for (auto& d : options.dumps)
-            if (d.frame == frame && !engine::TreeDump::Write(d.path, frame)) {
+            if (d.frame == frame && !engine::TreeDump::Write(d.path, frame))
                 engine::Log::Error("cannot write the dump " + d.path);
-                ok = false;
-            }
         if (engine::Application::quitRequested()) break;
         if (options.frames > 0 && frame + 1 >= options.frames) break;
     }
     eng->Shutdown();
     eng.reset();
     engine::EventLog::Get().Close();
-    (void)ok;
     return 0;
 }
 

@@ -383,12 +383,8 @@ void World::DestroyAll() {
     std::vector<Ref<GameObject>> refs(roots.begin(), roots.end());
     for (auto& r : refs)
         if (r) DestroyImmediate(r.get());
-    // Whatever is left (prototypes, objects of scenes already gone).
-    while (!objects_.empty()) {
-        GameObject* any = objects_.begin()->first == nullptr ? nullptr : objects_.begin()->second.get();
-        GameObject* root = &any->transform().root()->gameObject();
-        DestroyPrototype(root);
-    }
+    // Whatever is left: prototypes, which get no lifecycle calls.
+    while (!objects_.empty()) DestroyPrototype(&objects_.begin()->second->transform().root()->gameObject());
     components_.clear();
     destroyQueue_.clear();
     pending_.clear();
