@@ -1,0 +1,189 @@
+#include "game/flow/Curtain.hpp"
+#include "game/ui/ChangeBack.hpp"
+#include "game/ui/GameMenu.hpp"
+#include "game/ui/MainMenu.hpp"
+#include "game/ui/MenuHolder.hpp"
+#include "game/ui/ParentProtectionPopUp.hpp"
+#include "tests/game/ui/ui_fixture.hpp"
+
+namespace ui_test {
+
+// Two overlays under the interface service, as the game's boot scene has them.
+class MenusTest : public UiTest {
+  protected:
+    MainMenu* main = nullptr;
+    GameMenu* game = nullptr;
+
+    void MakeMenus() {
+        SceneManager::Register("Gui", [this](Scene&) {
+            GameObject* gui = GameObject::Create("GUIController");
+            gui->AddComponent<GUIController>();
+            main = GameObject::Create("MainMenu", &gui->transform())->AddComponent<MainMenu>();
+            GameObject* g = GameObject::Create("GameMenu", &gui->transform());
+            game = g->AddComponent<GameMenu>();
+            GameObject* holder = GameObject::Create("Ring", &g->transform());
+            game->circleIndicateHolder = holder;
+            game->bindCircleForImage = holder->AddComponent<BindCircleForImage>();
+            GameObject* next = GameObject::Create("Next", &g->transform());
+            game->nextRun = next->AddComponent<UiRect>();
+            game->nextRun->anchoredPosition.x = GameMenu::kNextRestX;
+        });
+        SceneManager::LoadNow("Gui", LoadMode::Additive);
+    }
+};
+
+TEST_F(MenusTest, ShowMenuHidesTheOthersOnlyWhenItsTargetIsRegistered) {
+    MakeMenus();
+    GUIController* gui = GUIController::Instance();
+    gui->ShowMenu(MenuListID::MAIN, true);
+    EXPECT_TRUE(main->gameObject().activeSelf());
+    EXPECT_FALSE(game->gameObject().activeSelf());
+    gui->ShowMenu(MenuListID::GAME, true);
+    EXPECT_FALSE(main->gameObject().activeSelf());
+    EXPECT_TRUE(game->gameObject().activeSelf());
+    AbstractMenu::UnRegisterMenu(game);
+    gui->ShowMenu(MenuListID::MAIN, false);
+    gui->ShowMenu(MenuListID::GAME, true);
+    EXPECT_TRUE(main->gameObject().activeSelf()) << "an unregistered target changes nothing";
+    EXPECT_EQ(gui->GetMenu(MenuListID::GAME), nullptr);
+}
+
+TEST_F(MenusTest, ASecondMenuWithATakenIdStaysOutAndItsDestructionRemovesTheEntry) {
+    MakeMenus();
+    GameObject* dup = GameObject::Create("Dup");
+    auto* second = dup->AddComponent<MainMenu>();
+    EXPECT_TRUE(Logged("AbstractMenu: Try to register menu, but type of it[MAIN] already registered"));
+    EXPECT_EQ(AbstractMenu::GetMenu(MenuListID::MAIN), main);
+    (void)second;
+    DestroyImmediate(dup);
+    EXPECT_EQ(AbstractMenu::GetMenu(MenuListID::MAIN), nullptr);
+}
+
+TEST_F(MenusTest, AMenuHolderShowsThePageItsLoadAsksFor) {
+    GameController* gc = MakeController();
+    struct Case {
+        std::any data;
+        int shown;
+    };
+    const Case cases[] = {{std::any(int32_t{2}), 2},
+                          {std::any(), 0},
+                          {std::any(std::string("2")), 0},
+                          {std::any(int32_t{9}), 0}};
+    for (const Case& c : cases) {
+        gc->sceneLoadData.customData = c.data;
+        GameObject* go = GameObject::Create("Holder");
+        go->SetActive(false);
+        auto* holder = go->AddComponent<MenuHolder>();
+        for (int i = 0; i < 3; ++i) holder->menu_gos.push_back(GameObject::Create("Page", &go->transform()));
+        go->SetActive(true);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(holder->menu_gos[i]->activeSelf(), i == c.shown) << i;
+        DestroyImmediate(go);
+    }
+}
+
+TEST_F(MenusTest, ThePauseLockAsksForAHoldOfOneAndAHalfSeconds) {
+    GameController* gc = MakeController();
+    MakeMenus();
+    Frames(3);
+    PlayerInfo::Instance()->isPauseLocked = true;
+    GUIController::Instance()->ShowMenu(MenuListID::GAME, true);
+    Curtain* curtain = gc->curtain.get();
+    ASSERT_TRUE(curtain);
+
+    game->PauseDown();
+    EXPECT_TRUE(game->circleIndicateHolder->activeSelf());
+    Frames(45);
+    EXPECT_NEAR(game->bindCircleForImage->value, 0.5f, 0.01f);
+    Frames(39);  // 1.4 s
+    game->PauseUp();
+    EXPECT_EQ(game->bindCircleForImage->value, 0);
+    EXPECT_FALSE(game->circleIndicateHolder->activeSelf());
+    EXPECT_EQ(curtain->showType, Curtain::ShowType::SHOW_NONE) << "released early: nothing happens";
+
+    game->PauseDown();
+    Frames(90);
+    EXPECT_EQ(curtain->showType, Curtain::ShowType::SHOW_IN) << "held 1.5 s: leaves";
+    EXPECT_FALSE(game->isPauseDownPress);
+}
+
+TEST_F(MenusTest, WithoutThePauseLockATapLeavesAtOnce) {
+    GameController* gc = MakeController();
+    MakeMenus();
+    Frames(3);
+    PlayerInfo::Instance()->isPauseLocked = false;
+    game->PauseDown();
+    EXPECT_EQ(gc->curtain->showType, Curtain::ShowType::SHOW_IN);
+}
+
+TEST_F(MenusTest, PlayPressWithoutALastSceneDoesNothing) {
+    GameController* gc = MakeController();
+    MakeMenus();
+    Frames(3);
+    gc->lastScene.clear();
+    main->PlayPress();
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+    EXPECT_EQ(gc->curtain->showType, Curtain::ShowType::SHOW_NONE);
+}
+
+TEST_F(MenusTest, TheNextControlIsClearedAndStaysAtRestOutsidePlay) {
+    MakeController();
+    MakeMenus();
+    Frames(3);
+    GUIController::Instance()->ShowMenu(MenuListID::GAME, true);
+    ASSERT_EQ(GameController::Instance()->gameState(), GameState::GAME_MAIN_MENU);
+    game->isNext = true;
+    Frames(10);
+    EXPECT_FALSE(game->isNext);
+    EXPECT_NEAR(game->nextRun->anchoredPosition.x, GameMenu::kNextRestX, 1e-3);
+}
+
+TEST_F(MenusTest, GoToMainAsksTheGateOnTheMainScreenAndReturnsFromEveryOtherScreen) {
+    GameController* gc = MakeController();
+    PopUpController* popups = MakePopUps([](GameObject& go, PopUpController& c) {
+        c.scenePopUps.push_back(
+            GameObject::Create("ParrentProtection", &go.transform())->AddComponent<ParentProtectionPopUp>());
+    });
+    Frames(180);
+    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    for (const char* name : {"Main", "Cards", "FindSame", "Jigsaw"}) {
+        GameObject* s = GameObject::Create(name, &helper->transform());
+        if (name == std::string("Main")) helper->mainMenuObject = s;
+        if (name == std::string("Cards")) helper->cardMenuObject = s;
+        if (name == std::string("FindSame")) helper->findSameMenuObject = s;
+        if (name == std::string("Jigsaw")) helper->puzzleLevel = s;
+    }
+    for (int screen = 0; screen < 3; ++screen) {
+        if (screen == 0) helper->ShowCard();
+        if (screen == 1) helper->ShowFindSame();
+        if (screen == 2) helper->ShowPuzzleLevel();
+        helper->GoToMain();
+        EXPECT_EQ(popups->Opened(), 0);
+        Frames(60);
+        EXPECT_EQ(helper->menuShow, MENUTYPE::MAIN) << screen;
+        EXPECT_TRUE(helper->mainMenuObject->activeSelf()) << screen;
+    }
+    // On the main screen: the gate, and behind its right answer the quit confirmation.
+    helper->GoToMain();
+    ASSERT_EQ(popups->Opened(), 1);
+    auto* gate = dynamic_cast<ParentProtectionPopUp*>(popups->openPopUps[0].get());
+    ASSERT_TRUE(gate);
+    gate->PressNember(gate->checkValue);
+    ASSERT_EQ(popups->Opened(), 1);
+    EXPECT_EQ(popups->openPopUps[0]->gameObject().name, "Dialog");
+}
+
+TEST_F(MenusTest, ConsecutiveScenesAlternateTheirBackgrounds) {
+    for (bool firstShown : {true, false}) {
+        GameObject* go = GameObject::Create("Scene");
+        go->SetActive(false);
+        auto* change = go->AddComponent<ChangeBack>();
+        change->back1 = GameObject::Create("Back1", &go->transform());
+        change->back2 = GameObject::Create("Back2", &go->transform());
+        go->SetActive(true);
+        EXPECT_EQ(change->back1->activeSelf(), firstShown);
+        EXPECT_EQ(change->back2->activeSelf(), !firstShown);
+        DestroyImmediate(go);
+    }
+}
+
+}  // namespace ui_test
