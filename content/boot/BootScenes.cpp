@@ -114,6 +114,9 @@ void BuildInit(Scene&) {
     gc->eventSystem = dispatcher;
     gc->hideSide = hideSide;
     gc->fadePlane = AddFadePlane("FadePlane", &gcGo->transform(), 1000);
+    // Covering from the start: the main menu's level object appears before its first frame covers the
+    // screen, and must not show over the loading screen meanwhile.
+    gc->fadePlane->gameObject().SetActive(true);
     gc->puzzlesForAnimal = VehicleTable();
     gc->curtainTemplate = kCurtainTemplate;
     gc->mainMenuLevelTemplate = game::GameController::kMainMenuLevelTemplate;
