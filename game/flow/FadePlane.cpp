@@ -27,7 +27,9 @@ void FadePlane::Begin(int state, FadeCallback callback) {
 void FadePlane::FadeIn(FadeCallback callback) {
     CancelInvoke();
     if (isEventSystemBlocking) {
-        currentEventSystem = engine::UiEventDispatcher::current();
+        // A fade-in that follows another finds no working dispatcher: keep the one already taken, or
+        // nothing would ever switch interface input back on.
+        if (engine::UiEventDispatcher* cur = engine::UiEventDispatcher::current()) currentEventSystem = cur;
         if (engine::UiEventDispatcher* es = currentEventSystem.get()) es->SetEnabled(false);
     }
     Begin(1, std::move(callback));

@@ -71,6 +71,12 @@ TEST_F(FlowTest, FadeInOutCallsBackCoveredThenClearsAndSwitchesInputBack) {
     EXPECT_EQ(fade->fadeState, 0);
     EXPECT_FALSE(go->activeSelf()) << "deactivated after the fade-out";
 
+    // Two fade-ins in a row: the second finds the dispatcher already off and still switches it back on.
+    fade->FadeIn(nullptr);
+    fade->FadeIn(nullptr);
+    Frames(16);
+    EXPECT_TRUE(dispatcher->enabled());
+
     fade->FadeIn([] {});
     fade->FadeOut(nullptr);
     EXPECT_TRUE(Logged("Call FadeIn, but fadeCallback not called yet"));
