@@ -82,7 +82,7 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
     Ref<game::MainMenuHelper> h(helper);
     UiImage* logo = Image("Logo", t, LogoArt());
     Place(&logo->gameObject(), {0.5f, 1}, {0, -205}, {560, 280});
-    UiText* title = Text("Title", &logo->transform(), "Vroom!", 130, palette::Ink());
+    UiText* title = Text("Title", &logo->transform(), "Vroom!", 112, palette::Ink());
     Rect(&title->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 24}, {0, 0});
 
     auto go = [h](void (game::MainMenuHelper::*fn)()) {

@@ -204,7 +204,7 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
             ref->PlayClick();
             ref->PickArrowPress2(name);
         });
-        Label("LangLabel_" + name, t, text::kLanguageKeys[i], 27, top, at, {170, 80})->wrap = false;
+        Label("LangLabel_" + name, t, text::kLanguageKeys[i], 24, top, at, {170, 80})->wrap = false;
     }
     return root;
 }
