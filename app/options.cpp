@@ -44,7 +44,7 @@ std::string DefaultDataDir() {
 std::string DefaultPrefsPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = (xdg && *xdg)   ? std::filesystem::path(xdg)
+    std::filesystem::path base = (xdg && *xdg)     ? std::filesystem::path(xdg)
                                  : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
                                                    : std::filesystem::path(".");
     return (base / "vroom" / "prefs.json").string();
@@ -127,9 +127,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!(v = need(i, a))) return std::nullopt;
             o.scene = *v;
         } else if (a == "--help" || a == "-h") {
-            error = "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--seed S] "
-                    "[--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] [--lang NAME] "
-                    "[--data DIR] [--prefs FILE] [--scene NAME]";
+            error =
+                "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--seed S] "
+                "[--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] [--lang NAME] "
+                "[--data DIR] [--prefs FILE] [--scene NAME]";
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "' (try --help)";

@@ -55,8 +55,11 @@ struct PendingAppCommands {
                     e.SetPaused(false);
                     e.SetFocused(true);
                     break;
-                case ScriptCommand::Kind::Quit: engine::Application::Quit(); break;
-                default: break;
+                case ScriptCommand::Kind::Quit:
+                    engine::Application::Quit();
+                    break;
+                default:
+                    break;
             }
         }
         kinds.clear();
@@ -64,7 +67,8 @@ struct PendingAppCommands {
 };
 
 engine::Vec2 ToPixels(const ScriptCommand& c) {
-    return {c.x * static_cast<float>(engine::Screen::width()), c.y * static_cast<float>(engine::Screen::height())};
+    return {c.x * static_cast<float>(engine::Screen::width()),
+            c.y * static_cast<float>(engine::Screen::height())};
 }
 
 void Feed(const ScriptCommand& c, PendingAppCommands& app) {
@@ -76,11 +80,21 @@ void Feed(const ScriptCommand& c, PendingAppCommands& app) {
             engine::Input::Enqueue({R::Down, 0, ToPixels(c)});
             engine::Input::Enqueue({R::Up, 0, ToPixels(c)});
             break;
-        case K::Down: engine::Input::Enqueue({R::Down, c.id, ToPixels(c)}); break;
-        case K::Move: engine::Input::Enqueue({R::Move, c.id, ToPixels(c)}); break;
-        case K::Up: engine::Input::Enqueue({R::Up, c.id, {}}); break;
-        case K::Back: engine::Input::Enqueue({R::Back, 0, {}}); break;
-        default: app.kinds.push_back(c.kind); break;
+        case K::Down:
+            engine::Input::Enqueue({R::Down, c.id, ToPixels(c)});
+            break;
+        case K::Move:
+            engine::Input::Enqueue({R::Move, c.id, ToPixels(c)});
+            break;
+        case K::Up:
+            engine::Input::Enqueue({R::Up, c.id, {}});
+            break;
+        case K::Back:
+            engine::Input::Enqueue({R::Back, 0, {}});
+            break;
+        default:
+            app.kinds.push_back(c.kind);
+            break;
     }
 }
 

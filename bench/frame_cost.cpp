@@ -24,7 +24,9 @@ std::string DataDir() {
     return ec ? std::string("data") : (exe.parent_path().parent_path() / "data").string();
 }
 
-double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 // CPU seconds a frame over `frames` frames, drawing every frame or none.
 double FrameCost(engine::Engine& e, engine::Display& display, bool draw, int frames) {

@@ -46,9 +46,13 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::HasCurrent() { return g_engine != nullptr; }
+bool Engine::HasCurrent() {
+    return g_engine != nullptr;
+}
 
-void Engine::AddHook(FramePhase phase, std::function<void()> fn) { hooks_.emplace_back(phase, std::move(fn)); }
+void Engine::AddHook(FramePhase phase, std::function<void()> fn) {
+    hooks_.emplace_back(phase, std::move(fn));
+}
 
 void Engine::RunHooks(FramePhase phase) {
     for (auto& [p, fn] : hooks_)

@@ -26,7 +26,7 @@ struct EngineConfig {
 enum class FramePhase { Input, FixedStep, Render, EndOfFrame, Shutdown };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -52,7 +52,7 @@ public:
     // Back-ends (renderer, physics, audio) attach their work to a phase.
     void AddHook(FramePhase phase, std::function<void()> fn);
 
-private:
+  private:
     void RunHooks(FramePhase phase);
 
     EngineConfig config_;

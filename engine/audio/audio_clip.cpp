@@ -81,19 +81,19 @@ std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& c
         error = SDL_GetError();
         return nullptr;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &len)) {
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &data, &len)) {
         error = SDL_GetError();
         return nullptr;
     }
     int channels = 0;
     std::vector<int16_t> pcm;
-    if (spec.channels < 1 || spec.freq <= 0)
+    if (wav.channels < 1 || wav.freq <= 0)
         error = "has no channels";
     else
-        pcm = ConvertToMix(data, len, spec.format, spec.channels, spec.freq, channels, error);
+        pcm = ConvertToMix(data, len, wav.format, wav.channels, wav.freq, channels, error);
     SDL_FreeWAV(data);
     if (pcm.empty()) {
         if (error.empty()) error = "holds no samples";

@@ -15,7 +15,7 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 class EventLog {
-public:
+  public:
     static EventLog& Get();
 
     // Opens FILE for writing; false (and the log stays closed) when it cannot be created.
@@ -29,7 +29,7 @@ public:
     void BindClock(std::function<double()> realtime, std::function<long()> frame);
     void Write(std::string_view ev, const Json& fields);
 
-private:
+  private:
     std::FILE* file_ = nullptr;
     bool capture_ = false;
     std::vector<std::string> lines_;

@@ -9,7 +9,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view msg) { Write(LogLevel::Info, msg); }
     static void Warning(std::string_view msg) { Write(LogLevel::Warning, msg); }
     static void Error(std::string_view msg) { Write(LogLevel::Error, msg); }

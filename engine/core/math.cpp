@@ -45,7 +45,8 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
         s0 = 1 - t;
         s1 = t;
     }
-    return Quat{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}.Normalized();
+    return Quat{a.x * s0 + b.x * s1, a.y * s0 + b.y * s1, a.z * s0 + b.z * s1, a.w * s0 + b.w * s1}
+        .Normalized();
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {

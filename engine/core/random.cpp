@@ -37,7 +37,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(NextU32() % span));
 }
 
-float Random::value() { return static_cast<float>(NextU32() / 4294967295.0); }
+float Random::value() {
+    return static_cast<float>(NextU32() / 4294967295.0);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * value();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(uint64_t seed);
     static int Range(int minInclusive, int maxExclusive);  // min when max <= min
     static float Range(float minInclusive, float maxInclusive);

@@ -9,11 +9,13 @@ namespace engine {
 
 namespace {
 // Pixels to a hundredth, so that float noise stays out of the log.
-double Px(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+double Px(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
 
 void LogInput(const char* action, const RawInput& e) {
-    EventLog::Get().Write("input",
-                          Json{{"action", action}, {"id", e.id}, {"x", Px(e.position.x)}, {"y", Px(e.position.y)}});
+    EventLog::Get().Write(
+        "input", Json{{"action", action}, {"id", e.id}, {"x", Px(e.position.x)}, {"y", Px(e.position.y)}});
 }
 }  // namespace
 
@@ -40,8 +42,9 @@ bool Input::PointerUp(int button) {
 
 void Input::BeginFrame() {
     s_.back = false;
-    std::erase_if(s_.touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s_.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     std::vector<int> changed;  // fingers that already changed phase this frame
     for (auto& t : s_.touches) {
         t.phase = TouchPhase::Stationary;
@@ -61,7 +64,8 @@ void Input::BeginFrame() {
             later.push_back(e);
             continue;
         }
-        auto it = std::find_if(s_.touches.begin(), s_.touches.end(), [&](auto& t) { return t.fingerId == e.id; });
+        auto it =
+            std::find_if(s_.touches.begin(), s_.touches.end(), [&](auto& t) { return t.fingerId == e.id; });
         bool hasChanged = std::find(changed.begin(), changed.end(), e.id) != changed.end();
         switch (e.kind) {
             case RawInput::Kind::Down:
@@ -101,7 +105,8 @@ void Input::BeginFrame() {
                 changed.push_back(e.id);
                 LogInput("up", RawInput{e.kind, e.id, it->position});
                 break;
-            case RawInput::Kind::Back: break;
+            case RawInput::Kind::Back:
+                break;
         }
     }
     s_.queue = std::move(later);

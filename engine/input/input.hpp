@@ -36,7 +36,7 @@ struct InputState {
 };
 
 class Input {
-public:
+  public:
     static int touchCount() { return static_cast<int>(s_.touches.size()); }
     static const Touch& GetTouch(int i) { return s_.touches.at(static_cast<size_t>(i)); }
     static const std::vector<Touch>& touches() { return s_.touches; }
@@ -53,7 +53,7 @@ public:
     static void BeginFrame();
     static void Reset() { s_ = State{}; }
 
-private:
+  private:
     using State = InputState;
     static const Touch* Find(int id);
     static inline State s_{};

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Display {
-public:
+  public:
     virtual ~Display() = default;
     // Turns window and device events into input and application notifications. False once closed.
     virtual bool PollEvents(Engine& engine) = 0;

@@ -9,14 +9,14 @@ struct ScreenState {
 };
 
 class Screen {
-public:
+  public:
     static int width() { return s_.width; }
     static int height() { return s_.height; }
     // Dots per inch; a desktop window reports a phone-like density so that sizes in mm stay sensible.
     static float dpi() { return s_.dpi; }
     static void Set(int w, int h, float dpi = 160.0f) { s_ = {w, h, dpi}; }
 
-private:
+  private:
     using State = ScreenState;
     static inline State s_{};
 };

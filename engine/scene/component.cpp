@@ -11,8 +11,12 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name; }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name;
+}
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -47,7 +51,9 @@ bool Component::CallMethod(std::string_view name) {
     return false;
 }
 
-void Component::Invoke(std::string_view method, double delay) { InvokeEvery(method, delay, 0); }
+void Component::Invoke(std::string_view method, double delay) {
+    InvokeEvery(method, delay, 0);
+}
 
 void Component::InvokeEvery(std::string_view method, double delay, double rate) {
     if (!HasMethod(method)) {
@@ -62,7 +68,9 @@ void Component::CancelInvoke(std::string_view method) {
     std::erase_if(invocations_, [&](const Invocation& i) { return i.method == method; });
 }
 
-void Component::CancelInvoke() { invocations_.clear(); }
+void Component::CancelInvoke() {
+    invocations_.clear();
+}
 
 bool Component::IsInvoking(std::string_view method) const {
     return std::any_of(invocations_.begin(), invocations_.end(),
@@ -114,10 +122,13 @@ void Component::StopRoutine(RoutineId id) {
     std::erase_if(routines_, [&](const RunningRoutine& r) { return r.id == id; });
 }
 
-void Component::StopAllRoutines() { routines_.clear(); }
+void Component::StopAllRoutines() {
+    routines_.clear();
+}
 
 bool Component::IsRoutineRunning(RoutineId id) const {
-    return std::any_of(routines_.begin(), routines_.end(), [&](const RunningRoutine& r) { return r.id == id; });
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RunningRoutine& r) { return r.id == id; });
 }
 
 void Component::StepRoutines(long frame) {

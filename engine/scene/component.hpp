@@ -22,15 +22,17 @@ class GameObject;
 class Transform;
 
 // Declares a component's type name (used by dumps and by services that name their type).
-#define ENGINE_COMPONENT(TypeNameId)                          \
-public:                                                      \
-    static constexpr const char* kTypeName = #TypeNameId;    \
-    const char* TypeName() const override { return kTypeName; }
+#define ENGINE_COMPONENT(TypeNameId)                      \
+  public:                                                 \
+    static constexpr const char* kTypeName = #TypeNameId; \
+    const char* TypeName() const override {               \
+        return kTypeName;                                 \
+    }
 
 using RoutineId = int;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
     virtual const char* TypeName() const = 0;
 
@@ -67,7 +69,7 @@ public:
     // Drawers report the world box of what they draw; others report nothing.
     virtual bool GetDrawnBounds(Bounds& /*out*/) const { return false; }
 
-protected:
+  protected:
     Component() = default;
 
     virtual void OnCreate() {}
@@ -82,7 +84,7 @@ protected:
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppQuit() {}
 
-private:
+  private:
     friend class World;
     friend class GameObject;
 

@@ -14,7 +14,9 @@ TreeDump::Projector& ProjectorRef() {
 }
 }  // namespace
 
-void TreeDump::SetProjector(Projector p) { ProjectorRef() = std::move(p); }
+void TreeDump::SetProjector(Projector p) {
+    ProjectorRef() = std::move(p);
+}
 
 Json TreeDump::Build(long frame) {
     Json objects = Json::array();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class TreeDump {
-public:
+  public:
     // Maps a world point to screen pixels from the lower-left, or nothing when behind the camera.
     using Projector = std::function<std::optional<Vec2>(Vec3)>;
     static void SetProjector(Projector p);

@@ -43,7 +43,9 @@ void GameObject::SurviveLoads() {
     World::Get().MoveToSurvivors(root);
 }
 
-bool GameObject::survivesLoads() const { return scene_ && scene_->isSurvivors; }
+bool GameObject::survivesLoads() const {
+    return scene_ && scene_->isSurvivors;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;

@@ -15,7 +15,7 @@ namespace engine {
 struct Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new, active object: a root of the scene being built (or of the active scene), or a child of parent.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
     ~GameObject() override;
@@ -90,7 +90,7 @@ public:
     // Path of names from the root, "Root/Child/Leaf".
     std::string Path() const;
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Resources;
@@ -110,8 +110,8 @@ private:
 
     Transform transform_{this};
     bool activeSelf_ = true;
-    bool live_ = false;        // false while a recipe or template is still building it
-    bool prototype_ = false;   // a template's cached settings: never live, in no scene
+    bool live_ = false;       // false while a recipe or template is still building it
+    bool prototype_ = false;  // a template's cached settings: never live, in no scene
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     std::string templatePath_;

@@ -45,6 +45,8 @@ bool Object::IsAlive(ObjectId id) {
            slots[id.index].generation == id.generation;
 }
 
-Object* Object::Resolve(ObjectId id) { return IsAlive(id) ? Slots()[id.index].ptr : nullptr; }
+Object* Object::Resolve(ObjectId id) {
+    return IsAlive(id) ? Slots()[id.index].ptr : nullptr;
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -28,19 +28,18 @@ public:
     static bool IsAlive(ObjectId id);
     static Object* Resolve(ObjectId id);
 
-private:
+  private:
     ObjectId id_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : id_(target ? target->id() : ObjectId{}), ptr_(target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (ptr_ && Object::IsAlive(id_)) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -52,7 +51,7 @@ public:
     void reset() { *this = Ref(); }
     ObjectId id() const { return id_; }
 
-private:
+  private:
     ObjectId id_;
     T* ptr_ = nullptr;
 };

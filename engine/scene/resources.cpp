@@ -36,7 +36,9 @@ void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build)
     e.prototype.reset();
 }
 
-bool Resources::HasTemplate(const std::string& path) { return Templates().count(path) > 0; }
+bool Resources::HasTemplate(const std::string& path) {
+    return Templates().count(path) > 0;
+}
 
 GameObject* Resources::Load(const std::string& path) {
     auto it = Templates().find(path);

@@ -19,7 +19,7 @@ namespace engine {
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
 class Resources {
-public:
+  public:
     static void RegisterTemplate(const std::string& path, TemplateBuilder build);
     static bool HasTemplate(const std::string& path);
     // The prototype of a template, or nullptr.
@@ -65,7 +65,7 @@ public:
     // Forgets prototypes (they belong to the world being torn down) and, with all, every registration.
     static void Reset(bool all);
 
-private:
+  private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, std::map<std::string, std::shared_ptr<void>>>& Assets();
     static std::map<std::type_index, AnyLoader>& Loaders();

@@ -93,6 +93,8 @@ bool Routine::StepHandle(Handle h, long frame) {
     return h.done();
 }
 
-bool Routine::Step(long frame) { return !h_ || h_.done() || StepHandle(h_, frame); }
+bool Routine::Step(long frame) {
+    return !h_ || h_.done() || StepHandle(h_, frame);
+}
 
 }  // namespace engine

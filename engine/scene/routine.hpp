@@ -24,7 +24,7 @@ struct WaitWhile {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -52,7 +52,7 @@ public:
         Awaiter await_transform(Routine child);
         // Anything with IsDone() (a scene load, for example).
         template <class T>
-            requires requires(const T& t) { t->IsDone(); }
+        requires requires(const T& t) { t->IsDone(); }
         Awaiter await_transform(T op) {
             Suspend([op] { return op->IsDone(); });
             return {};
@@ -79,7 +79,7 @@ public:
     // Resumes it if what it waits for has come. Returns true when it has finished.
     bool Step(long frame);
 
-private:
+  private:
     void Reset() {
         DestroyHandle(h_);
         h_ = {};

@@ -22,7 +22,9 @@ std::vector<std::function<void(Scene&, LoadMode)>>& Listeners() {
     static std::vector<std::function<void(Scene&, LoadMode)>> l;
     return l;
 }
-const char* ModeName(LoadMode m) { return m == LoadMode::Single ? "single" : "additive"; }
+const char* ModeName(LoadMode m) {
+    return m == LoadMode::Single ? "single" : "additive";
+}
 }  // namespace
 
 void LoadOperation::OnCompleted(std::function<void()> fn) {
@@ -32,9 +34,15 @@ void LoadOperation::OnCompleted(std::function<void()> fn) {
         callbacks_.push_back(std::move(fn));
 }
 
-void SceneManager::Register(const std::string& name, SceneRecipe recipe) { Recipes()[name] = std::move(recipe); }
-bool SceneManager::IsRegistered(const std::string& name) { return Recipes().count(name) > 0; }
-void SceneManager::ClearRegistry() { Recipes().clear(); }
+void SceneManager::Register(const std::string& name, SceneRecipe recipe) {
+    Recipes()[name] = std::move(recipe);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Recipes().count(name) > 0;
+}
+void SceneManager::ClearRegistry() {
+    Recipes().clear();
+}
 
 LoadHandle SceneManager::LoadAsync(const std::string& name, LoadMode mode) {
     if (!IsRegistered(name)) {
@@ -93,9 +101,15 @@ void SceneManager::Update(long frame) {
     }
 }
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
-void SceneManager::SetActiveScene(Scene* s) { World::Get().SetActiveScene(s); }
-int SceneManager::sceneCount() { return static_cast<int>(World::Get().loadedScenes().size()); }
+Scene* SceneManager::GetActiveScene() {
+    return World::Get().activeScene();
+}
+void SceneManager::SetActiveScene(Scene* s) {
+    World::Get().SetActiveScene(s);
+}
+int SceneManager::sceneCount() {
+    return static_cast<int>(World::Get().loadedScenes().size());
+}
 
 Scene* SceneManager::GetSceneAt(int i) {
     auto scenes = World::Get().loadedScenes();
@@ -108,7 +122,9 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-bool SceneManager::loading() { return !Pending().empty(); }
+bool SceneManager::loading() {
+    return !Pending().empty();
+}
 
 void SceneManager::AddLoadedListener(std::function<void(Scene&, LoadMode)> fn) {
     Listeners().push_back(std::move(fn));

@@ -18,7 +18,7 @@ namespace engine {
 enum class LoadMode { Single, Additive };
 
 class LoadOperation {
-public:
+  public:
     std::string sceneName;
     LoadMode mode = LoadMode::Single;
     float progress = 0;
@@ -26,7 +26,7 @@ public:
     // Called once at completion (at once if already done).
     void OnCompleted(std::function<void()> fn);
 
-private:
+  private:
     friend class SceneManager;
     bool done_ = false;
     long requestFrame_ = 0;
@@ -37,7 +37,7 @@ using LoadHandle = std::shared_ptr<LoadOperation>;
 using SceneRecipe = std::function<void(Scene&)>;
 
 class SceneManager {
-public:
+  public:
     static void Register(const std::string& name, SceneRecipe recipe);
     static bool IsRegistered(const std::string& name);
     static void ClearRegistry();
@@ -61,7 +61,7 @@ public:
     static void Update(long frame);
     static void Reset();
 
-private:
+  private:
     static Scene* Complete(const std::string& name, LoadMode mode);
 };
 

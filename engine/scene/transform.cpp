@@ -19,7 +19,9 @@ void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
 }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();

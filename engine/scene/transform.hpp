@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -59,7 +59,7 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     Transform* root();
 
-private:
+  private:
     friend class World;
     GameObject* owner_;
     Transform* parent_ = nullptr;

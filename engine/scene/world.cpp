@@ -29,7 +29,9 @@ World& World::Get() {
     return *g_current;
 }
 
-bool World::HasCurrent() { return g_current != nullptr; }
+bool World::HasCurrent() {
+    return g_current != nullptr;
+}
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
@@ -54,7 +56,9 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return go;
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() {
+    ++buildDepth_;
+}
 
 void World::EndBuild() {
     assert(buildDepth_ > 0);
@@ -74,7 +78,8 @@ void World::EndBuild() {
     auto comps = std::move(pendingComponents_);
     pendingComponents_.clear();
     for (auto& r : comps)
-        if (Component* c = r.get(); c && c->owner_->live_ && c->owner_->activeInHierarchy()) Awaken(c->owner_);
+        if (Component* c = r.get(); c && c->owner_->live_ && c->owner_->activeInHierarchy())
+            Awaken(c->owner_);
 }
 
 void World::RegisterPrototype(GameObject* go) {
@@ -314,9 +319,15 @@ void World::RunAfterFrame() {
     });
 }
 
-void World::SendAppPause(bool paused) { ForEachComponent([&](Component* c) { c->OnAppPause(paused); }); }
-void World::SendAppFocus(bool focused) { ForEachComponent([&](Component* c) { c->OnAppFocus(focused); }); }
-void World::SendAppQuit() { ForEachComponent([](Component* c) { c->OnAppQuit(); }); }
+void World::SendAppPause(bool paused) {
+    ForEachComponent([&](Component* c) { c->OnAppPause(paused); });
+}
+void World::SendAppFocus(bool focused) {
+    ForEachComponent([&](Component* c) { c->OnAppFocus(focused); });
+}
+void World::SendAppQuit() {
+    ForEachComponent([](Component* c) { c->OnAppQuit(); });
+}
 
 Scene* World::CreateScene(const std::string& name) {
     auto s = std::make_unique<Scene>();

@@ -13,7 +13,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -96,7 +96,7 @@ public:
     void DeactivateComponent(Component* c);
     void RegisterPrototype(GameObject* go);
 
-private:
+  private:
     bool Findable(const Component* c, bool includeInactive) const;
     template <class F>
     void ForEachComponent(F&& f);
@@ -129,10 +129,18 @@ private:
 namespace engine {
 
 // Shorthands over the current world.
-inline void Destroy(GameObject* go, double delay = 0) { World::Get().Destroy(go, delay); }
-inline void Destroy(Component* c, double delay = 0) { World::Get().Destroy(c, delay); }
-inline void DestroyImmediate(GameObject* go) { World::Get().DestroyImmediate(go); }
-inline void DestroyImmediate(Component* c) { World::Get().DestroyImmediate(c); }
+inline void Destroy(GameObject* go, double delay = 0) {
+    World::Get().Destroy(go, delay);
+}
+inline void Destroy(Component* c, double delay = 0) {
+    World::Get().Destroy(c, delay);
+}
+inline void DestroyImmediate(GameObject* go) {
+    World::Get().DestroyImmediate(go);
+}
+inline void DestroyImmediate(Component* c) {
+    World::Get().DestroyImmediate(c);
+}
 template <class T>
 T* FindFirst(bool includeInactive = false) {
     return World::Get().FindFirst<T>(includeInactive);

@@ -14,7 +14,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static double deltaTime() { return s_.delta; }  // scaled, capped at maximumDeltaTime
     static double unscaledDeltaTime() { return s_.unscaledDelta; }
     static double smoothDeltaTime() { return s_.smoothDelta; }
@@ -33,7 +33,7 @@ public:
     static State& state() { return s_; }
     static void Reset() { s_ = State{}; }
 
-private:
+  private:
     static inline State s_{};
 };
 

@@ -12,7 +12,7 @@ namespace game {
 
 template <class... Args>
 class CallbackList {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     // owner identifies the subscriber for Remove (usually the subscribing component).
@@ -49,7 +49,7 @@ public:
     }
     void Clear() { list_.store(nullptr); }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Fn fn;

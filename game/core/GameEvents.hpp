@@ -8,7 +8,7 @@ namespace game {
 
 class GameEvents : public engine::Component {
     ENGINE_COMPONENT(GameEvents)
-public:
+  public:
     // One overload serves every arity from none to four values.
     template <class... Args, class... Values>
     static void Send(const CallbackList<Args...>& action, Values&&... values) {

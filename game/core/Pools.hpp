@@ -14,7 +14,7 @@
 namespace game {
 
 class PoolInterface : public engine::Component {
-public:
+  public:
     int poolSize = 100;  // the most idle copies a pool keeps
     virtual void FillPool(int /*size*/, engine::Transform* /*parent*/, engine::Component* /*template*/) {}
     virtual void ClearPool() {}
@@ -23,7 +23,7 @@ public:
 // Back-reference from a copy to what it was copied from. (`template` is a C++ keyword.)
 class TemplateRef : public engine::Component {
     ENGINE_COMPONENT(TemplateRef)
-public:
+  public:
     engine::Ref<engine::Component> template_;
     engine::Ref<engine::GameObject> templateObject;
 };
@@ -38,7 +38,7 @@ inline engine::GameObject* Copy(const engine::GameObject& original, engine::Tran
 template <class T>
 class PoolObject : public PoolInterface {
     ENGINE_COMPONENT(PoolObject)
-public:
+  public:
     engine::Ref<T> template_;
     std::deque<engine::Ref<T>> pool;
     float defaultSize = 0;
@@ -105,7 +105,7 @@ public:
         ref->templateObject = template_ ? &template_->gameObject() : nullptr;
     }
 
-private:
+  private:
     T* MakeCopy(engine::Transform* parent) {
         if (!template_) return nullptr;
         engine::GameObject* go = pool_detail::Copy(template_->gameObject(), parent);
@@ -118,7 +118,7 @@ private:
 // The same for whole scene objects.
 class PoolSceneObject : public PoolInterface {
     ENGINE_COMPONENT(PoolSceneObject)
-public:
+  public:
     engine::Ref<engine::GameObject> template_;
     std::deque<engine::Ref<engine::GameObject>> pool;
 
@@ -161,7 +161,7 @@ public:
         ref->templateObject = &obj;
     }
 
-private:
+  private:
     engine::GameObject* MakeCopy(engine::Transform* parent) {
         if (!template_) return nullptr;
         engine::GameObject* go = pool_detail::Copy(*template_, parent);
@@ -173,13 +173,14 @@ private:
 // One pool per template, found by template or by a copy's TemplateRef.
 template <class TPool, class TItem>
 class PoolList {
-public:
+  public:
     std::vector<TPool*> poolList;
     std::map<const TItem*, TPool*> dictPool;
     std::vector<TItem*> templates;
 
     PoolList() = default;
-    PoolList(const std::vector<TItem*>& templs, engine::GameObject& holder, int defpoolSize, int maxPoolSize) {
+    PoolList(const std::vector<TItem*>& templs, engine::GameObject& holder, int defpoolSize,
+             int maxPoolSize) {
         for (TItem* t : templs) {
             templates.push_back(t);
             TPool* p = Create(t, holder, defpoolSize, maxPoolSize);

@@ -19,7 +19,7 @@ inline constexpr const char* kMoreThanOneSingleton =
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     // Scene settings.
     bool activeNotQuitting = true;
     bool destroyOnLoad = false;
@@ -36,7 +36,7 @@ public:
         globalApplicationIsQuitting = false;
     }
 
-protected:
+  protected:
     Singleton() {
         RegisterMethod("InitInstance", [this] { InitInstance(); });
     }
@@ -47,7 +47,7 @@ protected:
     }
     bool IsMoreThanOne();
 
-private:
+  private:
     static std::string TypeNameOf() { return T::kTypeName; }
     void MarkSurvival() {
         if (!destroyOnLoad) gameObject().SurviveLoads();

@@ -32,14 +32,19 @@ int UtilsS::createRGB(float r, float g, float b) {
     return (ch(r) << 16) | (ch(g) << 8) | ch(b);
 }
 
-int UtilsS::createRGB(int r, int g, int b) { return ((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF); }
-
-engine::Color UtilsS::ToColor(int HexVal) {
-    return {static_cast<float>((HexVal >> 16) & 0xFF) / 255.0f, static_cast<float>((HexVal >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(HexVal & 0xFF) / 255.0f, 1.0f};
+int UtilsS::createRGB(int r, int g, int b) {
+    return ((r & 0xFF) << 16) | ((g & 0xFF) << 8) | (b & 0xFF);
 }
 
-float UtilsS::RoundToHalf(float v) { return std::nearbyint(v * 2.0f) / 2.0f; }
+engine::Color UtilsS::ToColor(int HexVal) {
+    return {static_cast<float>((HexVal >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((HexVal >> 8) & 0xFF) / 255.0f, static_cast<float>(HexVal & 0xFF) / 255.0f,
+            1.0f};
+}
+
+float UtilsS::RoundToHalf(float v) {
+    return std::nearbyint(v * 2.0f) / 2.0f;
+}
 
 engine::Transform* UtilsS::FindDeepChild(engine::Transform& aParent, const std::string& aName) {
     if (engine::Transform* direct = aParent.Find(aName)) return direct;

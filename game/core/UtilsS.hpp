@@ -11,7 +11,7 @@
 namespace game {
 
 class UtilsS {
-public:
+  public:
     // Reads fullPath + "_" + system language + sufix from the data folder, falling back to fullPath + sufix.
     static std::string ReadFile(const std::string& fullPath, bool useLanguage, const std::string& sufix);
     // Reads a file, or a "file://" address, as text; false when it cannot be read.

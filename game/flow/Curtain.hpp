@@ -24,7 +24,7 @@ struct CurtainActionEndData {
 
 // The refusal of a request while another with an end action still runs.
 class LoadCurtainStateException : public std::runtime_error {
-public:
+  public:
     LoadCurtainStateException(const std::string& message, CurtainActionEndData pending)
         : std::runtime_error(message), data(std::move(pending)) {}
     CurtainActionEndData data;
@@ -32,7 +32,7 @@ public:
 
 class Curtain : public engine::Component {
     ENGINE_COMPONENT(Curtain)
-public:
+  public:
     enum class ShowType { SHOW_NONE = 0, SHOW_IN = 1, SHOW_OUT = 2, SHOW_INOUT = 3 };
 
     ShowType showType = ShowType::SHOW_NONE;
@@ -46,10 +46,10 @@ public:
     void ClearState();
     void StrechToScreeenSize() {}
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     bool Request(ShowType type, ActionEndEvent& e, SceneLoadData& d);
     void OnActionEnd();
     void MovePieces(bool closing);

@@ -10,7 +10,8 @@ namespace game {
 using engine::Vec3;
 
 void CurtainAnim::OnCreate() {
-    isBaseDirectX = std::fabs(showLocalPoint.x - hideLocalPoint.x) > std::fabs(showLocalPoint.y - hideLocalPoint.y);
+    isBaseDirectX =
+        std::fabs(showLocalPoint.x - hideLocalPoint.x) > std::fabs(showLocalPoint.y - hideLocalPoint.y);
 }
 
 void CurtainAnim::StartTo(State s, Vec3 target) {

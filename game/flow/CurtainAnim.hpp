@@ -10,7 +10,7 @@ namespace game {
 
 class CurtainAnim : public engine::Component {
     ENGINE_COMPONENT(CurtainAnim)
-public:
+  public:
     enum class State { NONE = 0, SHOW = 1, HIDE = 2 };
 
     engine::Vec3 showLocalPoint;
@@ -24,11 +24,11 @@ public:
     void ShowUp() { StartTo(State::SHOW, showLocalPoint); }
     void HideUp() { StartTo(State::HIDE, hideLocalPoint); }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     void StartTo(State s, engine::Vec3 target);
 };
 

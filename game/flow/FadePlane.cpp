@@ -35,7 +35,9 @@ void FadePlane::FadeIn(FadeCallback callback) {
     Begin(1, std::move(callback));
 }
 
-void FadePlane::FadeOut(FadeCallback callback) { Begin(-1, std::move(callback)); }
+void FadePlane::FadeOut(FadeCallback callback) {
+    Begin(-1, std::move(callback));
+}
 
 void FadePlane::FadeInOut(FadeCallback callback) {
     FadeIn(std::move(callback));

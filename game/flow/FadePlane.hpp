@@ -12,7 +12,7 @@ namespace game {
 
 class FadePlane : public engine::Component {
     ENGINE_COMPONENT(FadePlane)
-public:
+  public:
     using FadeCallback = std::function<void()>;
 
     float fadeDuration = 0.3f;
@@ -39,11 +39,11 @@ public:
         RegisterMethod("FadeOut", [this] { FadeOut(); });
     }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
 
-private:
+  private:
     void Begin(int state, FadeCallback callback);
     void ApplyBlend(float f);
 };

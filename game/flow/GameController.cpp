@@ -89,8 +89,8 @@ engine::Routine GameController::LoadLevel() {
 
 void GameController::StartLoadlevel(SceneLoadData data) {
     if (SceneLoadData::isLevelLoading)
-        engine::Log::Error("Error, level[" + sceneLoadData.levelName + "] loading, but you try to load next level[" +
-                           data.levelName + "]");
+        engine::Log::Error("Error, level[" + sceneLoadData.levelName +
+                           "] loading, but you try to load next level[" + data.levelName + "]");
     SceneLoadData::isLevelLoading = true;
     sceneLoadData = std::move(data);
     SetEventSystem(false);
@@ -204,7 +204,9 @@ int GameController::GetAnimalPuzzlesCount(int levelID) const {
     return it == puzzleForLevelProxies.end() ? 0 : static_cast<int>(it->second);
 }
 
-void GameController::QuitFromApp() { engine::Application::Quit(); }
+void GameController::QuitFromApp() {
+    engine::Application::Quit();
+}
 
 void GameController::OnBackBtnPress() {
     MainMenuLevel* level = mainMenuLevel.get();

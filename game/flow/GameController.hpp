@@ -25,7 +25,7 @@ class MainMenuLevel;
 
 class GameController : public Singleton<GameController> {
     ENGINE_COMPONENT(GameController)
-public:
+  public:
     using SceneLoadedDelegate = std::function<void()>;
 
     static inline const char* kMainMenuScene = "0_MainMenu";
@@ -78,7 +78,7 @@ public:
     // Reorders a table so that each entry stands at the index of its name (unknown names go to 0).
     static std::vector<CardInfo> ReorderByName(const std::vector<CardInfo>& table);
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFirstFrame() override { ToMainMenuLvl(); }
     void OnAppPause(bool paused) override;
@@ -89,7 +89,7 @@ protected:
     void ShowMainMenuCards();
     void ShowGameMenu();
 
-private:
+  private:
     engine::Routine LoadLevel();
     engine::Routine LoadLevel2();
     void SetEventSystem(bool on);

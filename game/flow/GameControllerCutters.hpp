@@ -10,7 +10,7 @@ namespace game {
 
 class GameControllerCutterGO : public engine::Component {
     ENGINE_COMPONENT(GameControllerCutterGO)
-protected:
+  protected:
     void OnCreate() override {
         if (GameController::IsExist()) engine::Destroy(&gameObject());
     }
@@ -18,10 +18,11 @@ protected:
 
 class GameControllerCutterCamera : public engine::Component {
     ENGINE_COMPONENT(GameControllerCutterCamera)
-protected:
+  protected:
     void OnCreate() override {
         if (!GameController::IsExist()) return;
-        if (engine::Camera* cam = gameObject().GetComponent<engine::Camera>()) cam->clear = engine::CameraClear::Nothing;
+        if (engine::Camera* cam = gameObject().GetComponent<engine::Camera>())
+            cam->clear = engine::CameraClear::Nothing;
     }
 };
 

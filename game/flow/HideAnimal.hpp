@@ -11,7 +11,7 @@ class TouchLocalController;
 
 class HideAnimal : public engine::Component {
     ENGINE_COMPONENT(HideAnimal)
-public:
+  public:
     enum class State { SHOW = 0, SHOW_LITTLE = 1, HIDE = 2 };
 
     engine::Vec3 showLocalPoint;
@@ -31,7 +31,7 @@ public:
     void ShowMe() { state = State::SHOW; }
     void EnableShow() { isShowing = true; }
 
-protected:
+  protected:
     void OnCreate() override;
     void OnFrame() override;
 };

@@ -8,7 +8,7 @@ namespace game {
 
 class LogoMoto : public engine::Component {
     ENGINE_COMPONENT(LogoMoto)
-public:
+  public:
     void MenuOn() { gameObject().SetActive(true); }
     void MenuOff() { gameObject().SetActive(false); }
 
@@ -19,7 +19,7 @@ public:
         DelayEnable::MenuOff.Remove(this);
     }
 
-protected:
+  protected:
     void OnActivate() override {
         DelayEnable::MenuOn.Remove(this);
         DelayEnable::MenuOff.Add(this, [this] { MenuOff(); });

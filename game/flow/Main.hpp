@@ -8,9 +8,10 @@ namespace game {
 
 class Main : public engine::Component {
     ENGINE_COMPONENT(Main)
-protected:
+  protected:
     void OnCreate() override {
-        if (GameController* gc = GameController::Instance()) gc->StartLoadlevel(SceneLoadData("MainMenu", nullptr));
+        if (GameController* gc = GameController::Instance())
+            gc->StartLoadlevel(SceneLoadData("MainMenu", nullptr));
     }
 };
 

@@ -13,7 +13,7 @@ class CardsTabletController;
 
 class MainMenuLevel : public engine::Component {
     ENGINE_COMPONENT(MainMenuLevel)
-public:
+  public:
     static inline bool isFirstStart = true;
 
     engine::Ref<MainMenuHelper> mainMenuHelper;
@@ -22,7 +22,7 @@ public:
 
     void LoadSound() {}
 
-protected:
+  protected:
     void OnFirstFrame() override;
 };
 

@@ -2,8 +2,8 @@
 // plane covering the screen until the main menu replaces it.
 #pragma once
 
-#include "engine/scene/scene_manager.hpp"
 #include "engine/scene/component.hpp"
+#include "engine/scene/scene_manager.hpp"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class FadePlane;
 
 class ProgressBar : public engine::Component {
     ENGINE_COMPONENT(ProgressBar)
-public:
+  public:
     static inline const char* kInitScene = "0_Init";
 
     engine::Ref<FadePlane> fadePlane;
@@ -25,14 +25,14 @@ public:
     void LoadMainMenu();
     void fadeEnd() { isFadeShow = false; }
 
-protected:
+  protected:
     void OnCreate() override {
         CancelInvoke("StartLoadAsyncMainMenu");
         Invoke("StartLoadAsyncMainMenu", delay);
     }
     void OnFrame() override;
 
-private:
+  private:
     engine::Routine LoadMainMenuLevel();
     bool isFadeShow = false;
 };

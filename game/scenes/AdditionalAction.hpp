@@ -7,7 +7,7 @@ namespace game {
 
 class AdditionalAction : public engine::Component {
     ENGINE_COMPONENT(AdditionalAction)
-public:
+  public:
     bool startAction() const { return startAction_; }
     void SetStartAction(bool v) { startAction_ = v; }
     bool NoEndActionOnTapRelease() const { return noEndActionOnTapRelease; }
@@ -16,10 +16,10 @@ public:
     virtual void StartAction() { startAction_ = true; }
     virtual void EndAction() { startAction_ = false; }
 
-protected:
+  protected:
     bool noEndActionOnTapRelease = true;
 
-private:
+  private:
     bool startAction_ = false;
 };
 

@@ -12,7 +12,7 @@ class HidePlate;
 
 class Animal : public TappedObject {
     ENGINE_COMPONENT(Animal)
-public:
+  public:
     static inline int maxAnimalSize = 5;
 
     std::string runAnimationName;
@@ -35,7 +35,7 @@ public:
     const std::string& AnimalName() const { return animalName; }
     int Size() const { return size; }
 
-protected:
+  protected:
     void OnCreate() override {
         if (size > maxAnimalSize) size = maxAnimalSize;
         waTapped_ = 0;

@@ -9,11 +9,11 @@ namespace game {
 
 class DelayEnable : public engine::Component {
     ENGINE_COMPONENT(DelayEnable)
-public:
+  public:
     static inline CallbackList<> MenuOn;
     static inline CallbackList<> MenuOff;
 
-protected:
+  protected:
     void OnActivate() override { GameEvents::Send(MenuOn); }
     void OnDeactivate() override { GameEvents::Send(MenuOff); }
 };

@@ -10,16 +10,16 @@ namespace game {
 
 class MainCamera : public engine::Component {
     ENGINE_COMPONENT(MainCamera)
-public:
+  public:
     engine::Camera* camera() const { return _camera.get(); }
     // Where the ray through screen point pos meets the play plane; zero when parallel or behind.
     engine::Vec3 GetInEnvCoord(engine::Vec3 pos) const;
     engine::Vec3 GetTerrainProjectedPos() const { return transform().position(); }
 
-protected:
+  protected:
     void OnCreate() override { _camera = gameObject().GetComponent<engine::Camera>(); }
 
-private:
+  private:
     engine::Ref<engine::Camera> _camera;
     Plane hPlane{{0, 0, -1}, 0};
 };
