@@ -81,3 +81,24 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     ASSERT_TRUE(cards);
     EXPECT_TRUE((*cards)["active"]) << "back on the card screen";
 }
+
+// In a play scene a tap on the vehicle plays the tap sound, and 1.5 s later the banner says its name.
+TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
+    auto dir = ScratchDir("boot-name");
+    WriteText(dir / "s.txt",
+              "at 2 tap 0.255 0.37\n"   // the cards button
+              "at 4 tap 0.117 0.676\n"  // the taxi
+              "at 6 tap 0.5 0.36\n");   // the taxi in its scene
+    auto r = RunVroom({"--headless", "--frames", "480", "--lang", "Russian", "--script",
+                       (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    std::vector<json> played;
+    for (auto& e : ReadEvents(dir / "e.jsonl"))
+        if (e["ev"] == "audio" && e["f"].get<long>() >= 360) played.push_back(e);
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0]["clip"], "Sounds/FX/tap");
+    EXPECT_EQ(played[0]["f"], 360);
+    EXPECT_EQ(played[1]["clip"], "Sounds/Names/Taxi_name_Russian");
+    EXPECT_EQ(played[1]["f"], 450);
+}
