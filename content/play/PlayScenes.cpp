@@ -104,8 +104,8 @@ void BuildPlayScene(int index) {
     ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2);
     if (GameObject* vehicle = Resources::Create(VehicleTemplatePath(index))) {
         vehicle->transform().SetLocalPosition({0, -1.6f, 0});
-        vehicle->transform().SetLocalScale({1.6f, 1.6f, 1});
-        vehicle->AddComponent<IdleBob>();
+        // The body rocks on its own; the vehicle itself hops when tapped.
+        if (Transform* body = vehicle->transform().Find("Body")) body->gameObject().AddComponent<IdleBob>();
     }
     // Taps on the vehicle: the tap sound, its reaction, and its name on the banner.
     GameObject* controller = GameObject::Create("SceneController");

@@ -3,6 +3,7 @@
 #include "content/art/CardArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/vehicles/PlayVehicle.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/scenes/Animal.hpp"
@@ -21,7 +22,7 @@ std::string PlaySceneName(int index) {
 void RegisterVehicleTemplates() {
     for (int i = 0; i < kVehicleCount; ++i) {
         Resources::RegisterTemplate(VehicleTemplatePath(i), [i](GameObject& root) {
-            auto* animal = root.AddComponent<game::Animal>();
+            auto* animal = root.AddComponent<PlayVehicle>();
             animal->animalName = VehicleName(i);
             animal->foldername = VehicleName(i);
             animal->gameRelated = PlaySceneName(i);

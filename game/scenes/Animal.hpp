@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/game_object.hpp"
 #include "game/input/TappedObject.hpp"
 
 namespace game {

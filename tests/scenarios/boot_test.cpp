@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "tests/support/runner.hpp"
 
@@ -82,7 +83,8 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     EXPECT_TRUE((*cards)["active"]) << "back on the card screen";
 }
 
-// In a play scene a tap on the vehicle plays the tap sound, and 1.5 s later the banner says its name.
+// In a play scene a tap on the vehicle plays the tap sound and one of its own, and 1.5 s later the banner
+// says its name.
 TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
     auto dir = ScratchDir("boot-name");
     WriteText(dir / "s.txt",
@@ -93,12 +95,13 @@ TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
                        (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
                       dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    std::vector<json> played;
+    std::map<std::string, long> playedAt;  // clip -> first frame it started
     for (auto& e : ReadEvents(dir / "e.jsonl"))
-        if (e["ev"] == "audio" && e["f"].get<long>() >= 360) played.push_back(e);
-    ASSERT_GE(played.size(), 2u);
-    EXPECT_EQ(played[0]["clip"], "Sounds/FX/tap");
-    EXPECT_EQ(played[0]["f"], 360);
-    EXPECT_EQ(played[1]["clip"], "Sounds/Names/Taxi_name_Russian");
-    EXPECT_EQ(played[1]["f"], 450);
+        if (e["ev"] == "audio" && e["f"].get<long>() >= 360) playedAt.emplace(e["clip"], e["f"].get<long>());
+    EXPECT_EQ(playedAt["Sounds/FX/tap"], 360);
+    EXPECT_EQ(playedAt["Sounds/Names/Taxi_name_Russian"], 450);
+    bool reacted = std::any_of(playedAt.begin(), playedAt.end(), [](auto& p) {
+        return p.first.rfind("Sounds/Taxi/", 0) == 0 && p.second == 360;
+    });
+    EXPECT_TRUE(reacted) << "one of the taxi's own sounds with the tap";
 }
