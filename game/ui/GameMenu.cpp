@@ -79,9 +79,10 @@ void GameMenu::exitEnd(SceneLoadData) {
         if (MainMenuHelper* h = level->mainMenuHelper.get()) h->GoToMain();
         return;
     }
-    // The curtain is closed: one main-menu load brings back the menu with its level object and opens
-    // the card screen (a plain load of the menu scene first would load it twice).
-    gc->ToMainMenuCardsLvl();
+    engine::Ref<GameMenu> self(this);
+    gc->StartLoadlevelWithCurtain(SceneLoadData(GameController::kMainMenuScene, [self] {
+        if (self) self->LoadMainMenu();
+    }));
 }
 
 void GameMenu::LoadMainMenu() {

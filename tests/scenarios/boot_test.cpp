@@ -75,8 +75,9 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     std::vector<std::string> loads;
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (e["ev"] == "scene" && e["action"] == "loaded") loads.push_back(e["name"]);
-    EXPECT_EQ(loads,
-              (std::vector<std::string>{"Loading", "0_Init", "0_MainMenu", "Play_Taxi", "0_MainMenu"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "0_Init", "0_MainMenu", "Play_Taxi", "0_MainMenu",
+                                               "0_MainMenu"}))
+        << "leaving loads the menu scene behind the curtain, then the main-menu load brings its level object";
     json dump = json::parse(ReadText(dir / "d.json"));
     const json* cards = FindObject(dump, "GameController/MainMenuLevel(Clone)/CardScreen");
     ASSERT_TRUE(cards);
