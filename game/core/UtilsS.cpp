@@ -69,6 +69,18 @@ std::string UtilsS::floatToStringSecondTime(float time) {
     return std::to_string(total / 60) + ":" + std::to_string(total % 60);
 }
 
+engine::Bounds UtilsS::GetWorldBounds(const engine::Transform& tr, const engine::BoxCollider2D& collider) {
+    return GetWorldBounds(tr, collider.offset, collider.size);
+}
+
+engine::Bounds UtilsS::GetWorldBounds(const engine::Transform& tr, const engine::BoxCollider& collider) {
+    return GetWorldBounds(tr, collider.center.xy(), collider.size.xy());
+}
+
+void UtilsS::GetAnimationNames(const engine::AnimationPlayer& anim, std::vector<std::string>& outList) {
+    for (const std::string& name : anim.clipNames()) outList.push_back(name);
+}
+
 engine::Bounds UtilsS::GetWorldBounds(const engine::Transform& tr, engine::Vec2 offset, engine::Vec2 size) {
     engine::Vec3 a = tr.TransformPoint({offset.x - size.x / 2, offset.y - size.y / 2, 0});
     engine::Vec3 b = tr.TransformPoint({offset.x + size.x / 2, offset.y + size.y / 2, 0});

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animation_player.hpp"
 #include "engine/core/math.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/collider_2d.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace game {
@@ -39,8 +42,13 @@ class UtilsS {
     static bool IsNotOneOfFlag(int flag, int mask) { return (flag & mask) == 0; }
     static void RemoveFlags(int& flag, int mask) { flag &= ~mask; }
 
-    // World box of a box collider's rectangle (centre/offset and size in the local space of tr).
+    // World box of a box collider's rectangle (its offset, or the x and y of its centre, and its size).
+    static engine::Bounds GetWorldBounds(const engine::Transform& tr, const engine::BoxCollider2D& collider);
+    static engine::Bounds GetWorldBounds(const engine::Transform& tr, const engine::BoxCollider& collider);
     static engine::Bounds GetWorldBounds(const engine::Transform& tr, engine::Vec2 offset, engine::Vec2 size);
+
+    // Appends the name of every clip of the player, in its order.
+    static void GetAnimationNames(const engine::AnimationPlayer& anim, std::vector<std::string>& outList);
 };
 
 }  // namespace game

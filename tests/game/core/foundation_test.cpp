@@ -121,7 +121,9 @@ TEST(UtilsS, HierarchySearchAndBounds) {
     EXPECT_EQ(UtilsS::FindParent<Item>(deep->transform()), a->GetComponent<Item>());
 
     root->transform().SetLocalEulerAngles({0, 0, 90});
-    Bounds b = UtilsS::GetWorldBounds(root->transform(), {0, 0}, {4, 2});
+    auto* box = root->AddComponent<BoxCollider2D>();
+    box->size = {4, 2};
+    Bounds b = UtilsS::GetWorldBounds(root->transform(), *box);
     EXPECT_NEAR(b.extents.x, 1, 1e-5) << "a quarter turn swaps width and height";
     EXPECT_NEAR(b.extents.y, 2, 1e-5);
 }
