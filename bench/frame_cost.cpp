@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "content/boot/content.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
@@ -18,15 +19,8 @@
 
 namespace {
 
-std::string DataDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("data") : (exe.parent_path().parent_path() / "data").string();
-}
-
-double CpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+using bench::CpuSeconds;
+using bench::DataDir;
 
 // CPU seconds a frame over `frames` frames, drawing every frame or none.
 double FrameCost(engine::Engine& e, engine::Display& display, bool draw, int frames) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/bench_support.hpp"
 #include "content/showcase/showcase.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/display.hpp"
@@ -15,16 +16,8 @@
 
 namespace {
 
-// The build's data folder sits beside the bench folder.
-std::string DataDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("data") : (exe.parent_path().parent_path() / "data").string();
-}
-
-double CpuSeconds() {
-    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+using bench::CpuSeconds;
+using bench::DataDir;
 
 template <class F>
 double Median(int rounds, int frames, F&& f) {

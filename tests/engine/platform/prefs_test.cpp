@@ -22,12 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testing_support::ReadText;
 
 void WriteAll(const fs::path& p, std::string_view text) {
     std::ofstream f(p, std::ios::binary);
@@ -67,7 +62,7 @@ TEST_F(PrefsTest, SavesTheFirmFormatAndReadsItBack) {
     s.SetFloat("tiny", 0.1f);
     ASSERT_TRUE(s.Save());
 
-    auto j = nlohmann::json::parse(ReadAll(file));
+    auto j = nlohmann::json::parse(ReadText(file));
     EXPECT_EQ(j["9e107d9d372bb6826bd81d3542a419d6"], nlohmann::json({{"string", "Привет"}}));
     EXPECT_EQ(j["isPauseLocked"], nlohmann::json({{"int", 0}}));
     EXPECT_EQ(j["EnvVol"], nlohmann::json({{"float", -8.0}}));
@@ -141,9 +136,9 @@ TEST_F(PrefsTest, DamagedFileWarnsOnceReadsEmptyAndIsKeptUntilSave) {
         EXPECT_FALSE(s.Load());
         EXPECT_EQ(s.size(), 0u);
         EXPECT_EQ(Warnings(), 1);
-        EXPECT_EQ(ReadAll(file), text);
+        EXPECT_EQ(ReadText(file), text);
         s.SetInt("after", 2);
-        EXPECT_EQ(ReadAll(file), text);  // changes stay in memory until the game saves
+        EXPECT_EQ(ReadText(file), text);  // changes stay in memory until the game saves
         ASSERT_TRUE(s.Save());
         PrefStore back(file.string());
         EXPECT_TRUE(back.Load());

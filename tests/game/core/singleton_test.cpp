@@ -4,6 +4,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/core/Singleton.hpp"
+#include "tests/support/captured_log.hpp"
 #include "tests/support/recorder.hpp"
 
 using namespace engine;
@@ -13,31 +14,21 @@ namespace {
 
 class Service : public Singleton<Service> {
     ENGINE_COMPONENT(Service)
-public:
+  public:
     static inline int afterInitCalls = 0;
     int value = 0;
     void AfterInitInstance() override { ++afterInitCalls; }
 };
 
 class SingletonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Service::ResetStaticsForTests();
         Service::afterInitCalls = 0;
-        EventLog::Get().SetCapture(true);
-        EventLog::Get().ClearCaptured();
-        Log::SetQuiet(true);
     }
-    void TearDown() override {
-        EventLog::Get().SetCapture(false);
-        Log::SetQuiet(false);
-        Resources::Reset(true);
-    }
-    bool Logged(const std::string& text) const {
-        for (auto& l : EventLog::Get().Lines())
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
+    void TearDown() override { Resources::Reset(true); }
+    bool Logged(const std::string& text) const { return log.Has(text); }
+    testing_support::CapturedLog log;
     Engine engine;
 };
 
@@ -57,9 +48,8 @@ TEST_F(SingletonTest, FirstAccessCreatesAnObjectThatSurvivesAndInitialisesOnce) 
 }
 
 TEST_F(SingletonTest, ATemplateInTheServiceFolderIsUsed) {
-    Resources::RegisterTemplate("Singleton/Service", [](GameObject& root) {
-        root.AddComponent<Service>()->value = 7;
-    });
+    Resources::RegisterTemplate("Singleton/Service",
+                                [](GameObject& root) { root.AddComponent<Service>()->value = 7; });
     Service* s = Service::Instance();
     ASSERT_TRUE(s);
     EXPECT_EQ(s->value, 7);
@@ -102,11 +92,11 @@ namespace {
 // Asks for the service while it is itself being destroyed.
 class LateAsker : public Component {
     ENGINE_COMPONENT(LateAsker)
-public:
+  public:
     bool asked = false;
     Service* seen = nullptr;
 
-protected:
+  protected:
     void OnDestroyed() override {
         asked = true;
         seen = Service::Instance();
@@ -121,8 +111,9 @@ TEST_F(SingletonTest, LookupDuringQuitReturnsNone) {
     auto* sameObject = s->gameObject().AddComponent<LateAsker>();
     (void)sameObject;
     engine.Shutdown();
-    EXPECT_TRUE(Logged("[Singleton] Instance 'Service' already destroyed on application quit. Won't create "
-                       "again - returning null."));
+    EXPECT_TRUE(
+        Logged("[Singleton] Instance 'Service' already destroyed on application quit. Won't create "
+               "again - returning null."));
     EXPECT_FALSE(Service::IsExist());
     EXPECT_EQ(Service::Instance(), nullptr) << "never created again";
 }

@@ -26,6 +26,7 @@
 #include "game/ui/GUIController.hpp"
 #include "game/ui/MainMenuHelper.hpp"
 #include "game/ui/PopUpController.hpp"
+#include "tests/support/captured_log.hpp"
 #include "tests/support/recorder.hpp"
 
 namespace flow_test {
@@ -65,9 +66,6 @@ class FlowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetServices();
-        EventLog::Get().SetCapture(true);
-        EventLog::Get().ClearCaptured();
-        Log::SetQuiet(true);
         RegisterCurtain();
         Resources::RegisterTemplate("Test/MainMenuLevel", [](GameObject& root) {
             root.AddComponent<MainMenuLevel>()->mainMenuHelper = root.AddComponent<MainMenuHelper>();
@@ -75,11 +73,7 @@ class FlowTest : public ::testing::Test {
         SceneManager::Register("0_MainMenu", [](Scene&) {});
         SceneManager::Register("Play", [](Scene&) {});
     }
-    void TearDown() override {
-        EventLog::Get().SetCapture(false);
-        Log::SetQuiet(false);
-        Resources::Reset(true);
-    }
+    void TearDown() override { Resources::Reset(true); }
 
     // The controller as a boot scene would make it, with the table given in the order given.
     GameController* MakeController(std::vector<CardInfo> table = {}) {
@@ -100,13 +94,10 @@ class FlowTest : public ::testing::Test {
         return GameController::Instance();
     }
 
-    bool Logged(const std::string& text) const {
-        for (auto& l : EventLog::Get().Lines())
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(const std::string& text) const { return log.Has(text); }
     void Frames(int n) { testing_support::StepFrames(engine, n); }
 
+    testing_support::CapturedLog log;
     Engine engine;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/captured_log.hpp"
+
 #include <climits>
 #include <cmath>
 #include <unordered_set>
@@ -18,16 +20,8 @@ namespace {
 
 class MaskedValues : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        engine::EventLog::Get().SetCapture(true);
-        engine::EventLog::Get().ClearCaptured();
-        SecurePrefs::Configure(SecurePrefsSettings::Defaults());
-    }
-    void TearDown() override {
-        engine::EventLog::Get().SetCapture(false);
-        engine::Log::SetQuiet(false);
-    }
+    void SetUp() override { SecurePrefs::Configure(SecurePrefsSettings::Defaults()); }
+    testing_support::CapturedLog log;
     int Logged(std::string_view text) const {
         int n = 0;
         for (auto& l : engine::EventLog::Get().Lines()) n += l.find(text) != std::string::npos;

@@ -24,12 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using testing_support::ReadText;
 
 class FailingNotifications final : public engine::NotificationBackend {
   public:
@@ -126,7 +121,7 @@ TEST_F(PlayerInfoTest, ALaunchEmptiesTheStoreAndLoadsTheDefaults) {
     engine::Prefs::Save();
 
     PlayerInfo& p = StartGame();
-    EXPECT_EQ(nlohmann::json::parse(ReadAll(prefsFile)), nlohmann::json::object()) << "emptied and saved";
+    EXPECT_EQ(nlohmann::json::parse(ReadText(prefsFile)), nlohmann::json::object()) << "emptied and saved";
     EXPECT_EQ(p.lvl.GetValue(), 0);
     EXPECT_FALSE(p.isPauseLocked);
     EXPECT_EQ(p.arrowBtnID(), 1);
@@ -181,7 +176,7 @@ TEST_F(PlayerInfoTest, SaveFilesEveryPieceUnderItsOwnKey) {
     EXPECT_EQ(p.lvl.GetValue(), 7);
 
     // The file holds the same entries.
-    auto file = nlohmann::json::parse(ReadAll(prefsFile));
+    auto file = nlohmann::json::parse(ReadText(prefsFile));
     EXPECT_EQ(file.size(), 149u);
     EXPECT_EQ(file[PlayerInfo::kPauseLockedKey], nlohmann::json({{"int", 1}}));
 }
@@ -239,7 +234,7 @@ TEST_F(PlayerInfoTest, FailingNotificationsNeitherStopNorBreakTheRecord) {
     run->Shutdown();
     EXPECT_GE(Events(kSave), 1) << "the record still saves on quit";
     EXPECT_GE(Events("notifications: cancelling the displayed notifications failed"), 1);
-    EXPECT_TRUE(nlohmann::json::parse(ReadAll(prefsFile)).contains(SecurePrefs::md5("lvl")));
+    EXPECT_TRUE(nlohmann::json::parse(ReadText(prefsFile)).contains(SecurePrefs::md5("lvl")));
 }
 
 // The runner's check: a run that saves leaves a readable file; random bytes in its place cost one
@@ -247,12 +242,12 @@ TEST_F(PlayerInfoTest, FailingNotificationsNeitherStopNorBreakTheRecord) {
 TEST_F(PlayerInfoTest, ADamagedFileCostsOneWarning) {
     StartGame();
     run->Shutdown();
-    ASSERT_TRUE(nlohmann::json::parse(ReadAll(prefsFile), nullptr, false).is_object());
+    ASSERT_TRUE(nlohmann::json::parse(ReadText(prefsFile), nullptr, false).is_object());
 
     std::ofstream(prefsFile, std::ios::binary) << std::string("\x13\x9f\x00\xffrandom\x80", 11);
     engine::EventLog::Get().ClearCaptured();
     StartGame();
     EXPECT_EQ(Events(R"("level":"warning")"), 1);
     run->Shutdown();
-    EXPECT_TRUE(nlohmann::json::parse(ReadAll(prefsFile), nullptr, false).is_object());
+    EXPECT_TRUE(nlohmann::json::parse(ReadText(prefsFile), nullptr, false).is_object());
 }

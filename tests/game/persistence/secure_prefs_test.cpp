@@ -1,7 +1,9 @@
 #include "game/persistence/SecurePrefs.hpp"
 
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
+#include "tests/support/captured_log.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -21,16 +23,8 @@ namespace {
 
 class SecurePrefsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        engine::EventLog::Get().SetCapture(true);
-        engine::EventLog::Get().ClearCaptured();
-        SecurePrefs::Configure(SecurePrefsSettings::Defaults());
-    }
-    void TearDown() override {
-        engine::EventLog::Get().SetCapture(false);
-        engine::Log::SetQuiet(false);
-    }
+    void SetUp() override { SecurePrefs::Configure(SecurePrefsSettings::Defaults()); }
+    testing_support::CapturedLog log;
     std::string Log() const {
         std::string all;
         for (auto& l : engine::EventLog::Get().Lines()) all += l + "\n";
