@@ -139,6 +139,8 @@ void BuildMainMenuLevel(GameObject& root) {
     level->mainMenuHelper = helper;
     GameObject* main = Screen("MainScreen", &root.transform(), 10);
     GameObject* cards = Screen("CardScreen", &root.transform(), 10);
+    // The grid fills the reference screen: keep all of it on tablets and on very wide phones alike.
+    cards->GetComponent<Canvas>()->fitInside = true;
     GameObject* findSame = Screen("FindSameScreen", &root.transform(), 10);
     GameObject* jigsaw = Screen("JigsawScreen", &root.transform(), 10);
     helper->mainMenuObject = main;
@@ -157,7 +159,10 @@ void BuildMainMenuScene(Scene&) {
     ArtObject("Sun", SunArt(), {-5.8f, 4.4f, 2}, 100, 0, &scenery->transform());
     ArtObject("Cloud", CloudArt(), {-2.5f, 4.4f, 2}, 110, 1, &scenery->transform());
     ArtObject("Cloud2", CloudArt(), {6.5f, 3.6f, 2}, 140, 1, &scenery->transform());
-    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2, &scenery->transform());
+    // Stretched sideways so that the hills reach both edges of even a very wide screen.
+    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2, &scenery->transform())
+        ->transform()
+        .SetLocalScale({1.3f, 1, 1});
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ void BuildNameBanner(game::SceneController* scene) {
 void BuildPlayScene(int index) {
     ArtObject("Sun", SunArt(), {7.8f, 4.2f, 2}, 100, 0);
     ArtObject("Cloud", CloudArt(), {-6.0f, 4.0f, 2}, 120, 1);
-    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2);
+    // Stretched sideways so that the hills reach both edges of even a very wide screen.
+    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2)->transform().SetLocalScale({1.3f, 1, 1});
     if (GameObject* vehicle = Resources::Create(VehicleTemplatePath(index))) {
         vehicle->transform().SetLocalPosition({0, -1.6f, 0});
         // The body rocks on its own; the vehicle itself hops when tapped.

@@ -13,6 +13,8 @@ class Canvas : public Component {
   public:
     Vec2 referenceResolution{1920, 1080};
     float matchWidthOrHeight = 0.5f;
+    // Instead: the largest scale at which the whole reference rectangle fits on the screen.
+    bool fitInside = false;
     int sortingOrder = 0;  // canvases draw in increasing order
 
     // Screen pixels per canvas unit.
