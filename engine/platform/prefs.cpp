@@ -172,6 +172,15 @@ bool PrefStore::Save() {
     return true;
 }
 
+void PrefStore::Put(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+    dirty_ = true;
+}
+
 bool PrefStore::Refuse(std::string_view key, const char* what) const {
     if (Utf8::IsValid(key)) return false;
     Log::Warning(std::string("preference ") + what + " refused: the key is not UTF-8 text");
@@ -184,22 +193,12 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
         Log::Warning("preference " + Quoted(key) + " refused: the text is not UTF-8");
         return;
     }
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), std::string(value));
-    else
-        it->second = std::string(value);
-    dirty_ = true;
+    Put(key, std::string(value));
 }
 
 void PrefStore::SetInt(std::string_view key, int32_t value) {
     if (Refuse(key, "integer")) return;
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    dirty_ = true;
+    Put(key, value);
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
@@ -209,12 +208,7 @@ void PrefStore::SetFloat(std::string_view key, float value) {
         Log::Warning("preference " + Quoted(key) + " refused: the float is not a finite number");
         return;
     }
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    dirty_ = true;
+    Put(key, value);
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {

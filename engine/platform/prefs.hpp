@@ -56,6 +56,7 @@ class PrefStore {
 
   private:
     bool Refuse(std::string_view key, const char* what) const;
+    void Put(std::string_view key, Value value);
 
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;

@@ -1,5 +1,7 @@
 #include "game/localization/LocalizationController.hpp"
 
+#include "engine/crypto/utf8.hpp"
+
 #include <fstream>
 
 #include "engine/core/log.hpp"
@@ -45,7 +47,7 @@ bool LocalizationController::IsUsableLanguageName(std::string_view name) {
 bool LocalizationController::ParseTable(std::string_view text,
                                         std::map<std::string, std::string, std::less<>>& out) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    bool valid = Utf8Text::IsValid(text);
+    bool valid = engine::Utf8::IsValid(text);
     std::string repaired;
     if (!valid) {
         repaired = Utf8Text::Repair(text);

@@ -1,30 +1,12 @@
 #include "game/localization/Utf8Text.hpp"
 
+#include "engine/crypto/utf8.hpp"
+
 #include <cstdint>
 
 namespace game {
 
 namespace {
-
-// Length of the valid sequence at s[i], or 0 when the bytes there are damaged.
-size_t SequenceAt(std::string_view s, size_t i, uint32_t& cp) {
-    auto b = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-    uint8_t c = b(i);
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    }
-    size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 ? 2 : 0;
-    if (n == 0 || c > 0xF4 || i + n > s.size()) return 0;
-    cp = c & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b(i + k) & 0x3F);
-    }
-    bool shortest = n == 2 || (n == 3 && cp >= 0x800) || (n == 4 && cp >= 0x10000);
-    if (!shortest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return n;
-}
 
 void Append(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -70,7 +52,7 @@ std::string Utf8Text::ToUpper(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         uint32_t cp = 0;
-        size_t n = SequenceAt(text, i, cp);
+        size_t n = engine::Utf8::Decode(text, i, cp);
         if (n == 0) {
             out += text[i++];
             continue;
@@ -86,7 +68,7 @@ std::string Utf8Text::Repair(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         uint32_t cp = 0;
-        size_t n = SequenceAt(text, i, cp);
+        size_t n = engine::Utf8::Decode(text, i, cp);
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -96,16 +78,6 @@ std::string Utf8Text::Repair(std::string_view text) {
         i += n;
     }
     return out;
-}
-
-bool Utf8Text::IsValid(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        uint32_t cp = 0;
-        size_t n = SequenceAt(text, i, cp);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
 }
 
 }  // namespace game

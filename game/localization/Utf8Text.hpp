@@ -1,5 +1,6 @@
 // UTF-8 text helpers of the localized labels: upper case for the scripts of the game's languages
-// (Latin with its accents, Greek, Cyrillic) and repair of damaged byte sequences.
+// (Latin with its accents, Greek, Cyrillic) and repair of damaged byte sequences. Validity is the
+// engine's (engine::Utf8).
 #pragma once
 
 #include <string>
@@ -14,7 +15,6 @@ class Utf8Text {
     static std::string ToUpper(std::string_view text);
     // The text with every byte that does not start a valid sequence replaced by U+FFFD.
     static std::string Repair(std::string_view text);
-    static bool IsValid(std::string_view text);
 };
 
 }  // namespace game

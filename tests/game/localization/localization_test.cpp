@@ -1,6 +1,8 @@
 // Text tables, language choice and fallbacks, tags, fonts, and damaged or huge tables.
 #include <gtest/gtest.h>
 
+#include "engine/crypto/utf8.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -61,7 +63,7 @@ TEST(TableFormat, DamagedBytesAreRepairedAndReported) {
     Table t;
     EXPECT_FALSE(LocalizationController::ParseTable("K = a\xFF\xC3z\n", t));
     EXPECT_EQ(t["K"], "a\xEF\xBF\xBD\xEF\xBF\xBDz");
-    EXPECT_TRUE(game::Utf8Text::IsValid(t["K"]));
+    EXPECT_TRUE(engine::Utf8::IsValid(t["K"]));
 }
 
 TEST(Utf8Text, UpperCaseOfTheGamesScripts) {
@@ -251,8 +253,8 @@ TEST_F(LocalizationTest, HugeBinaryAndDamagedTablesNeverStopTheGame) {
     engine::Prefs::SetString("overrideLang", "German");
     loc->UpdateLanguage();
     for (auto& [k, v] : loc->localStrs) {
-        EXPECT_TRUE(game::Utf8Text::IsValid(k));
-        EXPECT_TRUE(game::Utf8Text::IsValid(v));
+        EXPECT_TRUE(engine::Utf8::IsValid(k));
+        EXPECT_TRUE(engine::Utf8::IsValid(v));
     }
     EXPECT_TRUE(Logged("warning", "is not valid UTF-8"));
 }
