@@ -11,7 +11,7 @@
 #include "content/showcase/showcase.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/display.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/detail/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <set>
 
-#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/resources.hpp"

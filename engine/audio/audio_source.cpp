@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.hpp"
+#include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/time/time.hpp"
@@ -19,6 +20,10 @@ constexpr int kBlock = 4096;  // frames mixed per back-end call
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
     : backend_(std::move(backend)), serial_(g_nextSerial++) {}
+
+const char* AudioSystem::backendName() const {
+    return backend_->name();
+}
 
 AudioSystem::~AudioSystem() {
     // Sources outlive the back-end: their voices die with it, the rest of their state stays.

@@ -12,12 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/audio_clip.hpp"
 
 namespace engine {
 
 class Engine;
 class AudioSource;
+class AudioBackend;
+
+enum class AudioBackendKind { Auto, Device, Loopback, Null };
+using VoiceId = int;  // a back-end's voice; 0 = none
 
 class AudioSystem {
   public:
@@ -33,8 +37,7 @@ class AudioSystem {
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    const char* backendName() const { return backend_->name(); }
-    AudioBackend& backend() { return *backend_; }
+    const char* backendName() const;
     // Samples (per channel) the clock has advanced since Attach.
     int64_t clockSamples() const { return clock_; }
     double clockSeconds() const { return static_cast<double>(clock_) / kMixRate; }
@@ -48,6 +51,7 @@ class AudioSystem {
 
   private:
     friend class AudioSource;
+    AudioBackend& backend() { return *backend_; }
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
     void AdvanceFrames(int64_t frames);
 

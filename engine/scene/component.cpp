@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/detail/world_hooks.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
@@ -23,9 +24,9 @@ void Component::SetEnabled(bool on) {
     enabled_ = on;
     if (!owner_->live_ || destroyed_) return;
     if (on)
-        World::Get().ActivateComponent(this);
+        detail::WorldHooks::ActivateComponent(this);
     else
-        World::Get().DeactivateComponent(this);
+        detail::WorldHooks::DeactivateComponent(this);
 }
 
 void Component::RegisterMethod(std::string name, std::function<void()> fn) {

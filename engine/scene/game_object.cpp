@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/detail/world_hooks.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -32,9 +33,9 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {
     bool now = activeInHierarchy();
     if (now == wasActive) return;
     if (now)
-        World::Get().Awaken(this);
+        detail::WorldHooks::Awaken(this);
     else
-        World::Get().Deactivate(this);
+        detail::WorldHooks::Deactivate(this);
 }
 
 void GameObject::SurviveLoads() {
@@ -51,7 +52,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    World::Get().OnComponentAttached(raw);
+    detail::WorldHooks::OnComponentAttached(raw);
 }
 
 void GameObject::AdoptScene(Scene* s) {

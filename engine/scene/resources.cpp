@@ -1,6 +1,7 @@
 #include "engine/scene/resources.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/detail/world_hooks.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -48,7 +49,7 @@ GameObject* Resources::Load(const std::string& path) {
     World& w = World::Get();
     w.BeginBuild();
     GameObject* root = GameObject::Create(LastSegment(path));
-    w.RegisterPrototype(root);
+    detail::WorldHooks::RegisterPrototype(w, root);
     root->templatePath_ = path;
     e.build(*root);
     w.EndBuild();

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace detail {
+struct WorldHooks;
+}
+
 class World {
   public:
     World();
@@ -88,7 +92,9 @@ class World {
     // Destroys everything (quit): scenes, survivors, then prototypes.
     void DestroyAll();
 
-    // Internal hooks from GameObject/Component.
+  private:
+    // Hooks for GameObject, Component and Resources, reached through detail::WorldHooks only.
+    friend struct detail::WorldHooks;
     void OnComponentAttached(Component* c);
     void Awaken(GameObject* root);
     void Deactivate(GameObject* root);
@@ -96,7 +102,6 @@ class World {
     void DeactivateComponent(Component* c);
     void RegisterPrototype(GameObject* go);
 
-  private:
     bool Findable(const Component* c, bool includeInactive) const;
     template <class F>
     void ForEachComponent(F&& f);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/radial_fill.hpp"
+#include "engine/ui/detail/radial_fill.hpp"
 
 namespace engine {
 

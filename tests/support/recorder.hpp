@@ -15,12 +15,12 @@ inline std::vector<std::string>& Journal() {
 
 class Recorder : public engine::Component {
     ENGINE_COMPONENT(Recorder)
-public:
+  public:
     std::string tag;
     bool recordFrames = true;
     explicit Recorder(std::string t = "") : tag(std::move(t)) {}
 
-protected:
+  protected:
     void Note(const char* what) { Journal().push_back(tag + ":" + what); }
     void OnCreate() override { Note("create"); }
     void OnActivate() override { Note("activate"); }

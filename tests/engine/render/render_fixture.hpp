@@ -7,7 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/platform/display.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/detail/renderer.hpp"
 
 namespace testing_render {
 

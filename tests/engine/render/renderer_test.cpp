@@ -1,4 +1,4 @@
-#include "engine/render/renderer.hpp"
+#include "engine/render/detail/renderer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/uv_wrap.hpp"
+#include "engine/render/detail/uv_wrap.hpp"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 namespace {
 
 class WorldTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Journal().clear(); }
     Engine engine;
 };
@@ -23,10 +23,10 @@ protected:
 // A component that changes the tree from inside its own frame call.
 class Mutator : public Component {
     ENGINE_COMPONENT(Mutator)
-public:
+  public:
     std::function<void()> onFrame;
 
-protected:
+  protected:
     void OnFrame() override {
         if (onFrame) onFrame();
     }
@@ -103,8 +103,8 @@ TEST_F(WorldTest, LifecycleOrders) {
              GameObject::Create("A")->AddComponent<Recorder>("a");
              StepFrames(e, 3);  // time 0, 1/60, 2/60: one fixed step in the third frame
          },
-         {"a:create", "a:activate", "a:first", "a:frame", "a:after", "a:frame", "a:after", "a:fixed", "a:frame",
-          "a:after"}},
+         {"a:create", "a:activate", "a:first", "a:frame", "a:after", "a:frame", "a:after", "a:fixed",
+          "a:frame", "a:after"}},
         {"objects built by a scene recipe wake together after the recipe",
          [](Engine& e) {
              SceneManager::Register("T", [](Scene&) {
@@ -223,7 +223,6 @@ TEST_F(WorldTest, RoutinesWaitForFramesSecondsConditionsChildrenAndLoads) {
     StepFrames(engine, 4);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0], requested + 2) << "complete at the end of the next frame, seen the frame after";
-
 }
 
 TEST_F(WorldTest, SceneLoadsReplaceOrAddAndKeepSurvivors) {
@@ -261,7 +260,8 @@ TEST_F(WorldTest, FindingByTypeSeesLoadedActiveObjectsOnly) {
     b->SetActive(false);
     EXPECT_EQ(FindAll<Recorder>().size(), 1u);
     EXPECT_EQ(FindAll<Recorder>(true).size(), 2u);
-    Resources::RegisterTemplate("Things/Proto", [](GameObject& root) { root.AddComponent<Recorder>("proto"); });
+    Resources::RegisterTemplate("Things/Proto",
+                                [](GameObject& root) { root.AddComponent<Recorder>("proto"); });
     GameObject* proto = Resources::Load("Things/Proto");
     ASSERT_TRUE(proto);
     EXPECT_TRUE(proto->GetComponent<Recorder>()) << "settings readable";

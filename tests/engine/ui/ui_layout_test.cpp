@@ -4,7 +4,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/scene/dump.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/radial_fill.hpp"
+#include "engine/ui/detail/radial_fill.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
 

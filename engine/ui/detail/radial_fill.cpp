@@ -1,4 +1,4 @@
-#include "engine/ui/radial_fill.hpp"
+#include "engine/ui/detail/radial_fill.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/render/renderer.hpp"
+#include "engine/render/detail/renderer.hpp"
 
 #include <SDL.h>
 
@@ -10,8 +10,9 @@
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/detail/png_writer.hpp"
+#include "engine/render/detail/uv_wrap.hpp"
 #include "engine/render/drawer.hpp"
-#include "engine/render/uv_wrap.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -377,6 +378,16 @@ void Renderer::ReplayCaptured() {
         SDL_RenderGeometry(im.r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
                            c.indices.data(), static_cast<int>(c.indices.size()));
     }
+}
+
+bool SaveScreenshot(const Renderer* renderer, const std::string& path) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!renderer || !renderer->ReadPixels(w, h, rgba)) {
+        Log::Error("cannot write the picture " + path + ": nothing drawn");
+        return false;
+    }
+    return WritePng(path, w, h, rgba);
 }
 
 }  // namespace engine

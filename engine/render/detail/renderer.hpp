@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;  // the back-end's handle; opaque outside engine/ .cpp files
@@ -52,5 +53,8 @@ class Renderer {
     std::shared_ptr<Renderer*> alive_;
     Stats stats_;
 };
+
+// Writes renderer's last screen picture as PNG; false (and an error) when there is none.
+bool SaveScreenshot(const Renderer* renderer, const std::string& path);
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/audio/audio_backend.hpp"
+#include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -251,31 +251,12 @@ class OpenAlBackend final : public AudioBackend {
     std::vector<ALuint> buffers_;
 };
 
-class NullBackend final : public AudioBackend {
-  public:
-    const char* name() const override { return "null"; }
-    bool rendersOffline() const override { return false; }
-    VoiceId AcquireVoice() override { return 1; }  // every source may "play": nothing sounds
-    void ReleaseVoice(VoiceId, bool) override {}
-    void Start(VoiceId, const AudioClip&, int64_t, bool, float, float) override {}
-    void SetPaused(VoiceId, bool) override {}
-    void SetGain(VoiceId, float) override {}
-    void SetPitch(VoiceId, float) override {}
-    void SetLoop(VoiceId, bool) override {}
-    void Seek(VoiceId, int64_t) override {}
-    void Render(float* out, int frames) override { std::fill(out, out + 2 * frames, 0.0f); }
-};
-
 }  // namespace
 
 std::unique_ptr<AudioBackend> CreateOpenAlBackend(bool loopback, std::string& error) {
     auto b = std::make_unique<OpenAlBackend>();
     if (!b->Open(loopback, error)) return nullptr;
     return b;
-}
-
-std::unique_ptr<AudioBackend> CreateNullBackend() {
-    return std::make_unique<NullBackend>();
 }
 
 void ForgetClipUpload(const AudioClip::Upload& upload) {

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_system.hpp"
 
 namespace engine {
-
-using VoiceId = int;  // 0 = none
 
 class AudioBackend {
   public:
@@ -39,8 +38,6 @@ class AudioBackend {
     // Once a frame: housekeeping (voices whose tails have finished).
     virtual void Update() {}
 };
-
-enum class AudioBackendKind { Auto, Device, Loopback, Null };
 
 // nullptr and a reason when OpenAL cannot open that device.
 std::unique_ptr<AudioBackend> CreateOpenAlBackend(bool loopback, std::string& error);

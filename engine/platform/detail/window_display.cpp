@@ -1,9 +1,8 @@
-// The SDL2 displays: a resizable window drawn by the GPU (or SDL's software fallback), and the headless
-// picture in memory drawn by SDL's software renderer. Both draw through engine::Renderer.
+// The windowed display: a resizable SDL2 window drawn by the GPU (or SDL's software fallback) through
+// engine::Renderer, with real input, focus and pause events and a frame limiter.
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
 #include "engine/core/log.hpp"
@@ -12,61 +11,11 @@
 #include "engine/platform/display.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/png_writer.hpp"
-#include "engine/render/renderer.hpp"
+#include "engine/render/detail/renderer.hpp"
 
 namespace engine {
 
 namespace {
-
-bool Save(const Renderer* r, const std::string& path) {
-    int w = 0, h = 0;
-    std::vector<uint8_t> rgba;
-    if (!r || !r->ReadPixels(w, h, rgba)) {
-        Log::Error("cannot write the picture " + path + ": nothing drawn");
-        return false;
-    }
-    return WritePng(path, w, h, rgba);
-}
-
-class HeadlessDisplay final : public Display {
-  public:
-    explicit HeadlessDisplay(Engine& engine)
-        : dt_(1.0 / (engine.config().fps > 0 ? engine.config().fps : 60)) {
-        // No window system is touched: the dummy driver keeps SDL quiet, and the software renderer
-        // draws into a surface of its own.
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        videoOk_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        int w = std::max(1, engine.config().width), h = std::max(1, engine.config().height);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-        if (!sdl_) {
-            Log::Error(std::string("headless: cannot make the software renderer: ") + SDL_GetError());
-        } else {
-            renderer_ = std::make_unique<Renderer>(sdl_, false);
-            renderer_->Attach(engine);
-        }
-        Screen::Set(w, h);
-        Camera::InstallDumpProjector();
-    }
-    ~HeadlessDisplay() override {
-        renderer_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    bool PollEvents(Engine&) override { return true; }
-    double NextFrameTime(Engine&) override { return dt_; }
-    void Present() override {}
-    bool SaveScreenshot(const std::string& path) override { return Save(renderer_.get(), path); }
-
-  private:
-    double dt_;
-    bool videoOk_ = false;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<Renderer> renderer_;
-};
 
 class WindowDisplay final : public Display {
   public:
@@ -184,7 +133,9 @@ class WindowDisplay final : public Display {
     }
 
     void Present() override { renderer_->PresentOffscreen(); }
-    bool SaveScreenshot(const std::string& path) override { return Save(renderer_.get(), path); }
+    bool SaveScreenshot(const std::string& path) override {
+        return engine::SaveScreenshot(renderer_.get(), path);
+    }
 
   private:
     void UpdateScreen() {
@@ -271,10 +222,6 @@ class WindowDisplay final : public Display {
 };
 
 }  // namespace
-
-std::unique_ptr<Display> Display::CreateHeadless(Engine& engine) {
-    return std::make_unique<HeadlessDisplay>(engine);
-}
 
 std::unique_ptr<Display> Display::CreateWindowed(Engine& engine, std::string& error) {
     auto d = std::make_unique<WindowDisplay>();

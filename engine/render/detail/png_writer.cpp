@@ -1,4 +1,4 @@
-#include "engine/render/png_writer.hpp"
+#include "engine/render/detail/png_writer.hpp"
 
 // Internal linkage: other parts of the engine may carry their own copy of the writer.
 #define STB_IMAGE_WRITE_STATIC

@@ -1,0 +1,65 @@
+// The headless display: SDL's software renderer draws into a picture in memory of the configured size;
+// every frame lasts exactly 1/fps and no window system is touched, so runs repeat exactly.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/display.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/detail/renderer.hpp"
+
+namespace engine {
+
+namespace {
+
+class HeadlessDisplay final : public Display {
+  public:
+    explicit HeadlessDisplay(Engine& engine)
+        : dt_(1.0 / (engine.config().fps > 0 ? engine.config().fps : 60)) {
+        // No window system is touched: the dummy driver keeps SDL quiet, and the software renderer
+        // draws into a surface of its own.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        videoOk_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        int w = std::max(1, engine.config().width), h = std::max(1, engine.config().height);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!sdl_) {
+            Log::Error(std::string("headless: cannot make the software renderer: ") + SDL_GetError());
+        } else {
+            renderer_ = std::make_unique<Renderer>(sdl_, false);
+            renderer_->Attach(engine);
+        }
+        Screen::Set(w, h);
+        Camera::InstallDumpProjector();
+    }
+    ~HeadlessDisplay() override {
+        renderer_.reset();
+        if (sdl_) SDL_DestroyRenderer(sdl_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (videoOk_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool PollEvents(Engine&) override { return true; }
+    double NextFrameTime(Engine&) override { return dt_; }
+    void Present() override {}
+    bool SaveScreenshot(const std::string& path) override {
+        return engine::SaveScreenshot(renderer_.get(), path);
+    }
+
+  private:
+    double dt_;
+    bool videoOk_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> Display::CreateHeadless(Engine& engine) {
+    return std::make_unique<HeadlessDisplay>(engine);
+}
+
+}  // namespace engine
