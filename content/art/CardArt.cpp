@@ -31,8 +31,8 @@ Art Build(int index) {
     Art a;
     const float S = kCardSize, in = kFrame, inner = S - 2 * kFrame;
     Color sky = CardSkyColor(index);
-    a.Add(Box(3, 3, S - 6, S - 6, kRadius, Color::White(), kLine));
-    auto window = RoundedRectPoints(in, in, inner, inner, kRadius - kFrame);
+    a.Add(Box({.x = 3, .y = 3, .w = S - 6, .h = S - 6, .radius = kRadius}, Color::White(), kLine));
+    auto window = RoundedRectPoints({.x = in, .y = in, .w = inner, .h = inner, .radius = kRadius - kFrame});
     a.Add(Poly(window, sky, 0));
     // A small sun and two clouds, then the hill and the grass, all inside the card's window.
     AddArt(a, *SunArt(), Vec2{84, 416} - Vec2{120, 120} * 0.4f, 0.4f);

@@ -38,10 +38,10 @@ void AddWindow(Art& art, std::vector<Vec2> poly) {
     if (band.size() >= 3) art.Add(artkit::Poly(band, artkit::Hex("#ffffffb0"), 0));
 }
 
-void AddFace(Art& art, Vec2 eye, float eyeR, Vec2 smile, float smileW, Vec2 cheek) {
-    artkit::AddCheek(art, cheek, eyeR * 0.75f);
-    artkit::AddEye(art, eye, eyeR);
-    artkit::AddSmile(art, smile, smileW);
+void AddFace(Art& art, const Face& face) {
+    artkit::AddCheek(art, face.cheek, face.eyeRadius * 0.75f);
+    artkit::AddEye(art, face.eye, face.eyeRadius);
+    artkit::AddSmile(art, face.smile, face.smileWidth);
 }
 
 Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {

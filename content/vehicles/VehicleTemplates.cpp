@@ -30,7 +30,11 @@ void RegisterVehicleTemplates() {
             animal->soundPrefix = VehicleName(i);
             animal->size = 1 + i % 3;
             animal->fixScale = 1.5f;
-            GameObject* body = ArtObject("Body", VehicleArt(i), {0, 0, 0}, 100, 10, &root.transform());
+            GameObject* body = ArtObject("Body", VehicleArt(i),
+                                         {.position = {0, 0, 0},
+                                          .pixelsPerUnit = 100,
+                                          .sortingOrder = 10,
+                                          .parent = &root.transform()});
             auto* tap = body->AddComponent<BoxCollider2D>();
             tap->size = {kVehicleWidth / 100.0f, kVehicleHeight / 100.0f};
         });
