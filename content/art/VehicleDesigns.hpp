@@ -45,19 +45,21 @@ void AddFace(engine::Art& art, const Face& face);
 engine::Color WindowBlue();
 engine::Color Chrome();
 
+// One drawing per row of the vehicle table, named exactly as the vehicle (VehicleArt.cpp finds them by the
+// table's names, so a vehicle without its drawing does not compile).
 // Road vehicles (VehiclesRoad.cpp).
 Design Taxi();
 Design Jeep();
 Design Ambulance();
 Design Car();
-Design PoliceCar();
+Design Police_Car();
 Design Motorcycle();
-Design SchoolBus();
+Design School_Bus();
 // Working vehicles (VehiclesWork.cpp).
-Design TrashTruck();
-Design ConcreteMixer();
-Design RoadRoller();
-Design FireTruck();
+Design Trash_Truck();
+Design Concrete_Mixer();
+Design Road_Roller();
+Design Fire_Truck();
 Design Tractor();
 Design Excavator();
 // Air and rail (VehiclesAirRail.cpp).

@@ -87,7 +87,7 @@ Design Taxi() {
     return d;
 }
 
-Design PoliceCar() {
+Design Police_Car() {
     Design d;
     Art& a = d.body;
     Color blue = Hex("#2f6fed");
@@ -227,7 +227,7 @@ Design Ambulance() {
     return d;
 }
 
-Design SchoolBus() {
+Design School_Bus() {
     Design d;
     Art& a = d.body;
     Color yellow = Hex("#ffc61a");

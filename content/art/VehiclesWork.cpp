@@ -39,7 +39,7 @@ void AddChassis(Art& a) {
 
 }  // namespace
 
-Design TrashTruck() {
+Design Trash_Truck() {
     Design d;
     Art& a = d.body;
     Color green = Hex("#22b573"), dark = Hex("#178a57"), light = Hex("#7ee2a8");
@@ -65,7 +65,7 @@ Design TrashTruck() {
     return d;
 }
 
-Design ConcreteMixer() {
+Design Concrete_Mixer() {
     Design d;
     Art& a = d.body;
     Color orange = Hex("#ff8c1a"), white = Hex("#fffaf0");
@@ -97,7 +97,7 @@ Design ConcreteMixer() {
     return d;
 }
 
-Design RoadRoller() {
+Design Road_Roller() {
     Design d;
     Art& a = d.body;
     Color yellow = Hex("#ffbe0b"), red = Hex("#ef476f");
@@ -128,7 +128,7 @@ Design RoadRoller() {
     return d;
 }
 
-Design FireTruck() {
+Design Fire_Truck() {
     Design d;
     Art& a = d.body;
     Color red = Hex("#e5383b"), dark = Hex("#b52225"), yellow = Hex("#ffd23f");

@@ -119,6 +119,7 @@ void BuildInit(Scene&) {
     // screen, and must not show over the loading screen meanwhile.
     gc->fadePlane->gameObject().SetActive(true);
     gc->puzzlesForAnimal = VehicleTable();
+    gc->vehicleNames = VehicleNames();
     gc->curtainTemplate = kCurtainTemplate;
     gc->mainMenuLevelTemplate = game::GameController::kMainMenuLevelTemplate;
     gc->puzzleSceneID = 1;

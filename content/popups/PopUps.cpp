@@ -1,10 +1,13 @@
 #include "content/popups/PopUps.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "content/common/Build.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/popups/PopUpArt.hpp"
+#include "content/tables/Languages.hpp"
 #include "content/text/text_keys.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/flow/FadePlane.hpp"
@@ -120,10 +123,17 @@ GameObject* BuildGate(Transform* parent) {
     return root;
 }
 
+// Where language button i sits in the options panel: four columns, rows 108 apart.
+Vec2 LanguageSpot(int i) {
+    static constexpr float kColumnX[] = {-280, -85, 95, 280};
+    constexpr int kColumns = static_cast<int>(std::size(kColumnX));
+    return {kColumnX[i % kColumns], -382.0f - 108.0f * static_cast<float>(i / kColumns)};
+}
+
 // The settings panel, hung from the top of the screen. Its labels are direct children so that a
-// language switch refreshes them; the highlights' places follow the panel's own table of positions.
+// language switch refreshes them; the panel grows downwards with the rows of languages.
 GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl) {
-    const float w = 1640, h = 690;
+    const float w = 1640, h = std::max(690.0f, 100.0f - LanguageSpot(kLanguageCount - 1).y);
     GameObject* root = GameObject::Create("OptionPopUp", parent);
     Rect(root, {.anchorMin = {0.5f, 1},
                 .anchorMax = {0.5f, 1},
@@ -197,27 +207,26 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
                    ref->PickArrowPress(s);
                });
 
-    // Languages, each by its own name: the highlight first (under the buttons), then each button with
-    // its name on top. The rows of the highlight's places are 108 apart, so the plates are 106 high.
+    // Languages, each by its own name, laid out from the language table four to a row: the highlight
+    // first (under the buttons), then each button with its name on top.
     UiImage* langPick = Image("LanguagePick", t, PlateArt(192, 120, palette::Sun()));
     langPick->preserveAspect = false;
     langPick->raycastTarget = false;
     options->arrowPickBack2 =
-        Place(&langPick->gameObject(), {.anchor = top, .position = {-85, -382}, .size = {192, 120}});
-    for (int i = 0; i < 8; ++i) {
-        std::string name = text::kLanguageNames[i];
-        Vec2 at;
-        game::OptionPopUp::LanguagePlace(name, at);
+        Place(&langPick->gameObject(), {.anchor = top, .position = LanguageSpot(0), .size = {192, 120}});
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const LanguageRow& language = kLanguages[i];
+        const std::string name = language.name;
         UiImage* plate = Image("Lang_" + name, t, PlateArt(174, 106, Color::FromHex("#dff1ff")));
         plate->preserveAspect = false;
-        Place(&plate->gameObject(), {.anchor = top, .position = at, .size = {174, 106}});
+        UiRect* spot = Place(&plate->gameObject(), {.anchor = top, .position = LanguageSpot(i), .size = {174, 106}});
         plate->gameObject().AddComponent<UiButton>()->onClick.AddListener([ref, name] {
             if (!ref) return;
             ref->PlayClick();
             ref->PickArrowPress2(name);
         });
-        Label("LangLabel_" + name, t, text::kLanguageKeys[i], 24,
-              {.anchor = top, .position = at, .size = {170, 80}})
+        options->languageButtons.push_back({name, language.systemName, spot});
+        Label("LangLabel_" + name, t, language.key, 24, {.anchor = top, .position = LanguageSpot(i), .size = {170, 80}})
             ->wrap = false;
     }
     return root;

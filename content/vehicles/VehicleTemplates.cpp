@@ -42,10 +42,9 @@ void RegisterVehicleTemplates() {
 }
 
 std::vector<game::CardInfo> VehicleTable() {
-    // Listed out of order on purpose: the controller's creation reorders the table by name.
-    static const int order[kVehicleCount] = {9, 3, 15, 0, 12, 6, 1, 14, 4, 11, 7, 2, 13, 8, 5, 10};
+    // Listed backwards on purpose: the controller's creation puts the table in order by name.
     std::vector<game::CardInfo> table;
-    for (int i : order) {
+    for (int i = kVehicleCount - 1; i >= 0; --i) {
         game::CardInfo entry;
         entry.name = VehicleName(i);
         entry.puzzles = 9;
@@ -55,6 +54,12 @@ std::vector<game::CardInfo> VehicleTable() {
         table.push_back(std::move(entry));
     }
     return table;
+}
+
+std::vector<std::string> VehicleNames() {
+    std::vector<std::string> names;
+    for (const VehicleRow& v : kVehicles) names.emplace_back(v.name);
+    return names;
 }
 
 }  // namespace content
