@@ -162,7 +162,10 @@ std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
             anim.name = animName;
             float last = 0;
             if (auto bj = aj.find("bones"); bj != aj.end() && bj->is_object()) {
-                for (auto& [boneName, tl] : bj->items()) {
+                for (auto& entry : bj->items()) {
+                    // Named rather than a structured binding: clang before 16 cannot capture those.
+                    const std::string& boneName = entry.key();
+                    const json& tl = entry.value();
                     int bone = rig->FindBone(boneName);
                     if (bone < 0) {
                         Log::Warning("Rig " + rig->name + ": animation \"" + animName +
