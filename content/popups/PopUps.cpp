@@ -219,14 +219,16 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
         const std::string name = language.name;
         UiImage* plate = Image("Lang_" + name, t, PlateArt(174, 106, Color::FromHex("#dff1ff")));
         plate->preserveAspect = false;
-        UiRect* spot = Place(&plate->gameObject(), {.anchor = top, .position = LanguageSpot(i), .size = {174, 106}});
+        UiRect* spot =
+            Place(&plate->gameObject(), {.anchor = top, .position = LanguageSpot(i), .size = {174, 106}});
         plate->gameObject().AddComponent<UiButton>()->onClick.AddListener([ref, name] {
             if (!ref) return;
             ref->PlayClick();
             ref->PickArrowPress2(name);
         });
         options->languageButtons.push_back({name, language.systemName, spot});
-        Label("LangLabel_" + name, t, language.key, 24, {.anchor = top, .position = LanguageSpot(i), .size = {170, 80}})
+        Label("LangLabel_" + name, t, language.key, 24,
+              {.anchor = top, .position = LanguageSpot(i), .size = {170, 80}})
             ->wrap = false;
     }
     return root;
