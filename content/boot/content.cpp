@@ -4,6 +4,7 @@
 #include "content/boot/BootScenes.hpp"
 #include "content/menu/MainMenuScenes.hpp"
 #include "content/play/PlayScenes.hpp"
+#include "content/puzzle/JigsawTemplates.hpp"
 #include "content/showcase/showcase.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
@@ -14,6 +15,7 @@ namespace content {
 void RegisterAll() {
     RegisterVehicleTemplates();
     RegisterCurtainTemplate();
+    RegisterJigsawTemplates();
     RegisterBootScenes();
     RegisterMainMenu();
     RegisterPlayScenes();

@@ -6,6 +6,7 @@
 #include "content/menu/MenuArt.hpp"
 #include "content/menu/MenuOverlays.hpp"
 #include "content/popups/PopUps.hpp"
+#include "content/puzzle/JigsawScreen.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
@@ -133,6 +134,18 @@ void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shar
     Place(&img->gameObject(), {.size = {520, 520}});
 }
 
+// The jigsaw with the back arrow in the bottom-left corner, the one the scattered pieces keep free.
+void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
+    BuildJigsawScreen(screen);
+    Ref<game::MainMenuHelper> h(helper);
+    UiButton* b = Button("Back", &screen->transform(), BackArrowArt(0),
+                         {.anchor = {0, 0}, .position = {120, 120}, .size = {170, 170}}, [h] {
+                             PlayClick();
+                             if (h) h->GoToMain();
+                         });
+    b->gameObject().AddComponent<ChosenArrow>();
+}
+
 void BuildMainMenuLevel(GameObject& root) {
     auto* level = root.AddComponent<game::MainMenuLevel>();
     level->music = sounds::kMenuMusic;
@@ -151,7 +164,7 @@ void BuildMainMenuLevel(GameObject& root) {
     BuildMainScreen(main, helper);
     BuildCardScreen(cards, helper);
     BuildComingSoon(findSame, helper, FindSameButtonArt());
-    BuildComingSoon(jigsaw, helper, JigsawButtonArt());
+    BuildJigsaw(jigsaw, helper);
 }
 
 void BuildMainMenuScene(Scene&) {

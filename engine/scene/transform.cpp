@@ -39,12 +39,16 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    } else {
+        owner_->LeaveRoots();
     }
     bool wasActive = owner_->activeInHierarchy();
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
         owner_->AdoptScene(parent_->gameObject().scene());
+    } else {
+        owner_->JoinRoots();
     }
     if (keepWorld) {
         SetPosition(wp);

@@ -136,7 +136,8 @@ void CardsPuzzle::TouchCallback(TouchData&, engine::Vec2) {
     if (gui && !gui->IsEventSystemActive()) return;
     PuzzleMenuHolder* board = card->puzzleMenuHolder.get();
     if (!board) return;
-    Vec3 tapped = touch->GetTapOnPlane(engine::Input::pointerPosition(), {0, 0, -1}, card->transform().position().z);
+    Vec3 tapped =
+        touch->GetTapOnPlane(engine::Input::pointerPosition(), {0, 0, -1}, card->transform().position().z);
     float d = 0;
     PuzzlePart* piece = board->FindClosest(tapped, d);
     if (!piece || (isFinishPuzzle && d > kReplayReachSq)) return;

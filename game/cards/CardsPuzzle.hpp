@@ -4,9 +4,9 @@
 // piece has been uncovered once the card celebrates and bubbles rise that the child can pop.
 #pragma once
 
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/animation_player.hpp"
@@ -29,7 +29,8 @@ class CardsPuzzle : public engine::Component {
         bool isHide = false;
     };
 
-    static constexpr float kTapsAfter = 2, kSecondTapAfter = 0.15f, kFinishAfter = 1.3f, kButtonsBackAfter = 10;
+    static constexpr float kTapsAfter = 2, kSecondTapAfter = 0.15f, kFinishAfter = 1.3f,
+                           kButtonsBackAfter = 10;
     static constexpr float kPopReach = 5.95f, kReplayReachSq = 20;
 
     std::string cardTemplate;  // template path of the CardData cloned for each vehicle

@@ -21,8 +21,8 @@ class PuzzleLevel : public Singleton<PuzzleLevel> {
 
     std::vector<std::string> puzzlePartTemplates;  // template paths, each with a PuzzlePart
     engine::Vec2 defaultGridSize{3, 3};
-    std::string puzzleShader;         // a piece at rest in the assembled picture
-    std::string puzzleBlowUpShader;   // a piece while it is scattered
+    std::string puzzleShader;        // a piece at rest in the assembled picture
+    std::string puzzleBlowUpShader;  // a piece while it is scattered
     std::map<std::pair<float, float>, std::vector<engine::Ref<PuzzlePart>>> leftBottPuzzleSorted;
 
     void AfterInitInstance() override;

@@ -43,7 +43,8 @@ void PuzzleMenuHolder::BuildPuzzle(Vec2 size, int borderShift, float unlockZDst)
     if (!level) return;
     const float s = CellSize(area, gx, gy, puzzlePartBorder);
     engine::Transform* parent = puzzles ? &puzzles->transform() : &transform();
-    puzzleGrid.assign(static_cast<size_t>(columns), std::vector<engine::Ref<PuzzlePart>>(static_cast<size_t>(rows)));
+    puzzleGrid.assign(static_cast<size_t>(columns),
+                      std::vector<engine::Ref<PuzzlePart>>(static_cast<size_t>(rows)));
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             PuzzlePart::PuzzleSides sides;
@@ -116,7 +117,8 @@ void PuzzleMenuHolder::SplitPuzzle() {
     for (PuzzlePart* p : Pieces()) {
         p->ShootMe(blowUpRadius, touchLocalController.get(), isGameOnly);
         if (level)
-            if (engine::MeshDrawer* d = p->myRenderer.get()) d->materialInstance().shader = level->puzzleBlowUpShader;
+            if (engine::MeshDrawer* d = p->myRenderer.get())
+                d->materialInstance().shader = level->puzzleBlowUpShader;
     }
     if (BuildedPuzzleHolder* holder = buildedPuzzleHolder.get())
         holder->JerkUp(transform().position(), puzzleLevelID, 3);

@@ -43,7 +43,8 @@ void PuzzlePart::OnCreate() {
 }
 
 void PuzzlePart::CalculateUV(Vec2 gridSize, Vec2 gridPos, float border) {
-    engine::MeshDrawer* drawer = myRenderer ? myRenderer.get() : gameObject().GetComponent<engine::MeshDrawer>();
+    engine::MeshDrawer* drawer =
+        myRenderer ? myRenderer.get() : gameObject().GetComponent<engine::MeshDrawer>();
     if (!drawer || !drawer->mesh || gridSize.x <= 0 || gridSize.y <= 0) return;
     auto own = std::make_shared<engine::Mesh>(*drawer->mesh);
     const float inside = 1 - 2 * border;

@@ -81,6 +81,9 @@ class PuzzlePart : public engine::Component {
     // The bottom-left area kept free of scattered pieces (the back button's corner), world units.
     static constexpr float kFreeCornerWidth = 6.7f, kFreeCornerHeight = 3.7f;
 
+    // Dumps tell whether the piece was uncovered, so outside scripts can see the jigsaw's progress.
+    void DescribeForDump(engine::Json& object) const override { object["uncovered"] = wasUncovered; }
+
   protected:
     void OnCreate() override;
     void OnFrame() override;
