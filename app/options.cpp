@@ -1,11 +1,9 @@
 #include "app/options.hpp"
 
-#include <unistd.h>
-
 #include <charconv>
-#include <climits>
 #include <cstdlib>
-#include <filesystem>
+
+#include "engine/platform/folders.hpp"
 
 namespace app {
 
@@ -34,27 +32,10 @@ bool ParseFrameFile(const std::string& s, FrameFile& out) {
 
 }  // namespace
 
-std::string DefaultDataDir() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return "data";
-    return (exe.parent_path() / "data").string();
-}
-
-std::string DefaultPrefsPath() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    std::filesystem::path base = (xdg && *xdg)     ? std::filesystem::path(xdg)
-                                 : (home && *home) ? std::filesystem::path(home) / ".local" / "share"
-                                                   : std::filesystem::path(".");
-    return (base / "vroom" / "prefs.json").string();
-}
-
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options o;
     o.engine.headless = false;
-    o.engine.dataDir = DefaultDataDir();
-    o.engine.prefsPath = DefaultPrefsPath();
+    bool dataGiven = false, prefsGiven = false;
     auto need = [&](size_t& i, const std::string& opt) -> const std::string* {
         if (i + 1 >= args.size()) {
             error = "option " + opt + " needs a value";
@@ -120,9 +101,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--data") {
             if (!(v = need(i, a))) return std::nullopt;
             o.engine.dataDir = *v;
+            dataGiven = true;
         } else if (a == "--prefs") {
             if (!(v = need(i, a))) return std::nullopt;
             o.engine.prefsPath = *v;
+            prefsGiven = true;
         } else if (a == "--scene") {
             if (!(v = need(i, a))) return std::nullopt;
             o.scene = *v;
@@ -137,6 +120,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         }
     }
+    // Asked only when needed: the system's preference folder is created on asking.
+    if (!dataGiven) o.engine.dataDir = engine::Folders::DefaultDataFolder();
+    if (!prefsGiven) o.engine.prefsPath = engine::Folders::DefaultPrefsFile();
     return o;
 }
 

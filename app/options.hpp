@@ -23,8 +23,7 @@ struct Options {
 };
 
 // Parses argv; on a bad option returns nothing and sets error to one line of explanation.
+// Without --data or --prefs the system's folders apply (engine::Folders).
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
-std::string DefaultDataDir();
-std::string DefaultPrefsPath();
 
 }  // namespace app

@@ -1,6 +1,6 @@
 # One include root per layer. A layer's headers are reached through forwarding headers generated under
 # <build>/include/<root>/, so a library given only its own root and the roots below it cannot include a
-# layer above: the include does not compile. The engine's detail/ headers get a root of their own that
+# layer above: the include does not compile (X-macro .def tables count as headers). The engine's detail/ headers get a root of their own that
 # only the engine sees. Forwarders rather than links: they work on every build host.
 
 # Sets out to the root holding layer's public headers (or, with DETAIL, only its detail/ headers).
@@ -11,7 +11,8 @@ function(vroom_include_root out layer)
     set(name ${layer}-detail)
   endif()
   set(root ${CMAKE_BINARY_DIR}/include/${name})
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${layer}/*.hpp)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/${layer}/*.hpp
+       ${CMAKE_SOURCE_DIR}/${layer}/*.def)
   set(wanted "")
   foreach(header ${headers})
     string(FIND "${header}" "/detail/" at)
@@ -28,7 +29,7 @@ function(vroom_include_root out layer)
     list(APPEND wanted ${forwarder})
   endforeach()
   # Headers removed or moved since the last configure leave no forwarder behind.
-  file(GLOB_RECURSE existing ${root}/*.hpp)
+  file(GLOB_RECURSE existing ${root}/*.hpp ${root}/*.def)
   foreach(forwarder ${existing})
     if(NOT forwarder IN_LIST wanted)
       file(REMOVE ${forwarder})

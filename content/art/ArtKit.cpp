@@ -34,8 +34,8 @@ ArtShape Outlined(ArtShape s, Color fill, float line) {
 }
 }  // namespace
 
-ArtShape Box(float x, float y, float w, float h, float r, Color fill, float line) {
-    return Outlined(ArtShape::RoundedRect(x, y, w, h, r), fill, line);
+ArtShape Box(const RoundRect& rect, Color fill, float line) {
+    return Outlined(ArtShape::RoundedRect(rect.x, rect.y, rect.w, rect.h, rect.radius), fill, line);
 }
 ArtShape Disc(Vec2 c, float r, Color fill, float line) {
     return Outlined(ArtShape::Circle(c, r), fill, line);
@@ -57,13 +57,13 @@ ArtShape Line(std::vector<Vec2> points, Color c, float width) {
     return s;
 }
 
-ArtShape Arc(Vec2 c, float r, float a0Deg, float a1Deg, Color col, float width) {
+ArtShape Arc(const ArcSpan& arc, Color col, float width) {
     std::vector<Vec2> pts;
-    int n = std::max(6, static_cast<int>(std::fabs(a1Deg - a0Deg) / 8));
+    const float from = arc.fromDeg, span = arc.toDeg - arc.fromDeg;
+    int n = std::max(6, static_cast<int>(std::fabs(span) / 8));
     for (int i = 0; i <= n; ++i) {
-        float a =
-            (a0Deg + (a1Deg - a0Deg) * static_cast<float>(i) / static_cast<float>(n)) * engine::kPi / 180;
-        pts.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+        float a = (from + span * static_cast<float>(i) / static_cast<float>(n)) * engine::kPi / 180;
+        pts.push_back({arc.center.x + std::cos(a) * arc.radius, arc.center.y + std::sin(a) * arc.radius});
     }
     return Line(std::move(pts), col, width);
 }
@@ -73,9 +73,9 @@ void AddTube(Art& art, std::vector<Vec2> points, Color c, float width) {
     art.Add(Line(std::move(points), c, width));
 }
 
-void AddTubeArc(Art& art, Vec2 c, float r, float a0Deg, float a1Deg, Color col, float width) {
-    art.Add(Arc(c, r, a0Deg, a1Deg, Ink(), width + kLine));
-    art.Add(Arc(c, r, a0Deg, a1Deg, col, width));
+void AddTubeArc(Art& art, const ArcSpan& arc, Color col, float width) {
+    art.Add(Arc(arc, Ink(), width + kLine));
+    art.Add(Arc(arc, col, width));
 }
 
 std::vector<Vec2> OvalPoints(Vec2 c, float rx, float ry, float angleDeg, int n) {
@@ -125,8 +125,8 @@ std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, std::vector<Vec2>
     return out;
 }
 
-std::vector<Vec2> RoundedRectPoints(float x, float y, float w, float h, float r) {
-    return ArtShape::RoundedRect(x, y, w, h, r).contours.front().points;
+std::vector<Vec2> RoundedRectPoints(const RoundRect& rect) {
+    return ArtShape::RoundedRect(rect.x, rect.y, rect.w, rect.h, rect.radius).contours.front().points;
 }
 
 ArtShape MirroredX(const ArtShape& s, float axis) {
@@ -145,7 +145,8 @@ void AddEye(Art& art, Vec2 c, float r) {
 void AddSmile(Art& art, Vec2 c, float w) {
     float r = w * 0.62f;
     // The arc's lowest point sits at c: centre above it by the radius.
-    art.Add(Arc({c.x, c.y + r}, r, 235, 305, Ink(), std::max(3.5f, w * 0.16f)));
+    art.Add(Arc({.center = {c.x, c.y + r}, .radius = r, .fromDeg = 235, .toDeg = 305}, Ink(),
+                std::max(3.5f, w * 0.16f)));
 }
 
 void AddCheek(Art& art, Vec2 c, float r) {

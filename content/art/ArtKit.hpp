@@ -22,19 +22,35 @@ Color Mix(Color a, Color b, float t);
 Color Lighter(Color c, float t);  // towards white
 Color Darker(Color c, float t);   // towards the ink
 
-// Filled shapes with an ink outline (line 0: no outline).
-ArtShape Box(float x, float y, float w, float h, float r, Color fill, float line = kLine);
+// The line width of a shape drawn without an outline.
+inline constexpr float kNoLine = 0;
+
+// A rectangle with rounded corners: lower-left corner (x, y), width, height, corner radius.
+struct RoundRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    float radius = 0;
+};
+
+// Part of a circle, from fromDeg to toDeg (degrees, counter-clockwise from +x).
+struct ArcSpan {
+    Vec2 center{0, 0};
+    float radius = 0;
+    float fromDeg = 0, toDeg = 360;
+};
+
+// Filled shapes with an ink outline (line kNoLine: no outline).
+ArtShape Box(const RoundRect& rect, Color fill, float line = kLine);
 ArtShape Disc(Vec2 c, float r, Color fill, float line = kLine);
 ArtShape Oval(Vec2 c, float rx, float ry, Color fill, float line = kLine);
 ArtShape Poly(std::vector<Vec2> points, Color fill, float line = kLine);
 ArtShape Blob(const engine::ArtPath& path, Color fill, float line = kLine);
-// Open strokes: a polyline, and a circular arc from angle a0 to a1 (degrees, counter-clockwise).
+// Open strokes: a polyline, and a circular arc.
 ArtShape Line(std::vector<Vec2> points, Color c, float width);
-ArtShape Arc(Vec2 c, float r, float a0Deg, float a1Deg, Color col, float width);
+ArtShape Arc(const ArcSpan& arc, Color col, float width);
 
 // A thick line with an ink edge (an ink stroke under a coloured one); and the same along an arc.
 void AddTube(Art& art, std::vector<Vec2> points, Color c, float width);
-void AddTubeArc(Art& art, Vec2 c, float r, float a0Deg, float a1Deg, Color col, float width);
+void AddTubeArc(Art& art, const ArcSpan& arc, Color col, float width);
 
 // Points of an ellipse turned by angle (degrees, counter-clockwise), for shapes ArtShape has no helper for.
 std::vector<Vec2> OvalPoints(Vec2 c, float rx, float ry, float angleDeg = 0, int n = 72);
@@ -46,7 +62,7 @@ std::vector<Vec2> ClipHalfPlane(const std::vector<Vec2>& poly, Vec2 normal, floa
 // The part of a convex polygon inside another convex polygon (either winding).
 std::vector<Vec2> ClipConvex(const std::vector<Vec2>& subject, std::vector<Vec2> clipper);
 // The outline points of a rounded rectangle (for clipping).
-std::vector<Vec2> RoundedRectPoints(float x, float y, float w, float h, float r);
+std::vector<Vec2> RoundedRectPoints(const RoundRect& rect);
 // A copy mirrored left to right about x = axis.
 ArtShape MirroredX(const ArtShape& s, float axis);
 

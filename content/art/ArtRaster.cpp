@@ -44,8 +44,8 @@ float Edge(Vec2 a, Vec2 b, Vec2 p) {
 
 }  // namespace
 
-void DrawArtInto(engine::Texture& texture, const engine::Art& art, float x, float y, float w, float h,
-                 int samples) {
+void DrawArtInto(engine::Texture& texture, const engine::Art& art, const PixelRect& into, int samples) {
+    const float x = into.x, y = into.y, w = into.w, h = into.h;
     if (texture.isTarget() || texture.width() <= 0 || texture.height() <= 0 || w <= 0 || h <= 0) return;
     const int S = std::clamp(samples, 1, 8);
     const engine::Mesh& mesh = *art.mesh();
@@ -201,7 +201,8 @@ std::shared_ptr<engine::Texture> RenderArtToTexture(const engine::Art& art, int 
         height = std::clamp(height, 1, 4096);
     }
     auto tex = engine::Texture::Create(width, height, options.background);
-    DrawArtInto(*tex, art, 0, 0, static_cast<float>(width), static_cast<float>(height), options.samples);
+    DrawArtInto(*tex, art, {.x = 0, .y = 0, .w = static_cast<float>(width), .h = static_cast<float>(height)},
+                options.samples);
     return tex;
 }
 

@@ -20,9 +20,13 @@ struct RasterOptions {
 std::shared_ptr<engine::Texture> RenderArtToTexture(const engine::Art& art, int width, int height,
                                                     const RasterOptions& options = {});
 
-// Blends the art over an existing CPU texture, its box fitted into the pixel rectangle (x, y from the
-// top-left, w, h); then Touch()es it. Does nothing for render targets.
-void DrawArtInto(engine::Texture& texture, const engine::Art& art, float x, float y, float w, float h,
-                 int samples = 3);
+// A rectangle of a texture in pixels: (x, y) its top-left corner, w and h its size.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Blends the art over an existing CPU texture, its box fitted into the pixel rectangle; then Touch()es it.
+// Does nothing for render targets.
+void DrawArtInto(engine::Texture& texture, const engine::Art& art, const PixelRect& into, int samples = 3);
 
 }  // namespace content

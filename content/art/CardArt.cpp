@@ -19,10 +19,6 @@ using namespace artkit;
 
 namespace {
 
-constexpr std::array<const char*, kVehicleCount> kSkies = {
-    "#a9def9", "#e4c1f9", "#ffc8dd", "#9bf6ff", "#fde4cf", "#d6e4ff", "#ffd1d1", "#fdffb6",
-    "#c7f9ff", "#ffd6a5", "#fff1c1", "#cfe8ff", "#ffe0f0", "#d8f3dc", "#e0d4ff", "#fff3b0"};
-
 constexpr float kFrame = 18, kRadius = 60;
 // Where the vehicle stands on the card, and how big it is drawn.
 constexpr float kVehicleScale = 1.04f, kGroundOnCard = 118;
@@ -31,8 +27,8 @@ Art Build(int index) {
     Art a;
     const float S = kCardSize, in = kFrame, inner = S - 2 * kFrame;
     Color sky = CardSkyColor(index);
-    a.Add(Box(3, 3, S - 6, S - 6, kRadius, Color::White(), kLine));
-    auto window = RoundedRectPoints(in, in, inner, inner, kRadius - kFrame);
+    a.Add(Box({.x = 3, .y = 3, .w = S - 6, .h = S - 6, .radius = kRadius}, Color::White(), kLine));
+    auto window = RoundedRectPoints({.x = in, .y = in, .w = inner, .h = inner, .radius = kRadius - kFrame});
     a.Add(Poly(window, sky, 0));
     // A small sun and two clouds, then the hill and the grass, all inside the card's window.
     AddArt(a, *SunArt(), Vec2{84, 416} - Vec2{120, 120} * 0.4f, 0.4f);
@@ -55,7 +51,7 @@ Art Build(int index) {
 
 Color CardSkyColor(int index) {
     if (index < 0 || index >= kVehicleCount) return Hex("#dddddd");
-    return Hex(kSkies[static_cast<size_t>(index)]);
+    return Hex(kVehicles[index].sky);
 }
 
 std::shared_ptr<Art> CardArt(int index) {

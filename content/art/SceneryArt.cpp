@@ -25,7 +25,7 @@ Art LeftCurtain() {
     Art a;
     const float W = kCurtainWidth, H = kCurtainHeight;
     Color red = Hex("#ef233c"), fold = Hex("#ff5c70"), gold = Hex("#ffc933");
-    a.Add(Box(0, 0, W, H, 0, red, 0));
+    a.Add(Box({.x = 0, .y = 0, .w = W, .h = H}, red, kNoLine));
     // Soft folds: lighter bands whose edges sway a little.
     for (int i = 0; i < 5; ++i) {
         float x0 = 20 + static_cast<float>(i) * 88, x1 = x0 + 40;
@@ -41,7 +41,7 @@ Art LeftCurtain() {
         a.Add(Poly(pts, fold, 0));
     }
     // The valance along the top: a dark band with a row of scallops.
-    a.Add(Box(0, H - 56, W, 56, 0, Hex("#c9184a"), 0));
+    a.Add(Box({.x = 0, .y = H - 56, .w = W, .h = 56}, Hex("#c9184a"), kNoLine));
     for (int i = 0; i < 6; ++i) {
         float cx = 40 + static_cast<float>(i) * 80;
         std::vector<Vec2> pts;
@@ -55,11 +55,11 @@ Art LeftCurtain() {
     }
     a.Add(Line({{0, H - 56}, {W, H - 56}}, gold, 6));
     // The hem along the bottom.
-    a.Add(Box(0, 0, W, 34, 0, gold, 0));
+    a.Add(Box({.x = 0, .y = 0, .w = W, .h = 34}, gold, kNoLine));
     for (int i = 0; i < 12; ++i) a.Add(Disc({20 + static_cast<float>(i) * 40, 34}, 12, gold, 0));
     a.Add(Line({{0, 17}, {W, 17}}, Hex("#ff9f1c"), 5));
     // The gold trim of the inner edge with little stars.
-    a.Add(Box(W - 34, 0, 34, H, 0, gold, 0));
+    a.Add(Box({.x = W - 34, .y = 0, .w = 34, .h = H}, gold, kNoLine));
     a.Add(Line({{W - 34, 0}, {W - 34, H}}, Hex("#e09b00"), 5));
     for (int i = 0; i < 6; ++i)
         a.Add(Poly(StarPoints({W - 17, 70 + static_cast<float>(i) * 80}, 13, 6), Color::White(), 0));
@@ -95,8 +95,8 @@ std::shared_ptr<Art> SunArt() {
         a.Add(Poly({l, tip, r}, Hex("#ffb703"), 5));
     }
     a.Add(Disc(c, 76, Hex("#ffd23f")));
-    a.Add(Arc({96, 128}, 11, 20, 160, Ink(), 5));
-    a.Add(Arc({144, 128}, 11, 20, 160, Ink(), 5));
+    a.Add(Arc({.center = {96, 128}, .radius = 11, .fromDeg = 20, .toDeg = 160}, Ink(), 5));
+    a.Add(Arc({.center = {144, 128}, .radius = 11, .fromDeg = 20, .toDeg = 160}, Ink(), 5));
     AddSmile(a, {120, 92}, 40);
     AddCheek(a, {82, 106}, 11);
     AddCheek(a, {158, 106}, 11);
@@ -116,9 +116,9 @@ std::shared_ptr<Art> CloudArt() {
     Color edge = Hex("#8fc6ee");
     // Every puff's outline first, then every puff's fill over them: one outline round the whole cloud.
     for (const Puff& p : puffs) a.Add(Disc(p.c, p.r + 4, edge, 0));
-    a.Add(Box(30, 14, 244, 50, 25, edge, 0));
+    a.Add(Box({.x = 30, .y = 14, .w = 244, .h = 50, .radius = 25}, edge, kNoLine));
     for (const Puff& p : puffs) a.Add(Disc(p.c, p.r, Color::White(), 0));
-    a.Add(Box(34, 18, 236, 42, 21, Color::White(), 0));
+    a.Add(Box({.x = 34, .y = 18, .w = 236, .h = 42, .radius = 21}, Color::White(), kNoLine));
     a.Add(Oval({112, 104}, 22, 12, Hex("#ffffff"), 0));
     a.Add(Oval({150, 30}, 80, 8, Hex("#e3f1fb"), 0));
     cloud = Boxed(std::move(a), {300, 160}, {0.5f, 0.5f});
@@ -144,7 +144,7 @@ std::shared_ptr<Art> HillsArt() {
     hill({1160, 0}, 460, 190, mid);
     // Round trees on the hills.
     auto tree = [&](Vec2 base, float r) {
-        a.Add(Box(base.x - 8, base.y, 16, r * 0.9f, 4, Hex("#a0683d"), 4));
+        a.Add(Box({.x = base.x - 8, .y = base.y, .w = 16, .h = r * 0.9f, .radius = 4}, Hex("#a0683d"), 4));
         a.Add(Disc({base.x, base.y + r * 1.35f}, r, Hex("#46b04a"), 5));
         a.Add(Disc({base.x - r * 0.3f, base.y + r * 1.6f}, r * 0.25f, Hex("#7fd67a"), 0));
     };
@@ -180,12 +180,13 @@ std::shared_ptr<Art> SkyArt(bool rainbow) {
     for (int i = 0; i < bands; ++i) {
         float y0 = H * static_cast<float>(i) / bands;
         // Each band reaches a little into the next: no seam shows between them.
-        a.Add(Box(0, y0, W, H / bands + 4, 0, Mix(horizon, top, static_cast<float>(i) / (bands - 1)), 0));
+        a.Add(Box({.x = 0, .y = y0, .w = W, .h = H / bands + 4},
+                  Mix(horizon, top, static_cast<float>(i) / (bands - 1)), kNoLine));
     }
     if (rainbow) {
         const char* colours[] = {"#ff5a5f", "#ff9f1c", "#ffd23f", "#5ccf5c", "#3a86ff", "#8e6cff"};
         const Vec2 c{W * 0.5f, 60};
-        for (int i = 0; i < 6; ++i) a.Add(Arc(c, 640 - 36.0f * i, 0, 180, Hex(colours[i]), 38));
+        for (int i = 0; i < 6; ++i) a.Add(Arc({.center = c, .radius = 640 - 36.0f * i, .fromDeg = 0, .toDeg = 180}, Hex(colours[i]), 38));
         // Little clouds where the rainbow meets the ground.
         for (float x : {c.x - 560, c.x + 560}) {
             a.Add(Disc({x - 50, 80}, 50, Color::White(), 0));
@@ -206,10 +207,10 @@ std::shared_ptr<Art> LogoArt() {
     Art a;
     // Speed lines behind the badge.
     for (float y : {140.0f, 180.0f, 220.0f}) a.Add(Line({{8, y}, {60, y}}, Hex("#ffffffd0"), 12));
-    a.Add(Box(46, 84, 570, 206, 70, Hex("#c9184a"), 0));
-    a.Add(Box(40, 94, 570, 206, 70, Hex("#ff4d6d")));
-    a.Add(Box(62, 114, 526, 166, 54, Hex("#ff7a93"), 0));
-    a.Add(Box(70, 120, 510, 154, 48, Hex("#ff4d6d"), 0));
+    a.Add(Box({.x = 46, .y = 84, .w = 570, .h = 206, .radius = 70}, Hex("#c9184a"), kNoLine));
+    a.Add(Box({.x = 40, .y = 94, .w = 570, .h = 206, .radius = 70}, Hex("#ff4d6d")));
+    a.Add(Box({.x = 62, .y = 114, .w = 526, .h = 166, .radius = 54}, Hex("#ff7a93"), kNoLine));
+    a.Add(Box({.x = 70, .y = 120, .w = 510, .h = 154, .radius = 48}, Hex("#ff4d6d"), kNoLine));
     for (float x : {96.0f, 554.0f}) a.Add(Poly(StarPoints({x, 250}, 16, 7), Hex("#ffd23f"), 4));
     AddWheel(a, {170, 78}, 50, Hex("#ffd23f"));
     AddWheel(a, {480, 78}, 50, Hex("#ffd23f"));

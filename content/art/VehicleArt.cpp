@@ -38,10 +38,10 @@ void AddWindow(Art& art, std::vector<Vec2> poly) {
     if (band.size() >= 3) art.Add(artkit::Poly(band, artkit::Hex("#ffffffb0"), 0));
 }
 
-void AddFace(Art& art, Vec2 eye, float eyeR, Vec2 smile, float smileW, Vec2 cheek) {
-    artkit::AddCheek(art, cheek, eyeR * 0.75f);
-    artkit::AddEye(art, eye, eyeR);
-    artkit::AddSmile(art, smile, smileW);
+void AddFace(Art& art, const Face& face) {
+    artkit::AddCheek(art, face.cheek, face.eyeRadius * 0.75f);
+    artkit::AddEye(art, face.eye, face.eyeRadius);
+    artkit::AddSmile(art, face.smile, face.smileWidth);
 }
 
 Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {
@@ -53,17 +53,14 @@ Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {
 
 namespace {
 
-constexpr std::array<const char*, kVehicleCount> kNames = {
-    "Taxi",        "Jeep",       "Ambulance",  "Plane",      "Trash_Truck", "Concrete_Mixer",
-    "Road_Roller", "Car",        "Fire_Truck", "Helicopter", "Tractor",     "Excavator",
-    "Police_Car",  "Motorcycle", "School_Bus", "Train"};
-
+// Each vehicle's drawing, in the table's order.
 using DesignFn = designs::Design (*)();
-constexpr std::array<DesignFn, kVehicleCount> kDesigns = {
-    designs::Taxi,       designs::Jeep,          designs::Ambulance,  designs::Plane,
-    designs::TrashTruck, designs::ConcreteMixer, designs::RoadRoller, designs::Car,
-    designs::FireTruck,  designs::Helicopter,    designs::Tractor,    designs::Excavator,
-    designs::PoliceCar,  designs::Motorcycle,    designs::SchoolBus,  designs::Train};
+#define VEHICLE(vehicleName, ...) designs::vehicleName,
+constexpr DesignFn kDesigns[] = {
+#include "content/tables/Vehicles.def"
+};
+#undef VEHICLE
+static_assert(std::size(kDesigns) == kVehicleCount);
 
 struct Built {
     std::shared_ptr<Art> whole;
@@ -104,16 +101,6 @@ const Built* Get(int index) {
 }
 
 }  // namespace
-
-const char* VehicleName(int index) {
-    return index >= 0 && index < kVehicleCount ? kNames[static_cast<size_t>(index)] : "";
-}
-
-int VehicleIndex(const std::string& name) {
-    for (int i = 0; i < kVehicleCount; ++i)
-        if (name == kNames[static_cast<size_t>(i)]) return i;
-    return -1;
-}
 
 std::shared_ptr<Art> VehicleArt(int index) {
     if (const Built* b = Get(index)) return b->whole;

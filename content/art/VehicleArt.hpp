@@ -9,23 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "content/tables/Vehicles.hpp"
 #include "engine/art/art.hpp"
 
 namespace content {
 
-inline constexpr int kVehicleCount = 16;
 // The common box of every vehicle picture, in art units, and where its wheels stand.
 inline constexpr float kVehicleWidth = 400, kVehicleHeight = 260, kVehicleGroundY = 20;
 // The pivot of the whole picture and of its body: the box's centre.
 inline constexpr engine::Vec2 kVehiclePivot{kVehicleWidth / 2, kVehicleHeight / 2};
 
-// The vehicle's name in the game's fixed order ("Taxi" ... "Train"); "" outside 0..15.
-const char* VehicleName(int index);
-// The index of a vehicle name (as VehicleName spells it); -1 when unknown.
-int VehicleIndex(const std::string& name);
-
 // The whole vehicle, parts in their resting places. Shared and cached: copy it before changing it. An index
-// outside 0..15 gives a warning and the placeholder.
+// outside the vehicle table gives a warning and the placeholder.
 std::shared_ptr<engine::Art> VehicleArt(int index);
 std::shared_ptr<engine::Art> VehicleArt(const std::string& name);
 
@@ -49,7 +44,8 @@ struct VehiclePart {
 };
 
 // Every part, body first, in drawing order; drawing them all at their offsets gives VehicleArt(index). The
-// body keeps the common box and pivot; the other parts are centred on their pivots. Empty outside 0..15.
+// body keeps the common box and pivot; the other parts are centred on their pivots. Empty outside the vehicle
+// table.
 const std::vector<VehiclePart>& VehicleParts(int index);
 // One part by name; nullptr (no warning) when the vehicle has no such part.
 const VehiclePart* FindVehiclePart(int index, const std::string& part);

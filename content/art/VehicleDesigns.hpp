@@ -34,24 +34,32 @@ inline float WheelY(float r) {
 
 // Shared pieces: a window with a shine, a bumper, and the usual face (eye, smile, cheek) of a front.
 void AddWindow(engine::Art& art, std::vector<engine::Vec2> poly);
-void AddFace(engine::Art& art, engine::Vec2 eye, float eyeR, engine::Vec2 smile, float smileW,
-             engine::Vec2 cheek);
+struct Face {
+    engine::Vec2 eye{0, 0};
+    float eyeRadius = 0;  // the cheek's size follows it
+    engine::Vec2 smile{0, 0};
+    float smileWidth = 0;
+    engine::Vec2 cheek{0, 0};
+};
+void AddFace(engine::Art& art, const Face& face);
 engine::Color WindowBlue();
 engine::Color Chrome();
 
+// One drawing per row of the vehicle table, named exactly as the vehicle (VehicleArt.cpp finds them by the
+// table's names, so a vehicle without its drawing does not compile).
 // Road vehicles (VehiclesRoad.cpp).
 Design Taxi();
 Design Jeep();
 Design Ambulance();
 Design Car();
-Design PoliceCar();
+Design Police_Car();
 Design Motorcycle();
-Design SchoolBus();
+Design School_Bus();
 // Working vehicles (VehiclesWork.cpp).
-Design TrashTruck();
-Design ConcreteMixer();
-Design RoadRoller();
-Design FireTruck();
+Design Trash_Truck();
+Design Concrete_Mixer();
+Design Road_Roller();
+Design Fire_Truck();
 Design Tractor();
 Design Excavator();
 // Air and rail (VehiclesAirRail.cpp).

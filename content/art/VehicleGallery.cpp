@@ -104,20 +104,26 @@ void BuildGallery() {
         int order = 0;
         for (const VehiclePart& p : VehicleParts(i)) {
             Vec3 at{p.offset.x / ppu, p.offset.y / ppu, 0};
-            GameObject* go = ArtObject(p.name, p.art, at, ppu, order++, &body->transform());
+            GameObject* go = ArtObject(p.name, p.art,
+                                       {.position = at,
+                                        .pixelsPerUnit = ppu,
+                                        .sortingOrder = order++,
+                                        .parent = &body->transform()});
             if (p.motion != PartMotion::Fixed)
                 director->parts.push_back({go, p.motion, static_cast<float>(i) * 17});
         }
         Label(VehicleName(i), {c.x, c.y - 0.7f, 0}, 0.26f, 20);
     }
     // The right-hand column: the curtain's panels, the logo badge, sun, cloud and hills.
-    ArtObject("CurtainLeft", CurtainPieceArt(CurtainSide::Left), {4.095f, 2.72f, 0}, 340, 0);
-    ArtObject("CurtainRight", CurtainPieceArt(CurtainSide::Right), {5.505f, 2.72f, 0}, 340, 0);
-    ArtObject("Logo", LogoArt(), {4.8f, 0.85f, 0}, 230, 0);
+    ArtObject("CurtainLeft", CurtainPieceArt(CurtainSide::Left),
+              {.position = {4.095f, 2.72f, 0}, .pixelsPerUnit = 340, .sortingOrder = 0});
+    ArtObject("CurtainRight", CurtainPieceArt(CurtainSide::Right),
+              {.position = {5.505f, 2.72f, 0}, .pixelsPerUnit = 340, .sortingOrder = 0});
+    ArtObject("Logo", LogoArt(), {.position = {4.8f, 0.85f, 0}, .pixelsPerUnit = 230, .sortingOrder = 0});
     Label("Vroom!", {4.8f, 0.95f, 0}, 0.5f, 5);
-    ArtObject("Sun", SunArt(), {4.0f, -0.9f, 0}, 200, 0);
-    ArtObject("Cloud", CloudArt(), {5.55f, -0.9f, 0}, 200, 0);
-    ArtObject("Hills", HillsArt(), {4.8f, -3.6f, 0}, 500, 0);
+    ArtObject("Sun", SunArt(), {.position = {4.0f, -0.9f, 0}, .pixelsPerUnit = 200, .sortingOrder = 0});
+    ArtObject("Cloud", CloudArt(), {.position = {5.55f, -0.9f, 0}, .pixelsPerUnit = 200, .sortingOrder = 0});
+    ArtObject("Hills", HillsArt(), {.position = {4.8f, -3.6f, 0}, .pixelsPerUnit = 500, .sortingOrder = 0});
     Label("Vehicle art", {4.8f, -1.75f, 0}, 0.3f, 5);
 }
 

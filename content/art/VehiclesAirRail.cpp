@@ -45,7 +45,8 @@ Design Plane() {
     // The near wing sweeps down and back.
     a.Add(Poly({{170, 122}, {244, 122}, {212, 66}, {176, 62}, {150, 66}}, red));
     a.Add(Oval({360, 122}, 14, 20, red));
-    AddFace(a, {322, 130}, 13, {334, 100}, 22, {306, 110});
+    AddFace(a,
+            {.eye = {322, 130}, .eyeRadius = 13, .smile = {334, 100}, .smileWidth = 22, .cheek = {306, 110}});
     d.Wheel("wheel_back", {142, WheelY(20)}, 20, blue);
     d.Wheel("wheel_front", {300, WheelY(20)}, 20, blue);
     Art& prop = d.Part("propeller", {372, 122}, PartMotion::SpinUpright);
@@ -65,11 +66,11 @@ Design Helicopter() {
     AddTube(a, {{130, 29}, {318, 29}, {338, 44}}, Hex("#8d8aa6"), 9);
     // The tail boom and fin.
     a.Add(Poly({{160, 152}, {150, 112}, {44, 150}, {44, 170}}, teal));
-    a.Add(Box(156, 118, 12, 30, 0, teal, 0));
+    a.Add(Box({.x = 156, .y = 118, .w = 12, .h = 30}, teal, kNoLine));
     ArtPath fin;
     fin.MoveTo({30, 150}).LineTo({62, 156}).LineTo({58, 206}).QuadTo({44, 212}, {36, 202}).Close();
     a.Add(Blob(fin, yellow));
-    a.Add(Box(218, 178, 24, 24, 5, Hex("#8d8aa6")));
+    a.Add(Box({.x = 218, .y = 178, .w = 24, .h = 24, .radius = 5}, Hex("#8d8aa6")));
     ArtPath body;
     body.MoveTo({150, 120})
         .CubicTo({150, 60}, {210, 58}, {250, 58})
@@ -82,17 +83,18 @@ Design Helicopter() {
     glass.MoveTo({236, 176}).CubicTo({292, 178}, {320, 152}, {326, 126}).LineTo({236, 126}).Close();
     a.Add(Blob(glass, WindowBlue(), 5));
     a.Add(Poly({{264, 168}, {282, 164}, {296, 130}, {278, 130}}, Hex("#ffffffb0"), 0));
-    a.Add(Box(170, 126, 52, 44, 12, Lighter(teal, 0.3f), 5));
-    a.Add(Box(152, 92, 180, 12, 0, yellow, 0));
-    AddFace(a, {302, 108}, 14, {310, 80}, 24, {284, 90});
+    a.Add(Box({.x = 170, .y = 126, .w = 52, .h = 44, .radius = 12}, Lighter(teal, 0.3f), 5));
+    a.Add(Box({.x = 152, .y = 92, .w = 180, .h = 12}, yellow, kNoLine));
+    AddFace(a,
+            {.eye = {302, 108}, .eyeRadius = 14, .smile = {310, 80}, .smileWidth = 24, .cheek = {284, 90}});
     Art& rotor = d.Part("rotor", {230, 206}, PartMotion::SpinFlat);
-    rotor.Add(Box(-166, -6, 332, 12, 6, Hex("#eef2f7"), 5));
-    rotor.Add(Box(-166, -6, 30, 12, 6, yellow, 5));
-    rotor.Add(Box(136, -6, 30, 12, 6, yellow, 5));
+    rotor.Add(Box({.x = -166, .y = -6, .w = 332, .h = 12, .radius = 6}, Hex("#eef2f7"), 5));
+    rotor.Add(Box({.x = -166, .y = -6, .w = 30, .h = 12, .radius = 6}, yellow, 5));
+    rotor.Add(Box({.x = 136, .y = -6, .w = 30, .h = 12, .radius = 6}, yellow, 5));
     rotor.Add(Disc({0, 0}, 11, Hex("#8d8aa6"), 5));
     Art& tail = d.Part("tail_rotor", {46, 180}, PartMotion::Roll);
-    tail.Add(Box(-5, -28, 10, 56, 5, Hex("#eef2f7"), 4));
-    tail.Add(Box(-28, -5, 56, 10, 5, Hex("#eef2f7"), 4));
+    tail.Add(Box({.x = -5, .y = -28, .w = 10, .h = 56, .radius = 5}, Hex("#eef2f7"), 4));
+    tail.Add(Box({.x = -28, .y = -5, .w = 56, .h = 10, .radius = 5}, Hex("#eef2f7"), 4));
     tail.Add(Disc({0, 0}, 7, yellow, 4));
     return d;
 }
@@ -107,24 +109,25 @@ Design Train() {
     a.Add(Disc({268, 250}, 7, Hex("#ffffffd0"), 3));
     // The wagon with a load of toy blocks.
     a.Add(Disc({58, 146}, 20, Hex("#ff595e")));
-    a.Add(Box(88, 134, 40, 40, 6, Hex("#8ac926")));
+    a.Add(Box({.x = 88, .y = 134, .w = 40, .h = 40, .radius = 6}, Hex("#8ac926")));
     a.Add(Poly({{138, 136}, {178, 136}, {158, 174}}, Hex("#3aa0ff")));
-    a.Add(Box(12, 44, 178, 24, 8, base));
-    a.Add(Box(16, 62, 170, 80, 10, yellow));
-    a.Add(Box(30, 76, 142, 52, 8, Lighter(yellow, 0.35f), 4));
-    a.Add(Box(184, 50, 20, 10, 3, Hex("#8d8aa6"), 4));
+    a.Add(Box({.x = 12, .y = 44, .w = 178, .h = 24, .radius = 8}, base));
+    a.Add(Box({.x = 16, .y = 62, .w = 170, .h = 80, .radius = 10}, yellow));
+    a.Add(Box({.x = 30, .y = 76, .w = 142, .h = 52, .radius = 8}, Lighter(yellow, 0.35f), 4));
+    a.Add(Box({.x = 184, .y = 50, .w = 20, .h = 10, .radius = 3}, Hex("#8d8aa6"), 4));
     // The engine: cab at the back, boiler in front with its chimney and dome.
-    a.Add(Box(196, 44, 188, 26, 8, base));
+    a.Add(Box({.x = 196, .y = 44, .w = 188, .h = 26, .radius = 8}, base));
     a.Add(Poly({{316, 142}, {344, 142}, {354, 194}, {306, 194}}, red));
-    a.Add(Box(300, 190, 60, 14, 6, base));
+    a.Add(Box({.x = 300, .y = 190, .w = 60, .h = 14, .radius = 6}, base));
     a.Add(Oval({280, 146}, 15, 13, yellow));
-    a.Add(Box(250, 62, 134, 84, 22, blue));
-    a.Add(Box(252, 94, 130, 10, 0, yellow, 0));
-    a.Add(Box(200, 62, 72, 148, 12, red));
+    a.Add(Box({.x = 250, .y = 62, .w = 134, .h = 84, .radius = 22}, blue));
+    a.Add(Box({.x = 252, .y = 94, .w = 130, .h = 10}, yellow, kNoLine));
+    a.Add(Box({.x = 200, .y = 62, .w = 72, .h = 148, .radius = 12}, red));
     AddWindow(a, {{212, 140}, {260, 140}, {260, 192}, {212, 192}});
-    a.Add(Box(190, 204, 92, 18, 8, blue));
+    a.Add(Box({.x = 190, .y = 204, .w = 92, .h = 18, .radius = 8}, blue));
     a.Add(Poly({{380, 42}, {396, 30}, {396, 62}, {380, 62}}, Hex("#8d8aa6"), 5));
-    AddFace(a, {360, 120}, 13, {364, 80}, 24, {340, 86});
+    AddFace(a,
+            {.eye = {360, 120}, .eyeRadius = 13, .smile = {364, 80}, .smileWidth = 24, .cheek = {340, 86}});
     d.Wheel("wheel_back", {240, WheelY(30)}, 30, red);
     d.Wheel("wheel_front", {338, WheelY(30)}, 30, red);
     d.Wheel("wheel_2", {54, WheelY(24)}, 24, blue);

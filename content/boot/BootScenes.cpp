@@ -59,7 +59,7 @@ game::FadePlane* AddFadePlane(const std::string& name, Transform* parent, int or
     GameObject* canvasGo = GameObject::Create(name + "Canvas", parent);
     AddCanvas(*canvasGo, order);
     GameObject* plane = GameObject::Create(name, &canvasGo->transform());
-    Rect(plane, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(plane);
     auto* img = plane->AddComponent<UiImage>();
     img->color = FadeColor();
     img->raycastTarget = false;
@@ -78,18 +78,19 @@ void BuildLoading(Scene&) {
     AddCanvas(*canvasGo, 0);
     Transform* canvas = &canvasGo->transform();
     UiImage* sky = Image("Sky", canvas, nullptr, palette::Sky());
-    Rect(&sky->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&sky->gameObject());
     UiImage* hills = Image("Hills", canvas, HillsArt());
     hills->preserveAspect = false;
-    Rect(&hills->gameObject(), {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 330});
+    Rect(&hills->gameObject(),
+         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, 330}});
     UiImage* sun = Image("Sun", canvas, SunArt());
-    Place(&sun->gameObject(), {0, 1}, {140, -140}, {240, 240});
+    Place(&sun->gameObject(), {.anchor = {0, 1}, .position = {140, -140}, .size = {240, 240}});
     UiImage* logo = Image("Logo", canvas, LogoArt());
-    Place(&logo->gameObject(), {0.5f, 0.5f}, {0, 190}, {760, 380});
+    Place(&logo->gameObject(), {.position = {0, 190}, .size = {760, 380}});
     UiText* title = Text("Title", &logo->gameObject().transform(), "Vroom!", 150, palette::Ink());
-    Rect(&title->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {0, 0});
+    Rect(&title->gameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 30}});
     UiImage* car = Image("Car", canvas, VehicleArt(0));
-    Place(&car->gameObject(), {0.5f, 0}, {0, 300}, {420, 273});
+    Place(&car->gameObject(), {.anchor = {0.5f, 0}, .position = {0, 300}, .size = {420, 273}});
     car->gameObject().AddComponent<LoadingDrive>();
 
     game::FadePlane* fade = AddFadePlane("LoadingFade", nullptr, 1000);
@@ -118,6 +119,7 @@ void BuildInit(Scene&) {
     // screen, and must not show over the loading screen meanwhile.
     gc->fadePlane->gameObject().SetActive(true);
     gc->puzzlesForAnimal = VehicleTable();
+    gc->vehicleNames = VehicleNames();
     gc->curtainTemplate = kCurtainTemplate;
     gc->mainMenuLevelTemplate = game::GameController::kMainMenuLevelTemplate;
     gc->puzzleSceneID = 1;

@@ -10,14 +10,13 @@ std::shared_ptr<Art> Shapes(std::initializer_list<ArtShape> shapes) {
     return a;
 }
 
-GameObject* ArtObject(const std::string& name, std::shared_ptr<Art> art, Vec3 pos, float ppu, int order,
-                      Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
+GameObject* ArtObject(const std::string& name, std::shared_ptr<Art> art, const ArtPlacement& placement) {
+    GameObject* go = GameObject::Create(name, placement.parent);
+    go->transform().SetLocalPosition(placement.position);
     auto* d = go->AddComponent<ArtDrawer>();
     d->art = std::move(art);
-    d->pixelsPerUnit = ppu;
-    d->sortingOrder = order;
+    d->pixelsPerUnit = placement.pixelsPerUnit;
+    d->sortingOrder = placement.sortingOrder;
     return go;
 }
 
@@ -35,19 +34,26 @@ Canvas* AddCanvas(GameObject& go, int sortingOrder) {
     return c;
 }
 
-UiRect* Rect(GameObject* go, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 pos, Vec2 size) {
+UiRect* Rect(GameObject* go, const RectLayout& layout) {
     auto* r = go->GetComponent<UiRect>();
     if (!r) r = go->AddComponent<UiRect>();
-    r->anchorMin = anchorMin;
-    r->anchorMax = anchorMax;
-    r->pivot = pivot;
-    r->anchoredPosition = pos;
-    r->sizeDelta = size;
+    r->anchorMin = layout.anchorMin;
+    r->anchorMax = layout.anchorMax;
+    r->pivot = layout.pivot;
+    r->anchoredPosition = layout.anchoredPosition;
+    r->sizeDelta = layout.sizeDelta;
     return r;
 }
 
-UiRect* Place(GameObject* go, Vec2 anchor, Vec2 pos, Vec2 size) {
-    return Rect(go, anchor, anchor, {0.5f, 0.5f}, pos, size);
+UiRect* Place(GameObject* go, const Placement& placement) {
+    return Rect(go, {.anchorMin = placement.anchor,
+                     .anchorMax = placement.anchor,
+                     .anchoredPosition = placement.position,
+                     .sizeDelta = placement.size});
+}
+
+UiRect* FillParent(GameObject* go) {
+    return Rect(go, {.anchorMin = {0, 0}, .anchorMax = {1, 1}});
 }
 
 UiText* Text(const std::string& name, Transform* parent, const std::string& text, float size, Color color) {
@@ -68,10 +74,10 @@ UiImage* Image(const std::string& name, Transform* parent, std::shared_ptr<Art> 
     return img;
 }
 
-UiButton* Button(const std::string& name, Transform* parent, std::shared_ptr<Art> face, Vec2 anchor, Vec2 pos,
-                 Vec2 size, std::function<void()> onClick) {
+UiButton* Button(const std::string& name, Transform* parent, std::shared_ptr<Art> face,
+                 const Placement& placement, std::function<void()> onClick) {
     UiImage* img = Image(name, parent, std::move(face));
-    Place(&img->gameObject(), anchor, pos, size);
+    Place(&img->gameObject(), placement);
     auto* b = img->gameObject().AddComponent<UiButton>();
     if (onClick) b->onClick.AddListener(std::move(onClick));
     return b;

@@ -39,25 +39,48 @@ inline engine::Color Cream() {
 
 std::shared_ptr<engine::Art> Shapes(std::initializer_list<engine::ArtShape> shapes);
 
-// A world object drawing art at a position (art units / ppu = world units).
-engine::GameObject* ArtObject(const std::string& name, std::shared_ptr<engine::Art> art, engine::Vec3 pos,
-                              float ppu, int order, engine::Transform* parent = nullptr);
+// Where a world object drawing art stands, how many art units make a world unit, and its draw order.
+struct ArtPlacement {
+    engine::Vec3 position{0, 0, 0};
+    float pixelsPerUnit = 100;
+    int sortingOrder = 0;
+    engine::Transform* parent = nullptr;
+};
+
+// Where an interface element sits in its parent: the fields of UiRect, centred by default.
+struct RectLayout {
+    engine::Vec2 anchorMin{0.5f, 0.5f};
+    engine::Vec2 anchorMax{0.5f, 0.5f};
+    engine::Vec2 pivot{0.5f, 0.5f};
+    engine::Vec2 anchoredPosition{0, 0};
+    engine::Vec2 sizeDelta{0, 0};
+};
+
+// An element of a fixed size centred at position from one anchor point of its parent.
+struct Placement {
+    engine::Vec2 anchor{0.5f, 0.5f};
+    engine::Vec2 position{0, 0};
+    engine::Vec2 size{0, 0};
+};
+
+engine::GameObject* ArtObject(const std::string& name, std::shared_ptr<engine::Art> art,
+                              const ArtPlacement& placement);
 
 // The persistent scene camera: perspective at z = -10 looking along +z.
 engine::Camera* AddCamera(engine::GameObject& go, engine::Color background);
 
 engine::Canvas* AddCanvas(engine::GameObject& go, int sortingOrder);
-engine::UiRect* Rect(engine::GameObject* go, engine::Vec2 anchorMin, engine::Vec2 anchorMax,
-                     engine::Vec2 pivot, engine::Vec2 pos, engine::Vec2 size);
-// Centred at pos from one anchor point of the parent.
-engine::UiRect* Place(engine::GameObject* go, engine::Vec2 anchor, engine::Vec2 pos, engine::Vec2 size);
+engine::UiRect* Rect(engine::GameObject* go, const RectLayout& layout);
+engine::UiRect* Place(engine::GameObject* go, const Placement& placement);
+// The whole of the parent's rectangle.
+engine::UiRect* FillParent(engine::GameObject* go);
 engine::UiText* Text(const std::string& name, engine::Transform* parent, const std::string& text, float size,
                      engine::Color color);
 engine::UiImage* Image(const std::string& name, engine::Transform* parent, std::shared_ptr<engine::Art> art,
                        engine::Color color = engine::Color::White());
 // A round, bright button with a picture; onClick runs on a tap.
 engine::UiButton* Button(const std::string& name, engine::Transform* parent,
-                         std::shared_ptr<engine::Art> face, engine::Vec2 anchor, engine::Vec2 pos,
-                         engine::Vec2 size, std::function<void()> onClick);
+                         std::shared_ptr<engine::Art> face, const Placement& placement,
+                         std::function<void()> onClick);
 
 }  // namespace content

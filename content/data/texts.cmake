@@ -1,6 +1,7 @@
-# Text tables: content/text/Localization_<language>.xml copied to <data>/Localization/, plus the alias
-# "French" of "France" and the base table Localization.xml (English) for any other language.
-include(${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake)
+# Text tables: content/text/Localization_<language>.xml copied to <data>/Localization/, also under the
+# language's system name where that differs ("French" for "France"), and the base table Localization.xml
+# (English) for any other language.
+include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 
 set(_text_src ${CMAKE_CURRENT_LIST_DIR}/../text)
 set(_text_dst ${VROOM_DATA_DIR}/Localization)

@@ -1,7 +1,7 @@
 # Spoken vehicle names: espeak-ng reads each language's "<vehicle>_name" texts from its table and writes
 # <data>/Sounds/Names/<vehicle>_name_<language>.wav (a vehicle's soundPath is "Sounds/Names/", its
 # soundPrefix its name). Without espeak-ng the clips are left out and the names play silently.
-include(${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 
 find_program(VROOM_ESPEAK espeak-ng)
 if(NOT VROOM_ESPEAK)
@@ -33,7 +33,7 @@ foreach(lang ${VROOM_LANGUAGES})
     COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
             -DNAMES=${_names_arg} -DOUT_DIR=${_names_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
             -P ${_speak_script}
-    DEPENDS ${_table} ${_speak_script} ${CMAKE_CURRENT_LIST_DIR}/../tools/data_lists.cmake
+    DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE}
     COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_outs})
 endforeach()

@@ -72,8 +72,8 @@ class ChosenArrow : public Component {
 };
 
 void BackButton(Transform* screen, std::function<void()> onClick) {
-    UiButton* b =
-        Button("Back", screen, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, std::move(onClick));
+    UiButton* b = Button("Back", screen, BackArrowArt(0),
+                         {.anchor = {0, 1}, .position = {120, -120}, .size = {170, 170}}, std::move(onClick));
     b->gameObject().AddComponent<ChosenArrow>();
 }
 
@@ -81,9 +81,9 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
     Transform* t = &screen->transform();
     Ref<game::MainMenuHelper> h(helper);
     UiImage* logo = Image("Logo", t, LogoArt());
-    Place(&logo->gameObject(), {0.5f, 1}, {0, -205}, {560, 280});
+    Place(&logo->gameObject(), {.anchor = {0.5f, 1}, .position = {0, -205}, .size = {560, 280}});
     UiText* title = Text("Title", &logo->transform(), "Vroom!", 112, palette::Ink());
-    Rect(&title->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 24}, {0, 0});
+    Rect(&title->gameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 24}});
 
     auto go = [h](void (game::MainMenuHelper::*fn)()) {
         return [h, fn] {
@@ -91,13 +91,14 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
             if (h) (h.get()->*fn)();
         };
     };
-    Button("CardsButton", t, CardsButtonArt(), {0.5f, 0.5f}, {-470, -150}, {380, 380},
+    Button("CardsButton", t, CardsButtonArt(), {.position = {-470, -150}, .size = {380, 380}},
            go(&game::MainMenuHelper::GoToCards));
-    Button("JigsawButton", t, JigsawButtonArt(), {0.5f, 0.5f}, {0, -150}, {380, 380},
+    Button("JigsawButton", t, JigsawButtonArt(), {.position = {0, -150}, .size = {380, 380}},
            go(&game::MainMenuHelper::GoToBuildPuzzleLevel));
-    Button("FindSameButton", t, FindSameButtonArt(), {0.5f, 0.5f}, {470, -150}, {380, 380},
+    Button("FindSameButton", t, FindSameButtonArt(), {.position = {470, -150}, .size = {380, 380}},
            go(&game::MainMenuHelper::GoToPuzzleFindSame));
-    Button("OptionsButton", t, OptionsButtonArt(), {1, 1}, {-120, -120}, {150, 150},
+    Button("OptionsButton", t, OptionsButtonArt(),
+           {.anchor = {1, 1}, .position = {-120, -120}, .size = {150, 150}},
            go(&game::MainMenuHelper::GoToOptions));
     BackButton(t, go(&game::MainMenuHelper::GoToMain));
 }
@@ -116,8 +117,8 @@ void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
         int row = i / 6, col = i % 6, inRow = row < 2 ? 6 : kVehicleCount - 12;
         float x = (col - (inRow - 1) / 2.0f) * (w + gapX);
         float y = 190 - row * (hgt + gapY);
-        Button(std::string("Card_") + VehicleName(i), t, VehicleTileArt(i), {0.5f, 0.5f}, {x, y}, {w, hgt},
-               [i] { CardScreenPlaceholder::StartVehicle(i); });
+        Button(std::string("Card_") + VehicleName(i), t, VehicleTileArt(i),
+               {.position = {x, y}, .size = {w, hgt}}, [i] { CardScreenPlaceholder::StartVehicle(i); });
     }
 }
 
@@ -129,7 +130,7 @@ void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shar
         if (h) h->GoToMain();
     });
     UiImage* img = Image("Picture", t, std::move(picture));
-    Place(&img->gameObject(), {0.5f, 0.5f}, {0, 0}, {520, 520});
+    Place(&img->gameObject(), {.size = {520, 520}});
 }
 
 void BuildMainMenuLevel(GameObject& root) {
@@ -156,11 +157,25 @@ void BuildMainMenuLevel(GameObject& root) {
 void BuildMainMenuScene(Scene&) {
     GameObject* scenery = GameObject::Create("Scenery");
     scenery->AddComponent<game::MainMenuScene>()->backgroundColor = palette::Sky();
-    ArtObject("Sun", SunArt(), {-5.8f, 4.4f, 2}, 100, 0, &scenery->transform());
-    ArtObject("Cloud", CloudArt(), {-2.5f, 4.4f, 2}, 110, 1, &scenery->transform());
-    ArtObject("Cloud2", CloudArt(), {6.5f, 3.6f, 2}, 140, 1, &scenery->transform());
+    ArtObject("Sun", SunArt(),
+              {.position = {-5.8f, 4.4f, 2},
+               .pixelsPerUnit = 100,
+               .sortingOrder = 0,
+               .parent = &scenery->transform()});
+    ArtObject("Cloud", CloudArt(),
+              {.position = {-2.5f, 4.4f, 2},
+               .pixelsPerUnit = 110,
+               .sortingOrder = 1,
+               .parent = &scenery->transform()});
+    ArtObject("Cloud2", CloudArt(),
+              {.position = {6.5f, 3.6f, 2},
+               .pixelsPerUnit = 140,
+               .sortingOrder = 1,
+               .parent = &scenery->transform()});
     // Stretched sideways so that the hills reach both edges of even a very wide screen.
-    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2, &scenery->transform())
+    ArtObject(
+        "Hills", HillsArt(),
+        {.position = {0, -5.9f, 0}, .pixelsPerUnit = 66, .sortingOrder = 2, .parent = &scenery->transform()})
         ->transform()
         .SetLocalScale({1.3f, 1, 1});
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/ArtKit.hpp"
+#include "content/art/CardArt.hpp"
 #include "content/art/VehicleArt.hpp"
 
 namespace content {
@@ -27,10 +28,20 @@ void Finish(Art& a) {
     a.pivot = {0.5f, 0.5f};
 }
 
+// A card of the picture: its centre, its size and its turn about the centre.
+struct TiltedCard {
+    Vec2 centre{0, 0};
+    float w = 0, h = 0;
+    float angleDeg = 0;
+};
+
 // A card outline turned by angle about its centre.
-std::vector<Vec2> CardPoints(Vec2 c, float w, float h, float angleDeg) {
-    std::vector<Vec2> pts = RoundedRectPoints(c.x - w / 2, c.y - h / 2, w, h, 22);
-    float a = angleDeg * engine::kDeg2Rad, ca = std::cos(a), sa = std::sin(a);
+std::vector<Vec2> CardPoints(const TiltedCard& card) {
+    const Vec2 c = card.centre;
+    const float w = card.w, h = card.h;
+    std::vector<Vec2> pts =
+        RoundedRectPoints({.x = c.x - w / 2, .y = c.y - h / 2, .w = w, .h = h, .radius = 22});
+    float a = card.angleDeg * engine::kDeg2Rad, ca = std::cos(a), sa = std::sin(a);
     for (Vec2& p : pts) {
         Vec2 d = p - c;
         p = {c.x + d.x * ca - d.y * sa, c.y + d.x * sa + d.y * ca};
@@ -42,9 +53,9 @@ std::vector<Vec2> CardPoints(Vec2 c, float w, float h, float angleDeg) {
 
 std::shared_ptr<Art> CardsButtonArt() {
     auto a = ButtonDisc(Hex("#ff8a3d"));
-    a->Add(Poly(CardPoints({170, 210}, 150, 190, 14), Hex("#7cd6ff")));
-    a->Add(Poly(CardPoints({200, 206}, 150, 190, 0), Hex("#ffe66d")));
-    a->Add(Poly(CardPoints({232, 200}, 150, 190, -12), Hex("#ffffff")));
+    a->Add(Poly(CardPoints({.centre = {170, 210}, .w = 150, .h = 190, .angleDeg = 14}), Hex("#7cd6ff")));
+    a->Add(Poly(CardPoints({.centre = {200, 206}, .w = 150, .h = 190, .angleDeg = 0}), Hex("#ffe66d")));
+    a->Add(Poly(CardPoints({.centre = {232, 200}, .w = 150, .h = 190, .angleDeg = -12}), Hex("#ffffff")));
     AddArt(*a, *VehicleArt(7), {232 - 80, 196 - 52}, 0.4f);
     Finish(*a);
     return a;
@@ -70,8 +81,8 @@ std::shared_ptr<Art> JigsawButtonArt() {
 
 std::shared_ptr<Art> FindSameButtonArt() {
     auto a = ButtonDisc(Hex("#2ec4b6"));
-    a->Add(Poly(CardPoints({135, 205}, 130, 170, 8), Hex("#ffffff")));
-    a->Add(Poly(CardPoints({265, 205}, 130, 170, -8), Hex("#ffffff")));
+    a->Add(Poly(CardPoints({.centre = {135, 205}, .w = 130, .h = 170, .angleDeg = 8}), Hex("#ffffff")));
+    a->Add(Poly(CardPoints({.centre = {265, 205}, .w = 130, .h = 170, .angleDeg = -8}), Hex("#ffffff")));
     for (float cx : {135.0f, 265.0f}) a->Add(Poly(StarPoints({cx, 210}, 48, 22), Hex("#ff5a8a")));
     Finish(*a);
     return a;
@@ -92,10 +103,10 @@ std::shared_ptr<Art> BackArrowArt(int style) {
     Color white = Hex("#ffffff");
     if (style == 2) {  // a house: home
         a->Add(Poly({{100, 200}, {200, 300}, {300, 200}}, white));
-        a->Add(Box(130, 110, 140, 100, 10, white));
-        a->Add(Box(180, 110, 40, 60, 8, Hex("#ffb703"), 0));
+        a->Add(Box({.x = 130, .y = 110, .w = 140, .h = 100, .radius = 10}, white));
+        a->Add(Box({.x = 180, .y = 110, .w = 40, .h = 60, .radius = 8}, Hex("#ffb703"), kNoLine));
     } else if (style == 1) {  // a round, curved arrow
-        AddTubeArc(*a, {215, 190}, 80, 200, 470, white, 40);
+        AddTubeArc(*a, {.center = {215, 190}, .radius = 80, .fromDeg = 200, .toDeg = 470}, white, 40);
         a->Add(Poly({{80, 210}, {160, 290}, {170, 180}}, white));
     } else {  // a plain arrow pointing left
         a->Add(
@@ -105,13 +116,26 @@ std::shared_ptr<Art> BackArrowArt(int style) {
     return a;
 }
 
+std::shared_ptr<Art> VehicleTileArt(int index) {
+    auto a = std::make_shared<Art>();
+    Color sky = CardSkyColor(index);
+    a->Add(Box({.x = 6, .y = -6, .w = 388, .h = 300, .radius = 40}, Darker(sky, 0.3f), kNoLine));
+    a->Add(Box({.x = 6, .y = 6, .w = 388, .h = 300, .radius = 40}, sky));
+    a->Add(Box({.x = 12, .y = 12, .w = 376, .h = 70, .radius = 28}, Hex("#7ddc6a"), kNoLine));
+    AddArt(*a, *VehicleArt(index), {20, 36}, 0.9f);
+    a->origin = {0, 0};
+    a->size = {400, 312};
+    a->pivot = {0.5f, 0.5f};
+    return a;
+}
+
 std::shared_ptr<Art> CardBookArt() {
     static std::shared_ptr<Art> book;
     if (book) return book;
     auto a = std::make_shared<Art>();
     Color cover = Hex("#ff595e"), paper = Hex("#fff8e7"), shade = Hex("#f1e2c0");
-    a->Add(Box(30, 14, 580, 60, 26, Darker(cover, 0.35f), 0));  // the book's thickness
-    a->Add(Box(20, 30, 600, 300, 34, cover));
+    a->Add(Box({.x = 30, .y = 14, .w = 580, .h = 60, .radius = 26}, Darker(cover, 0.35f), kNoLine));  // thickness
+    a->Add(Box({.x = 20, .y = 30, .w = 600, .h = 300, .radius = 34}, cover));
     // Two pages curving up from the spine, the left one mirrored from the right.
     ArtPath right;
     right.MoveTo({320, 66}).CubicTo({400, 40}, {520, 44}, {590, 70}).LineTo({590, 356});
@@ -120,7 +144,7 @@ std::shared_ptr<Art> CardBookArt() {
     a->Add(MirroredX(page, 320));
     a->Add(page);
     for (float side : {-1.0f, 1.0f}) {
-        a->Add(Poly({{320, 66}, {320 + side * 40, 60}, {320 + side * 40, 344}, {320, 350}}, shade, 0));
+        a->Add(Poly({{320, 66}, {320 + side * 40, 60}, {320 + side * 40, 344}, {320, 350}}, shade, kNoLine));
         for (int i = 0; i < 3; ++i) {
             float y = 130 + 40.0f * i;
             a->Add(Line({{320 + side * 150, y}, {320 + side * 240, y}}, Hex("#e2cfa4"), 10));

@@ -31,25 +31,26 @@ void BuildGameMenu(GameObject* go) {
 
     // The hold ring sits behind the back button and fills while the button is held.
     GameObject* holder = GameObject::Create("HoldRing", t);
-    Place(holder, {0, 1}, {120, -120}, {250, 250});
+    Place(holder, {.anchor = {0, 1}, .position = {120, -120}, .size = {250, 250}});
     UiImage* ringBack = Image("RingBack", &holder->transform(), HoldRingArt(), Color{1, 1, 1, 0.45f});
     ringBack->raycastTarget = false;
-    Rect(&ringBack->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&ringBack->gameObject());
     UiImage* ring = Image("Ring", &holder->transform(), HoldRingArt());
     ring->raycastTarget = false;
-    Rect(&ring->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&ring->gameObject());
     auto* circle = ring->gameObject().AddComponent<game::BindCircleForImage>();
     circle->CircleImage = ring;
     circle->start = Color::FromHex("#ffd93b");
     circle->end = Color::FromHex("#34c759");
     UiText* hint = Text("HoldHint", &holder->transform(), text::kHoldToExit, 40, palette::Ink());
-    Place(&hint->gameObject(), {1, 0.5f}, {230, 0}, {420, 90});
+    Place(&hint->gameObject(), {.anchor = {1, 0.5f}, .position = {230, 0}, .size = {420, 90}});
     hint->alignment = TextAnchor::MiddleLeft;
     hint->gameObject().AddComponent<game::LocalTextWrap>();
     menu->circleIndicateHolder = holder;
     menu->bindCircleForImage = circle;
 
-    UiButton* back = Button("Back", t, BackArrowArt(0), {0, 1}, {120, -120}, {170, 170}, nullptr);
+    UiButton* back = Button("Back", t, BackArrowArt(0),
+                            {.anchor = {0, 1}, .position = {120, -120}, .size = {170, 170}}, nullptr);
     back->onPress.AddListener([ref] {
         if (ref) ref->PauseDown();
     });
@@ -60,11 +61,12 @@ void BuildGameMenu(GameObject* go) {
 
     // The next-scene control rests off the right edge and slides in when the scene is done.
     UiButton* next =
-        Button("Next", t, NextButtonArt(), {1, 0.5f}, {game::GameMenu::kNextRestX, 0}, {210, 210}, [] {
-            if (game::GUIController* gui = game::GUIController::Instance())
-                if (auto* main = dynamic_cast<game::MainMenu*>(gui->GetMenu(game::MenuListID::MAIN)))
-                    main->PlayPress();
-        });
+        Button("Next", t, NextButtonArt(),
+               {.anchor = {1, 0.5f}, .position = {game::GameMenu::kNextRestX, 0}, .size = {210, 210}}, [] {
+                   if (game::GUIController* gui = game::GUIController::Instance())
+                       if (auto* main = dynamic_cast<game::MainMenu*>(gui->GetMenu(game::MenuListID::MAIN)))
+                           main->PlayPress();
+               });
     UiRect* r = next->gameObject().GetComponent<UiRect>();
     r->pivot = {1, 0.5f};
     menu->nextRun = r;

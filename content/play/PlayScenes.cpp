@@ -60,7 +60,10 @@ void BuildNameBanner(game::SceneController* scene) {
     AddCanvas(*canvas, 15);
     GameObject* banner = GameObject::Create("NameBanner", &canvas->transform());
     banner->SetActive(false);  // wakes once its parts are in place
-    Rect(banner, {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -130}, {780, 180});
+    Rect(banner, {.anchorMin = {0.5f, 1},
+                  .anchorMax = {0.5f, 1},
+                  .anchoredPosition = {0, -130},
+                  .sizeDelta = {780, 180}});
     auto* plate = banner->AddComponent<UiImage>();
     plate->art = PlateArt(780, 180, palette::Sun());
     plate->raycastTarget = false;
@@ -74,7 +77,7 @@ void BuildNameBanner(game::SceneController* scene) {
     nameBanner->textAnimation = player;
 
     GameObject* label = GameObject::Create("Name", &banner->transform());
-    Rect(label, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -20});
+    Rect(label, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-40, -20}});
     auto* text = label->AddComponent<game::LocalText>();
     text->fontSize = 96;
     text->color = palette::Ink();
@@ -99,10 +102,12 @@ void BuildNameBanner(game::SceneController* scene) {
 }
 
 void BuildPlayScene(int index) {
-    ArtObject("Sun", SunArt(), {7.8f, 4.2f, 2}, 100, 0);
-    ArtObject("Cloud", CloudArt(), {-6.0f, 4.0f, 2}, 120, 1);
+    ArtObject("Sun", SunArt(), {.position = {7.8f, 4.2f, 2}, .pixelsPerUnit = 100, .sortingOrder = 0});
+    ArtObject("Cloud", CloudArt(), {.position = {-6.0f, 4.0f, 2}, .pixelsPerUnit = 120, .sortingOrder = 1});
     // Stretched sideways so that the hills reach both edges of even a very wide screen.
-    ArtObject("Hills", HillsArt(), {0, -5.9f, 0}, 66, 2)->transform().SetLocalScale({1.3f, 1, 1});
+    ArtObject("Hills", HillsArt(), {.position = {0, -5.9f, 0}, .pixelsPerUnit = 66, .sortingOrder = 2})
+        ->transform()
+        .SetLocalScale({1.3f, 1, 1});
     if (GameObject* vehicle = Resources::Create(VehicleTemplatePath(index))) {
         vehicle->transform().SetLocalPosition({0, -1.6f, 0});
         // The body rocks on its own; the vehicle itself hops when tapped.

@@ -23,8 +23,8 @@ std::shared_ptr<engine::Sprite> ToSprite(const Art& art, int w, int h) {
 std::shared_ptr<Art> SwitchArt(bool on) {
     auto a = std::make_shared<Art>();
     Color track = on ? Hex("#4cd964") : Hex("#b8c2cc");
-    a->Add(Box(8, 2, 384, 228, 114, Darker(track, 0.3f), 0));
-    a->Add(Box(8, 12, 384, 224, 112, track));
+    a->Add(Box({.x = 8, .y = 2, .w = 384, .h = 228, .radius = 114}, Darker(track, 0.3f), kNoLine));
+    a->Add(Box({.x = 8, .y = 12, .w = 384, .h = 224, .radius = 112}, track));
     float kx = on ? 276 : 124;
     a->Add(Disc({kx, 124}, 88, Hex("#ffffff")));
     if (on)
@@ -38,8 +38,8 @@ std::shared_ptr<Art> SwitchArt(bool on) {
 
 std::shared_ptr<Art> PanelArt(float w, float h, engine::Color fill) {
     auto a = std::make_shared<Art>();
-    a->Add(Box(0, -14, w, h, 60, Darker(fill, 0.25f), 0));
-    a->Add(Box(0, 0, w, h, 60, fill));
+    a->Add(Box({.x = 0, .y = -14, .w = w, .h = h, .radius = 60}, Darker(fill, 0.25f), kNoLine));
+    a->Add(Box({.x = 0, .y = 0, .w = w, .h = h, .radius = 60}, fill));
     Frame(*a, w, h);
     a->origin = {0, -14};
     a->size = {w, h + 14};
@@ -48,7 +48,7 @@ std::shared_ptr<Art> PanelArt(float w, float h, engine::Color fill) {
 
 std::shared_ptr<Art> PlateArt(float w, float h, engine::Color fill) {
     auto a = std::make_shared<Art>();
-    a->Add(Box(0, 0, w, h, h * 0.3f, fill));
+    a->Add(Box({.x = 0, .y = 0, .w = w, .h = h, .radius = h * 0.3f}, fill));
     Frame(*a, w, h);
     return a;
 }
@@ -84,7 +84,7 @@ std::shared_ptr<Art> NextButtonArt() {
 
 std::shared_ptr<Art> HoldRingArt() {
     auto a = std::make_shared<Art>();
-    a->Add(Arc({200, 200}, 170, 0, 360, Hex("#ffffff"), 52));
+    a->Add(Arc({.center = {200, 200}, .radius = 170, .fromDeg = 0, .toDeg = 360}, Hex("#ffffff"), 52));
     Frame(*a, 400, 400);
     return a;
 }

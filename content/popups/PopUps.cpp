@@ -1,10 +1,13 @@
 #include "content/popups/PopUps.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "content/common/Build.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/popups/PopUpArt.hpp"
+#include "content/tables/Languages.hpp"
 #include "content/text/text_keys.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/flow/FadePlane.hpp"
@@ -28,10 +31,10 @@ Color Ink() {
 }
 
 // A label whose text is a table key, shown in the language in use.
-UiText* Label(const std::string& name, Transform* parent, const char* key, float size, Vec2 anchor, Vec2 pos,
-              Vec2 box, Color color = palette::Ink()) {
+UiText* Label(const std::string& name, Transform* parent, const char* key, float size, const Placement& box,
+              Color color = palette::Ink()) {
     UiText* t = Text(name, parent, key, size, color);
-    Place(&t->gameObject(), anchor, pos, box);
+    Place(&t->gameObject(), box);
     t->gameObject().AddComponent<game::LocalTextWrap>();
     return t;
 }
@@ -55,18 +58,18 @@ void AddPanel(GameObject* go, float w, float h) {
 
 // The plain message dialog: a text, a check (OK) and a cross (cancel).
 void BuildDefaultPopUp(GameObject& root) {
-    Rect(&root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&root);
     auto* popUp = root.AddComponent<game::DefaultPopUp>();
     GameObject* panel = GameObject::Create("Panel", &root.transform());
-    Place(panel, {0.5f, 0.5f}, {0, 20}, {1100, 620});
+    Place(panel, {.position = {0, 20}, .size = {1100, 620}});
     AddPanel(panel, 1100, 620);
     Transform* p = &panel->transform();
     UiText* content = Text("Content", p, "", 66, Ink());
-    Place(&content->gameObject(), {0.5f, 0.5f}, {0, 110}, {1000, 300});
+    Place(&content->gameObject(), {.position = {0, 110}, .size = {1000, 300}});
     popUp->contentText = content;
-    Button("OkButton", p, CheckButtonArt(), {0.5f, 0.5f}, {-200, -170}, {200, 200},
+    Button("OkButton", p, CheckButtonArt(), {.position = {-200, -170}, .size = {200, 200}},
            Call<game::PopUp>(popUp, &game::PopUp::OkBtnPress));
-    Button("CancelButton", p, CrossButtonArt(), {0.5f, 0.5f}, {200, -170}, {200, 200},
+    Button("CancelButton", p, CrossButtonArt(), {.position = {200, -170}, .size = {200, 200}},
            Call<game::PopUp>(popUp, &game::PopUp::CancelBtnPress));
 }
 
@@ -74,57 +77,69 @@ void BuildDefaultPopUp(GameObject& root) {
 // closes it.
 GameObject* BuildGate(Transform* parent) {
     GameObject* root = GameObject::Create("ParrentProtection", parent);
-    Rect(root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(root);
     auto* gate = root->AddComponent<game::ParentProtectionPopUp>();
     Ref<game::ParentProtectionPopUp> ref(gate);
 
     UiImage* backplate = Image("Backplate", &root->transform(), nullptr, Color::Clear());
-    Rect(&backplate->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&backplate->gameObject());
     backplate->gameObject().AddComponent<UiButton>()->onClick.AddListener([ref] {
         if (ref) ref->OnBackplatePress();
     });
 
     GameObject* panel = GameObject::Create("Panel", &root->transform());
-    Place(panel, {0.5f, 0.5f}, {0, 0}, {1400, 760});
+    Place(panel, {.size = {1400, 760}});
     AddPanel(panel, 1400, 760);
     Transform* p = &panel->transform();
-    Label("Title", p, text::kGateTitle, 64, {0.5f, 0.5f}, {-330, 270}, {640, 90});
-    Label("Hint", p, text::kGateHint, 40, {0.5f, 0.5f}, {-330, 185}, {640, 70}, Color::FromHex("#52606d"));
+    Label("Title", p, text::kGateTitle, 64, {.position = {-330, 270}, .size = {640, 90}});
+    Label("Hint", p, text::kGateHint, 40, {.position = {-330, 185}, .size = {640, 70}},
+          Color::FromHex("#52606d"));
     UiImage* questionBack = Image("QuestionBack", p, PlateArt(600, 250, Color::FromHex("#e3f4ff")));
     questionBack->preserveAspect = false;
     questionBack->raycastTarget = false;
-    Place(&questionBack->gameObject(), {0.5f, 0.5f}, {-330, -40}, {600, 250});
+    Place(&questionBack->gameObject(), {.position = {-330, -40}, .size = {600, 250}});
     UiText* question = Text("Question", p, "", 130, Ink());
     question->wrap = false;
-    Place(&question->gameObject(), {0.5f, 0.5f}, {-330, -40}, {600, 250});
+    Place(&question->gameObject(), {.position = {-330, -40}, .size = {600, 250}});
     gate->hintTextField = question;
 
     GameObject* digits = GameObject::Create("Digits", p);
-    Place(digits, {0.5f, 0.5f}, {330, 0}, {600, 600});
+    Place(digits, {.position = {330, 0}, .size = {600, 600}});
     gate->numberBord = digits;
     static const char* faces[9] = {"#ff8a3d", "#3a86ff", "#ffb703", "#2ec4b6", "#8e6cff",
                                    "#ff5a8a", "#34c759", "#ff5a5a", "#00a6fb"};
     for (int d = 1; d <= 9; ++d) {
         int row = (d - 1) / 3, col = (d - 1) % 3;
-        UiButton* b = Button("Digit_" + std::to_string(d), &digits->transform(),
-                             RoundFaceArt(Color::FromHex(faces[d - 1])), {0.5f, 0.5f},
-                             {(col - 1) * 195.0f, (1 - row) * 195.0f}, {178, 178}, [ref, d] {
-                                 if (!ref) return;
-                                 ref->PlayClick();
-                                 ref->PressNember(d);
-                             });
+        UiButton* b = Button(
+            "Digit_" + std::to_string(d), &digits->transform(), RoundFaceArt(Color::FromHex(faces[d - 1])),
+            {.position = {(col - 1) * 195.0f, (1 - row) * 195.0f}, .size = {178, 178}}, [ref, d] {
+                if (!ref) return;
+                ref->PlayClick();
+                ref->PressNember(d);
+            });
         UiText* t = Text("Label", &b->transform(), std::to_string(d), 100, Color::White());
-        Rect(&t->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 6}, {0, 0});
+        Rect(&t->gameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 6}});
     }
     return root;
 }
 
+// Where language button i sits in the options panel: four columns, rows 108 apart.
+Vec2 LanguageSpot(int i) {
+    static constexpr float kColumnX[] = {-280, -85, 95, 280};
+    constexpr int kColumns = static_cast<int>(std::size(kColumnX));
+    return {kColumnX[i % kColumns], -382.0f - 108.0f * static_cast<float>(i / kColumns)};
+}
+
 // The settings panel, hung from the top of the screen. Its labels are direct children so that a
-// language switch refreshes them; the highlights' places follow the panel's own table of positions.
+// language switch refreshes them; the panel grows downwards with the rows of languages.
 GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl) {
-    const float w = 1640, h = 690;
+    const float w = 1640, h = std::max(690.0f, 100.0f - LanguageSpot(kLanguageCount - 1).y);
     GameObject* root = GameObject::Create("OptionPopUp", parent);
-    Rect(root, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {w, h});
+    Rect(root, {.anchorMin = {0.5f, 1},
+                .anchorMax = {0.5f, 1},
+                .pivot = {0.5f, 1},
+                .anchoredPosition = {0, -30},
+                .sizeDelta = {w, h}});
     AddPanel(root, w, h);
     auto* options = root->AddComponent<game::OptionPopUp>();
     options->privacyPolicyUrl = privacyPolicyUrl;
@@ -133,8 +148,9 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
     Transform* t = &root->transform();
     const Vec2 top{0.5f, 1};
 
-    Label("Title", t, text::kOptionsTitle, 60, top, {0, -58}, {800, 80});
-    Button("CloseButton", t, CrossButtonArt(), top, {w / 2 - 90, -85}, {130, 130},
+    Label("Title", t, text::kOptionsTitle, 60, {.anchor = top, .position = {0, -58}, .size = {800, 80}});
+    Button("CloseButton", t, CrossButtonArt(),
+           {.anchor = top, .position = {w / 2 - 90, -85}, .size = {130, 130}},
            Call<game::OptionPopUp>(options, &game::OptionPopUp::OnOptionClose));
 
     struct Switch {
@@ -155,8 +171,10 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
          &game::OptionPopUp::lockedPause},
     };
     for (const Switch& s : switches) {
-        Label(std::string(s.name) + "Label", t, s.key, 42, top, {s.x, s.y}, {420, 60});
-        UiButton* b = Button(std::string(s.name) + "Button", t, nullptr, top, {s.x, s.y - 90}, {200, 120},
+        Label(std::string(s.name) + "Label", t, s.key, 42,
+              {.anchor = top, .position = {s.x, s.y}, .size = {420, 60}});
+        UiButton* b = Button(std::string(s.name) + "Button", t, nullptr,
+                             {.anchor = top, .position = {s.x, s.y - 90}, .size = {200, 120}},
                              Call<game::OptionPopUp>(options, s.press));
         auto* img = b->gameObject().GetComponent<UiImage>();
         img->sprite = options->onSprite;
@@ -166,45 +184,52 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
 
     UiImage* privacy = Image("PrivacyButton", t, PlateArt(440, 110, Color::FromHex("#3a86ff")));
     privacy->preserveAspect = false;
-    Place(&privacy->gameObject(), top, {-590, -585}, {440, 112});
+    Place(&privacy->gameObject(), {.anchor = top, .position = {-590, -585}, .size = {440, 112}});
     privacy->gameObject().AddComponent<UiButton>()->onClick.AddListener(
         Call<game::OptionPopUp>(options, &game::OptionPopUp::OnPrivacyPolicy));
-    Label("PrivacyLabel", t, text::kOptionsPrivacy, 34, top, {-590, -585}, {420, 100}, Color::White());
+    Label("PrivacyLabel", t, text::kOptionsPrivacy, 34,
+          {.anchor = top, .position = {-590, -585}, .size = {420, 100}}, Color::White());
 
     // Back-arrow styles at the highlight's three places.
-    Label("ArrowLabel", t, text::kOptionsArrow, 36, top, {0, -126}, {560, 50});
+    Label("ArrowLabel", t, text::kOptionsArrow, 36,
+          {.anchor = top, .position = {0, -126}, .size = {560, 50}});
     UiImage* arrowPick = Image("ArrowPick", t, PlateArt(150, 150, palette::Sun()));
     arrowPick->preserveAspect = false;
     arrowPick->raycastTarget = false;
-    options->arrowPickBack = Place(&arrowPick->gameObject(), top, {0, -240}, {152, 152});
+    options->arrowPickBack =
+        Place(&arrowPick->gameObject(), {.anchor = top, .position = {0, -240}, .size = {152, 152}});
     Ref<game::OptionPopUp> ref(options);
     for (int s = 0; s < 3; ++s)
-        Button("Arrow_" + std::to_string(s), t, BackArrowArt(s), top, {-188.0f + 188.0f * s, -240},
-               {124, 124}, [ref, s] {
+        Button("Arrow_" + std::to_string(s), t, BackArrowArt(s),
+               {.anchor = top, .position = {-188.0f + 188.0f * s, -240}, .size = {124, 124}}, [ref, s] {
                    if (!ref) return;
                    ref->PlayClick();
                    ref->PickArrowPress(s);
                });
 
-    // Languages, each by its own name: the highlight first (under the buttons), then each button with
-    // its name on top. The rows of the highlight's places are 108 apart, so the plates are 106 high.
+    // Languages, each by its own name, laid out from the language table four to a row: the highlight
+    // first (under the buttons), then each button with its name on top.
     UiImage* langPick = Image("LanguagePick", t, PlateArt(192, 120, palette::Sun()));
     langPick->preserveAspect = false;
     langPick->raycastTarget = false;
-    options->arrowPickBack2 = Place(&langPick->gameObject(), top, {-85, -382}, {192, 120});
-    for (int i = 0; i < 8; ++i) {
-        std::string name = text::kLanguageNames[i];
-        Vec2 at;
-        game::OptionPopUp::LanguagePlace(name, at);
+    options->arrowPickBack2 =
+        Place(&langPick->gameObject(), {.anchor = top, .position = LanguageSpot(0), .size = {192, 120}});
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const LanguageRow& language = kLanguages[i];
+        const std::string name = language.name;
         UiImage* plate = Image("Lang_" + name, t, PlateArt(174, 106, Color::FromHex("#dff1ff")));
         plate->preserveAspect = false;
-        Place(&plate->gameObject(), top, at, {174, 106});
+        UiRect* spot =
+            Place(&plate->gameObject(), {.anchor = top, .position = LanguageSpot(i), .size = {174, 106}});
         plate->gameObject().AddComponent<UiButton>()->onClick.AddListener([ref, name] {
             if (!ref) return;
             ref->PlayClick();
             ref->PickArrowPress2(name);
         });
-        Label("LangLabel_" + name, t, text::kLanguageKeys[i], 24, top, at, {170, 80})->wrap = false;
+        options->languageButtons.push_back({name, language.systemName, spot});
+        Label("LangLabel_" + name, t, language.key, 24,
+              {.anchor = top, .position = LanguageSpot(i), .size = {170, 80}})
+            ->wrap = false;
     }
     return root;
 }
@@ -221,7 +246,7 @@ void BuildPopUpController(GameObject& go, const std::string& privacyPolicyUrl) {
 
     // The shared backdrop: a dark veil that also keeps taps from the menus behind it.
     GameObject* backdrop = GameObject::Create("Backdrop", &go.transform());
-    Rect(backdrop, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(backdrop);
     auto* veil = backdrop->AddComponent<UiImage>();
     Color dark = Color::FromHex("#0b1d33");
     veil->color = {dark.r, dark.g, dark.b, 0};

@@ -29,7 +29,9 @@ namespace {
 // Art on a sorting layer of the showcase.
 GameObject* LayeredArt(const char* name, std::shared_ptr<Art> art, Vec3 pos, float ppu, const char* layer,
                        int order, Transform* parent = nullptr) {
-    GameObject* go = ArtObject(name, std::move(art), pos, ppu, order, parent);
+    GameObject* go =
+        ArtObject(name, std::move(art),
+                  {.position = pos, .pixelsPerUnit = ppu, .sortingOrder = order, .parent = parent});
     go->GetComponent<ArtDrawer>()->sortingLayer = layer;
     return go;
 }
@@ -226,26 +228,46 @@ void BuildInterface(ShowcaseDirector& director) {
 
     const std::string title = "Vroom! Машина! Żółw";
     UiText* shadow = Text("TitleShadow", canvas, title, 104, Color::FromHex("#1d4e8966"));
-    Rect(&shadow->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {5, -42}, {1800, 150});
+    Rect(&shadow->gameObject(), {.anchorMin = {0.5f, 1},
+                                 .anchorMax = {0.5f, 1},
+                                 .pivot = {0.5f, 1},
+                                 .anchoredPosition = {5, -42},
+                                 .sizeDelta = {1800, 150}});
     UiText* t = Text("Title", canvas, title, 104, Color::White());
-    Rect(&t->gameObject(), {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -36}, {1800, 150});
+    Rect(&t->gameObject(), {.anchorMin = {0.5f, 1},
+                            .anchorMax = {0.5f, 1},
+                            .pivot = {0.5f, 1},
+                            .anchoredPosition = {0, -36},
+                            .sizeDelta = {1800, 150}});
 
     GameObject* button = GameObject::Create("PlayButton", canvas);
-    Rect(button, {1, 0}, {1, 0}, {1, 0}, {-70, 60}, {250, 250});
+    Rect(button, {.anchorMin = {1, 0},
+                  .anchorMax = {1, 0},
+                  .pivot = {1, 0},
+                  .anchoredPosition = {-70, 60},
+                  .sizeDelta = {250, 250}});
     auto* face = button->AddComponent<UiImage>();
     face->art = ParseArt(showcase_art::kPlayButton);
     face->preserveAspect = true;
     auto* b = button->AddComponent<UiButton>();
     UiText* label = Text("Label", &button->transform(), "Tap me!", 56, Color::FromHex("#1d4e89"));
-    Rect(&label->gameObject(), {0, 1}, {1, 1}, {0.5f, 0}, {0, 6}, {160, 80});
+    Rect(&label->gameObject(), {.anchorMin = {0, 1},
+                                .anchorMax = {1, 1},
+                                .pivot = {0.5f, 0},
+                                .anchoredPosition = {0, 6},
+                                .sizeDelta = {160, 80}});
 
     GameObject* ring = GameObject::Create("FillRing", canvas);
-    Rect(ring, {0, 0}, {0, 0}, {0, 0}, {70, 60}, {250, 250});
+    Rect(ring, {.anchorMin = {0, 0},
+                .anchorMax = {0, 0},
+                .pivot = {0, 0},
+                .anchoredPosition = {70, 60},
+                .sizeDelta = {250, 250}});
     auto* back = ring->AddComponent<UiImage>();
     back->art =
         Shapes({ArtShape::Circle({0, 0}, 100).Fill(Color::FromHex("#ffffff80")).Stroke(Color::White(), 8)});
     GameObject* fillGo = GameObject::Create("Fill", &ring->transform());
-    Rect(fillGo, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-36, -36});
+    Rect(fillGo, {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {-36, -36}});
     auto* fill = fillGo->AddComponent<UiImage>();
     fill->art = Shapes({ArtShape::Circle({0, 0}, 100).Fill(Color::FromHex("#ff8a1f"))});
     fill->raycastTarget = false;
@@ -253,7 +275,7 @@ void BuildInterface(ShowcaseDirector& director) {
     fill->fillOrigin = FillOrigin::Top;
     fill->fillAmount = static_cast<float>(director.count) / kSteps;
     UiText* count = Text("Count", &ring->transform(), std::to_string(director.count), 96, Color::White());
-    Rect(&count->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    FillParent(&count->gameObject());
 
     director.fill = fill;
     director.counter = count;

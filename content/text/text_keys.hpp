@@ -26,12 +26,7 @@ inline constexpr const char* kOptionsArrow = "OPTIONS_ARROW";
 inline constexpr const char* kOptionsLanguage = "OPTIONS_LANGUAGE";
 inline constexpr const char* kOptionsPrivacy = "OPTIONS_PRIVACY_POLICY";
 
-// Language buttons of the options, in the order of the names the options store.
-inline constexpr const char* kLanguageNames[8] = {"Spanish", "English", "Russian",    "German",
-                                                  "Italian", "France",  "Portuguese", "Polish"};
-inline constexpr const char* kLanguageKeys[8] = {"LANG_SPANISH",    "LANG_ENGLISH", "LANG_RUSSIAN",
-                                                 "LANG_GERMAN",     "LANG_ITALIAN", "LANG_FRANCE",
-                                                 "LANG_PORTUGUESE", "LANG_POLISH"};
+// The language buttons' keys are in the language table (content/tables/Languages.hpp).
 
 inline constexpr const char* kMenuPlay = "MENU_PLAY";
 inline constexpr const char* kMenuCards = "MENU_CARDS";

@@ -3,7 +3,7 @@
 #   -DOUT_DIR=<data>/Sounds/Names -DWORK_DIR=<scratch folder>
 # The text goes to espeak-ng through a file, never on its command line, so no table text can act as
 # an option. Each clip is written beside its place and renamed, so a failed run leaves no torn file.
-include(${CMAKE_CURRENT_LIST_DIR}/data_lists.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 
 foreach(var ESPEAK VOICE TABLE NAMES OUT_DIR WORK_DIR)
   if(NOT DEFINED ${var})

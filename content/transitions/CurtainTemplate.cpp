@@ -22,8 +22,7 @@ game::CurtainAnim* Panel(Transform* parent, CurtainSide side) {
     bool left = side == CurtainSide::Left;
     UiImage* img = Image(left ? "CurtainLeft" : "CurtainRight", parent, CurtainPieceArt(side));
     img->preserveAspect = false;
-    Rect(&img->gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {left ? 1.0f : 0.0f, 0.5f}, {0, 0},
-         {kPanelW, kPanelH});
+    Rect(&img->gameObject(), {.pivot = {left ? 1.0f : 0.0f, 0.5f}, .sizeDelta = {kPanelW, kPanelH}});
     auto* anim = img->gameObject().AddComponent<game::CurtainAnim>();
     anim->showLocalPoint = {0, 0, 0};
     anim->hideLocalPoint = {left ? -1700.0f : 1700.0f, 0, 0};
@@ -37,14 +36,14 @@ game::CurtainAnim* Panel(Transform* parent, CurtainSide side) {
 void RegisterCurtainTemplate() {
     Resources::RegisterTemplate(kCurtainTemplate, [](GameObject& root) {
         AddCanvas(root, 500);
-        Rect(&root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        FillParent(&root);
         auto* curtain = root.AddComponent<game::Curtain>();
         curtain->curtainAnims.push_back(Panel(&root.transform(), CurtainSide::Left));
         curtain->curtainAnims.push_back(Panel(&root.transform(), CurtainSide::Right));
 
         // The peeking vehicle: in front of the panels near the bottom, gliding in from the left.
         UiImage* peek = Image("PeekingVehicle", &root.transform(), VehicleArt(8));
-        Place(&peek->gameObject(), {0.5f, 0}, {0, 190}, {480, 312});
+        Place(&peek->gameObject(), {.anchor = {0.5f, 0}, .position = {0, 190}, .size = {480, 312}});
         auto* hide = peek->gameObject().AddComponent<game::HideAnimal>();
         hide->showLocalPoint = {0, 0, 0};
         hide->hideLocalPoint = {-2600, 0, 0};
@@ -55,7 +54,7 @@ void RegisterCurtainTemplate() {
         peek->transform().SetLocalPosition(hide->hideLocalPoint);
         // The tap target the tracker finds: a child of the vehicle.
         UiImage* tapArea = Image("TapArea", &peek->transform(), nullptr, Color::Clear());
-        Rect(&tapArea->gameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        FillParent(&tapArea->gameObject());
         peek->gameObject().SetActive(false);
         curtain->hideAnimal = hide;
     });

@@ -30,7 +30,11 @@ void RegisterVehicleTemplates() {
             animal->soundPrefix = VehicleName(i);
             animal->size = 1 + i % 3;
             animal->fixScale = 1.5f;
-            GameObject* body = ArtObject("Body", VehicleArt(i), {0, 0, 0}, 100, 10, &root.transform());
+            GameObject* body = ArtObject("Body", VehicleArt(i),
+                                         {.position = {0, 0, 0},
+                                          .pixelsPerUnit = 100,
+                                          .sortingOrder = 10,
+                                          .parent = &root.transform()});
             auto* tap = body->AddComponent<BoxCollider2D>();
             tap->size = {kVehicleWidth / 100.0f, kVehicleHeight / 100.0f};
         });
@@ -38,10 +42,9 @@ void RegisterVehicleTemplates() {
 }
 
 std::vector<game::CardInfo> VehicleTable() {
-    // Listed out of order on purpose: the controller's creation reorders the table by name.
-    static const int order[kVehicleCount] = {9, 3, 15, 0, 12, 6, 1, 14, 4, 11, 7, 2, 13, 8, 5, 10};
+    // Listed backwards on purpose: the controller's creation puts the table in order by name.
     std::vector<game::CardInfo> table;
-    for (int i : order) {
+    for (int i = kVehicleCount - 1; i >= 0; --i) {
         game::CardInfo entry;
         entry.name = VehicleName(i);
         entry.puzzles = 9;
@@ -51,6 +54,12 @@ std::vector<game::CardInfo> VehicleTable() {
         table.push_back(std::move(entry));
     }
     return table;
+}
+
+std::vector<std::string> VehicleNames() {
+    std::vector<std::string> names;
+    for (const VehicleRow& v : kVehicles) names.emplace_back(v.name);
+    return names;
 }
 
 }  // namespace content

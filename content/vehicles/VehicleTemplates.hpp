@@ -13,7 +13,10 @@ void RegisterVehicleTemplates();
 std::string VehicleTemplatePath(int index);
 // The play scene of vehicle index (its template's gameRelated).
 std::string PlaySceneName(int index);
-// The 16 entries in a shuffled order (the controller puts them in their fixed order).
+// The controller's table: an entry per vehicle of the vehicle table, listed out of order (the controller
+// puts them in the order of VehicleNames()).
 std::vector<game::CardInfo> VehicleTable();
+// The vehicle names in their fixed order.
+std::vector<std::string> VehicleNames();
 
 }  // namespace content

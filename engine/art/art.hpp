@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/math.hpp"
 #include "engine/render/mesh.hpp"
 
@@ -77,6 +79,12 @@ class Art {
     // warning in warnings.
     static std::shared_ptr<Art> Parse(const std::string& json, std::string& error,
                                       std::vector<std::string>* warnings = nullptr);
+    // The same from a parsed JSON value.
+    static std::shared_ptr<Art> FromJson(const nlohmann::json& j, std::string& error,
+                                         std::vector<std::string>* warnings = nullptr);
+    // The JSON format of this art: every shape as a path through its outline points (curves already
+    // flattened), coordinates rounded to hundredths, so FromJson(ToJson()) draws the same picture.
+    nlohmann::json ToJson() const;
     // Reads an art file; a missing or malformed file gives a warning and the placeholder.
     static std::shared_ptr<Art> Load(const std::string& path);
     // A grey rounded square with a magenta outline: visibly "art missing".

@@ -1,13 +1,18 @@
 // The JSON form of vector art (docs/content.md, "Vector art").
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/art/art.hpp"
-#include "engine/core/event_log.hpp"
 
 namespace engine {
 
 namespace {
+
+using Json = nlohmann::json;
 
 bool ParseColor(const Json& j, Color& out) {
     if (!j.is_string()) return false;
@@ -203,13 +208,15 @@ bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
 
 std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
                                 std::vector<std::string>* warnings) {
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = std::string("not JSON (") + e.what() + ")";
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) {
+        error = "not JSON";
         return nullptr;
     }
+    return FromJson(j, error, warnings);
+}
+
+std::shared_ptr<Art> Art::FromJson(const Json& j, std::string& error, std::vector<std::string>* warnings) {
     if (!j.is_object() || !j.contains("shapes") || !j["shapes"].is_array()) {
         error = "expected an object with a \"shapes\" array";
         return nullptr;
@@ -245,6 +252,70 @@ std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
         ++index;
     }
     return art;
+}
+
+namespace {
+
+std::string Hex(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(Clamp01(v) * 255)); };
+    char buf[10];
+    if (byte(c.a) == 255)
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+    else
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
+// Hundredths, without trailing zeros ("12.5", "-3", "0.07").
+void AppendNumber(std::string& out, float v) {
+    long h = std::lround(static_cast<double>(v) * 100);
+    if (h < 0) out += '-', h = -h;
+    out += std::to_string(h / 100);
+    if (long f = h % 100) {
+        out += '.';
+        out += static_cast<char>('0' + f / 10);
+        if (f % 10) out += static_cast<char>('0' + f % 10);
+    }
+}
+
+Json PointJson(Vec2 p) {
+    return Json::array({std::round(p.x * 100) / 100, std::round(p.y * 100) / 100});
+}
+
+}  // namespace
+
+Json Art::ToJson() const {
+    Json shapesJson = Json::array();
+    for (const ArtShape& s : shapes) {
+        std::string d;
+        for (const ArtContour& c : s.contours) {
+            if (c.points.size() < 2) continue;  // a lone point draws nothing and has no path form
+            // After "M" further pairs are lines, so one letter a contour is enough.
+            for (size_t i = 0; i < c.points.size(); ++i) {
+                if (!d.empty()) d += ' ';
+                if (i == 0) d += "M ";
+                AppendNumber(d, c.points[i].x);
+                d += ' ';
+                AppendNumber(d, c.points[i].y);
+            }
+            if (c.closed) d += " Z";
+        }
+        if (d.empty()) continue;
+        Json shape = {{"type", "path"}, {"d", d}};
+        // A shape with neither would read back as filled black: give it a clear fill instead.
+        if (s.fill || !s.stroke) shape["fill"] = Hex(s.fill.value_or(Color::Clear()));
+        if (s.stroke) {
+            shape["stroke"] = Hex(*s.stroke);
+            shape["width"] = std::round(s.strokeWidth * 100) / 100;
+        }
+        shapesJson.push_back(std::move(shape));
+    }
+    Json j = {{"pivot", PointJson(pivot)}, {"shapes", std::move(shapesJson)}};
+    if (size.x > 0 && size.y > 0) {
+        j["origin"] = PointJson(origin);
+        j["size"] = PointJson(size);
+    }
+    return j;
 }
 
 }  // namespace engine

@@ -6,13 +6,12 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/files.hpp"
 #include "engine/scene/resources.hpp"
 
 namespace engine {
@@ -70,13 +69,13 @@ std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioForm
 
 // Reads a WAV file. nullptr and a reason on failure; never throws.
 std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& clipPath, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // Quietly: the caller reports a missing clip once, with its own words.
+    std::optional<std::string> bytes = Files::Exists(file) ? Files::ReadText(file, false) : std::nullopt;
+    if (!bytes) {
         error = "cannot be read";
         return nullptr;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) {
         error = SDL_GetError();
         return nullptr;

@@ -1,15 +1,17 @@
 #include "engine/platform/device.hpp"
 
+#include <SDL.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "engine/crypto/md5.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/environment.hpp"
 
 namespace engine {
 
@@ -69,6 +71,9 @@ std::string Device::name() {
 }
 
 DeviceType Device::type() {
+    const char* platform = SDL_GetPlatform();
+    if (std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0)
+        return DeviceType::Handheld;
     return DeviceType::Desktop;
 }
 
@@ -111,11 +116,15 @@ std::string Device::LanguageFromLocale(std::string_view locale) {
 std::string Device::systemLanguage() {
     if (Engine::HasCurrent() && !Engine::Get().config().language.empty())
         return LanguageFromLocale(Engine::Get().config().language);
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (v && *v) return LanguageFromLocale(v);
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (auto v = Environment::Get(var)) return LanguageFromLocale(*v);
+    // An Android app has no locale variables: the system's own first choice.
+    std::string language = "English";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) language = LanguageFromLocale(locales[0].language);
+        SDL_free(locales);
     }
-    return "English";
+    return language;
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Device {
     static std::string model();
     // The device's own name (the host name on a desktop).
     static std::string name();
+    // Handheld on Android and iOS, Desktop elsewhere.
     static DeviceType type();
     // "Handheld", "Console", "Desktop" or "Unknown".
     static const char* TypeName(DeviceType type);
@@ -23,7 +24,8 @@ class Device {
     static std::string uniqueIdentifier();
 
     // The language: the runner's --lang when given, else the locale of the environment (LC_ALL,
-    // LC_MESSAGES, LANG in that order). No locale, "C" and "POSIX" read as "English".
+    // LC_MESSAGES, LANG in that order), else the system's first preferred locale (SDL's; the only
+    // source on Android). No locale, "C" and "POSIX" read as "English".
     static std::string systemLanguage();
     // A locale ("ru_RU.UTF-8", "pt-BR", "de") or a language name ("russian") as the language name;
     // "Unknown" for anything else.

@@ -1,9 +1,10 @@
 #include "engine/platform/files.hpp"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
@@ -33,6 +34,14 @@ std::optional<std::string> ToPath(std::string_view pathOrUrl) {
     Log::Warning("refused to read " + std::string(pathOrUrl) +
                  ": only local files and file:// addresses are read");
     return std::nullopt;
+}
+
+// Opened through SDL's file reading: the same as a plain file on a desktop, and on Android a relative
+// path names one of the app's assets. A folder is never opened (fopen would open one).
+SDL_RWops* OpenForReading(const std::string& path, bool& isFolder) {
+    std::error_code ec;
+    isFolder = std::filesystem::is_directory(path, ec);
+    return isFolder ? nullptr : SDL_RWFromFile(path.c_str(), "rb");
 }
 
 }  // namespace
@@ -89,34 +98,48 @@ std::optional<std::string> Files::PathFromFileUrl(std::string_view url) {
     return "/" + path.substr(lead);
 }
 
-std::optional<std::string> Files::ReadText(std::string_view pathOrUrl, bool warnIfMissing) {
+std::optional<std::string> Files::ReadText(std::string_view pathOrUrl, bool warnIfMissing, size_t maxBytes) {
     auto path = ToPath(pathOrUrl);
     if (!path) return std::nullopt;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(*path, ec)) {
-        if (warnIfMissing || std::filesystem::exists(*path, ec))
-            Log::Warning("cannot read " + *path + ": " +
-                         (std::filesystem::exists(*path, ec) ? "not a file" : "no such file"));
+    bool isFolder = false;
+    SDL_RWops* rw = OpenForReading(*path, isFolder);
+    if (!rw) {
+        if (isFolder || warnIfMissing)
+            Log::Warning("cannot read " + *path + ": " + (isFolder ? "not a file" : "no such file"));
         return std::nullopt;
     }
-    std::ifstream f(*path, std::ios::binary);
-    std::stringstream ss;
-    if (f) ss << f.rdbuf();
-    if (!f) {
+    std::string text;
+    const Sint64 size = SDL_RWsize(rw);  // -1 where the stream cannot tell
+    if (size > 0)
+        text.reserve(static_cast<size_t>(std::min<uint64_t>(static_cast<uint64_t>(size), maxBytes)));
+    char chunk[16384];
+    while (text.size() < maxBytes) {
+        size_t got = SDL_RWread(rw, chunk, 1, std::min(sizeof chunk, maxBytes - text.size()));
+        if (got == 0) break;
+        text.append(chunk, got);
+    }
+    const bool failed = size >= 0 && text.size() < std::min<uint64_t>(static_cast<uint64_t>(size), maxBytes);
+    SDL_RWclose(rw);
+    if (failed) {
         Log::Warning("cannot read " + *path);
         return std::nullopt;
     }
-    return ss.str();
+    return text;
+}
+
+std::optional<uint64_t> Files::Size(std::string_view pathOrUrl) {
+    auto path = IsUrl(pathOrUrl) ? PathFromFileUrl(pathOrUrl) : std::optional<std::string>(pathOrUrl);
+    bool isFolder = false;
+    SDL_RWops* rw = path ? OpenForReading(*path, isFolder) : nullptr;
+    if (!rw) return std::nullopt;
+    Sint64 size = SDL_RWsize(rw);
+    SDL_RWclose(rw);
+    if (size < 0) return std::nullopt;
+    return static_cast<uint64_t>(size);
 }
 
 bool Files::Exists(std::string_view pathOrUrl) {
-    if (IsUrl(pathOrUrl)) {
-        auto p = PathFromFileUrl(pathOrUrl);
-        std::error_code ec;
-        return p && std::filesystem::is_regular_file(*p, ec);
-    }
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::string(pathOrUrl), ec);
+    return Size(pathOrUrl).has_value();
 }
 
 }  // namespace engine

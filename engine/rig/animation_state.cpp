@@ -85,7 +85,9 @@ const RigAnimation* AnimationState::Find(int track, std::string_view name, const
     } else {
         lastError_ = "Animation not found: " + std::string(name);
     }
-    Log::Error(std::string("Rig ") + (data_ ? data_->name : std::string()) + ": " + what + ": " + lastError_);
+    if (logErrors)
+        Log::Error(std::string("Rig ") + (data_ ? data_->name : std::string()) + ": " + what + ": " +
+                   lastError_);
     return nullptr;
 }
 

@@ -46,6 +46,9 @@ class AnimationState {
     void SetData(std::shared_ptr<const RigData> data);
 
     float timeScale = 1;
+    // Off: failures are only told through the return value and lastError(), for callers that log
+    // them in their own words.
+    bool logErrors = true;
 
     // False, with an error logged and lastError() set, for an unknown name or a track other than 0;
     // what plays is then left as it was.

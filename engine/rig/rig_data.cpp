@@ -53,11 +53,19 @@ float LastTime(const auto& keys, float d) {
     return keys.empty() ? d : std::max(d, keys.back().time);
 }
 
-RigAttachment AttachmentOf(const std::string& name, const json& a) {
+RigAttachment AttachmentOf(const std::string& rig, const std::string& name, const json& a) {
     RigAttachment at;
     at.name = name;
     at.art = Str(a, "art");
-    if (auto it = a.find("shape"); it != a.end()) at.shape = *it;
+    if (auto it = a.find("shape"); it != a.end()) {
+        at.shape = *it;
+        std::string error;
+        std::vector<std::string> warnings;
+        at.vector = Art::FromJson(at.shape, error, &warnings);
+        for (const std::string& w : warnings)
+            Log::Warning("Rig " + rig + ": attachment \"" + name + "\": " + w);
+        if (!at.vector) Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + error);
+    }
     at.x = Num(a, "x", 0);
     at.y = Num(a, "y", 0);
     at.rotation = Num(a, "rotation", 0);
@@ -140,7 +148,7 @@ std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
                     }
                     for (auto& [attName, a] : list.items())
                         skin.attachments[slot][attName] =
-                            AttachmentOf(attName, a.is_object() ? a : json::object());
+                            AttachmentOf(rig->name, attName, a.is_object() ? a : json::object());
                 }
             }
             if (auto cols = sj.find("colors"); cols != sj.end() && cols->is_object()) {
@@ -162,7 +170,10 @@ std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
             anim.name = animName;
             float last = 0;
             if (auto bj = aj.find("bones"); bj != aj.end() && bj->is_object()) {
-                for (auto& [boneName, tl] : bj->items()) {
+                for (auto& entry : bj->items()) {
+                    // Named rather than a structured binding: clang before 16 cannot capture those.
+                    const std::string& boneName = entry.key();
+                    const json& tl = entry.value();
                     int bone = rig->FindBone(boneName);
                     if (bone < 0) {
                         Log::Warning("Rig " + rig->name + ": animation \"" + animName +
@@ -249,6 +260,11 @@ void RigData::InstallLoader() {
         if (path.rfind(prefix, 0) != 0 || path.find("..") != std::string::npos) return nullptr;
         return Load(Files::DataFile("rigs/" + path.substr(prefix.size()) + ".json"));
     });
+}
+
+std::shared_ptr<RigData> RigData::FromResource(const std::string& path) {
+    InstallLoader();
+    return Resources::Get<RigData>(path);
 }
 
 int RigData::FindBone(std::string_view n) const {

@@ -1,9 +1,10 @@
 // Rig data: the shared, read-only description of a 2D character: bones (a tree of local poses),
 // slots (what each bone carries, in draw order, with a colour and a default attachment), skins
 // (named sets of attachments and slot colours) and animations (bone keys and slot switches).
-// Attachments carry vector art as JSON (the format of docs/content.md, "Vector art") for a drawing
-// adapter to turn into triangles; the rig itself never draws. Read from JSON ("Rigs" in
-// docs/content.md); damaged data gives an error text and no rig.
+// Attachments carry vector art (the format of docs/content.md, "Vector art"), inline or by resource
+// path; inline art is parsed once at load and shared by every character using the rig. The rig itself
+// never draws (SkeletonDrawer does). Read from JSON ("Rigs" in docs/content.md); damaged data gives an
+// error text and no rig.
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/art/art.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -34,8 +36,9 @@ struct RigSlot {
 
 struct RigAttachment {
     std::string name;
-    std::string art;       // a vector-art resource path, or "" when the shape is inline
-    nlohmann::json shape;  // inline vector art (null when art names a resource)
+    std::string art;                    // a vector-art resource path, or "" when the shape is inline
+    nlohmann::json shape;               // inline vector art (null when art names a resource)
+    std::shared_ptr<const Art> vector;  // shape, parsed at load (nullptr without one)
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;  // placement on the bone
 };
 
@@ -100,6 +103,9 @@ class RigData {
     static std::shared_ptr<RigData> Load(std::string_view pathOrUrl);
     // Lets Resources::Get<RigData>("Rigs/Taxi") read "<data>/rigs/Taxi.json".
     static void InstallLoader();
+    // Resources::Get<RigData>(path) with the loader installed (resets forget loaders); nullptr and an
+    // error logged when the file is missing or damaged.
+    static std::shared_ptr<RigData> FromResource(const std::string& path);
 
     int FindBone(std::string_view n) const;
     int FindSlot(std::string_view n) const;

@@ -21,10 +21,4 @@ struct CardInfo {
     std::string secondVehicleTemplateName;
 };
 
-// The 16 vehicles in their fixed index order.
-inline constexpr const char* kVehicleNames[16] = {"Taxi",        "Jeep",           "Ambulance",   "Plane",
-                                                  "Trash_Truck", "Concrete_Mixer", "Road_Roller", "Car",
-                                                  "Fire_Truck",  "Helicopter",     "Tractor",     "Excavator",
-                                                  "Police_Car",  "Motorcycle",     "School_Bus",  "Train"};
-
 }  // namespace game

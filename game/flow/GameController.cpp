@@ -18,19 +18,20 @@
 
 namespace game {
 
-std::vector<CardInfo> GameController::ReorderByName(const std::vector<CardInfo>& table) {
-    std::vector<CardInfo> ordered(16);
-    for (size_t i = 0; i < 16 && i < table.size(); ++i) {
-        const auto* end = std::end(kVehicleNames);
-        const auto* it = std::find(std::begin(kVehicleNames), end, table[i].name);
-        size_t at = it == end ? 0 : static_cast<size_t>(it - std::begin(kVehicleNames));
+std::vector<CardInfo> GameController::ReorderByName(const std::vector<CardInfo>& table,
+                                                    const std::vector<std::string>& names) {
+    if (names.empty()) return table;
+    std::vector<CardInfo> ordered(names.size());
+    for (size_t i = 0; i < names.size() && i < table.size(); ++i) {
+        auto it = std::find(names.begin(), names.end(), table[i].name);
+        size_t at = it == names.end() ? 0 : static_cast<size_t>(it - names.begin());
         ordered[at] = table[i];
     }
     return ordered;
 }
 
 void GameController::OnCreate() {
-    puzzlesForAnimal = ReorderByName(puzzlesForAnimal);
+    puzzlesForAnimal = ReorderByName(puzzlesForAnimal, vehicleNames);
     InitInstance();
     TapController* tap = TapController::Instance();
     screenSize = tap ? std::fabs(tap->GetTappedPlanePos({0, 0, 0}).x) : 0.0f;

@@ -40,6 +40,9 @@ class GameController : public Singleton<GameController> {
     engine::Ref<FadePlane> fadePlane;
     int puzzleSceneID = 0;
     std::vector<CardInfo> puzzlesForAnimal;
+    // The vehicle names in their fixed index order (the content's vehicle table); the table above is put
+    // in this order at creation. Empty: the table keeps its own order.
+    std::vector<std::string> vehicleNames;
     std::string curtainTemplate;        // template path
     std::string mainMenuLevelTemplate;  // template path
 
@@ -75,8 +78,10 @@ class GameController : public Singleton<GameController> {
     void OnBackBtnPress();
     void AfterInitInstance() override;
 
-    // Reorders a table so that each entry stands at the index of its name (unknown names go to 0).
-    static std::vector<CardInfo> ReorderByName(const std::vector<CardInfo>& table);
+    // A table of names.size() entries in which each of the first names.size() entries of table stands at
+    // the index of its name among names (a name that is not there goes to 0). No names: table as it is.
+    static std::vector<CardInfo> ReorderByName(const std::vector<CardInfo>& table,
+                                               const std::vector<std::string>& names);
 
   protected:
     void OnCreate() override;

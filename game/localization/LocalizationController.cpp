@@ -1,10 +1,7 @@
 #include "game/localization/LocalizationController.hpp"
 
-#include "engine/crypto/utf8.hpp"
-
-#include <fstream>
-
 #include "engine/core/log.hpp"
+#include "engine/crypto/utf8.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/prefs.hpp"
@@ -174,14 +171,13 @@ std::string LocalizationController::ReadQuietly(const std::string& filePath, boo
         }
         path = *local;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto read =
+        engine::Files::Exists(path) ? engine::Files::ReadText(path, false, kMaxTableBytes + 1) : std::nullopt;
+    if (!read) {
         if (warnIfMissing) engine::Log::Warning("LocalizationController: cannot read the text table " + path);
         return {};
     }
-    std::string text(kMaxTableBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    std::string text = std::move(*read);
     if (text.size() > kMaxTableBytes) {
         size_t cut = text.rfind('\n', kMaxTableBytes);
         text.resize(cut == std::string::npos ? 0 : cut + 1);

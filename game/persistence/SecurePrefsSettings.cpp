@@ -1,9 +1,9 @@
 #include "game/persistence/SecurePrefsSettings.hpp"
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/environment.hpp"
 #include "engine/platform/files.hpp"
 
 namespace game {
@@ -98,7 +98,7 @@ SecurePrefsSettings SecurePrefsSettings::Load() {
     static constexpr const char* kEnv[] = {"VROOM_PREFS_SECRET_KEY", "VROOM_PREFS_DES_KEY",
                                            "VROOM_PREFS_DES_IV", "VROOM_PREFS_GENIV_KEY"};
     for (size_t i = 0; i < 4; ++i)
-        if (const char* v = std::getenv(kEnv[i]); v && *v) Apply(s, kNames[i], v, kEnv[i]);
+        if (auto v = engine::Environment::Get(kEnv[i])) Apply(s, kNames[i], *v, kEnv[i]);
     return s;
 }
 

@@ -363,12 +363,8 @@ void SoundController::ReloadXML(const std::string& sceneName) {
     // Refuse a huge file before anything reads it whole.
     std::string preferred = engine::Files::DataFile(base + "_" + engine::Device::systemLanguage() + ".xml");
     std::string plain = engine::Files::DataFile(base + ".xml");
-    std::error_code ec;
-    auto size = [&ec](const std::string& p) -> uintmax_t {
-        uintmax_t n = std::filesystem::file_size(p, ec);
-        return ec ? 0 : n;
-    };
-    uintmax_t chosen = size(preferred);
+    auto size = [](const std::string& p) -> uint64_t { return engine::Files::Size(p).value_or(0); };
+    uint64_t chosen = size(preferred);
     std::string chosenName = base + "_" + engine::Device::systemLanguage() + ".xml";
     if (chosen == 0) {
         chosen = size(plain);

@@ -13,24 +13,13 @@ namespace game {
 
 namespace {
 constexpr float kMusicOn = -8, kSoundOn = 0, kOff = -128;
-
-struct LanguageSpot {
-    const char* name;
-    float x, y;
-};
-constexpr LanguageSpot kLanguageSpots[] = {
-    {"Spanish", -280, -382}, {"English", -85, -382}, {"Russian", 95, -382},    {"German", 280, -382},
-    {"Italian", -280, -490}, {"France", -85, -490},  {"Portuguese", 95, -490}, {"Polish", 280, -490},
-};
 }  // namespace
 
-bool OptionPopUp::LanguagePlace(const std::string& language, engine::Vec2& out) {
-    for (const LanguageSpot& s : kLanguageSpots)
-        if (language == s.name) {
-            out = {s.x, s.y};
-            return true;
-        }
-    return false;
+const OptionPopUp::LanguageButton* OptionPopUp::FindLanguageButton(const std::string& language) const {
+    if (language.empty()) return nullptr;
+    for (const LanguageButton& b : languageButtons)
+        if (language == b.language || language == b.systemName) return &b;
+    return nullptr;
 }
 
 void OptionPopUp::OnActivate() {
@@ -89,9 +78,10 @@ void OptionPopUp::PickArrowPress2(const std::string& language) {
     LocalizationController* loc = LocalizationController::Instance();
     if (loc) loc->overrideLang = language;
     engine::Prefs::SetString(LocalizationController::kOverrideLangKey, language);
-    engine::Vec2 place;
-    if (engine::UiRect* r = arrowPickBack2.get(); r && LanguagePlace(language, place))
-        r->anchoredPosition = place;
+    // A French system reports "French": the same language as the panel's "France".
+    if (const LanguageButton* b = FindLanguageButton(language))
+        if (engine::UiRect* r = arrowPickBack2.get(); r && b->button)
+            r->anchoredPosition = b->button->anchoredPosition;
     if (loc) loc->UpdateLanguage();
     for (engine::Transform* child : transform().children())
         if (LocalTextWrap* w = child->gameObject().GetComponent<LocalTextWrap>()) w->UpdateLocals();

@@ -1,10 +1,12 @@
 // The grown-ups' settings panel "OptionPopUp": music, sounds, idle auto-play and pause-lock switches
-// (each a button whose picture is its state), three back-arrow styles, eight languages and the privacy
-// policy. Switches store at once; the player record is saved whenever the panel closes.
+// (each a button whose picture is its state), three back-arrow styles, the languages (laid out by the
+// content) and the privacy policy. Switches store at once; the player record is saved whenever the panel
+// closes.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -28,6 +30,13 @@ class OptionPopUp : public PopUp {
     std::shared_ptr<engine::Sprite> offSprite;
     engine::Ref<engine::UiRect> arrowPickBack;   // highlight behind the chosen arrow style
     engine::Ref<engine::UiRect> arrowPickBack2;  // highlight behind the chosen language
+    // The language buttons as the content lays them out: the highlight moves onto the chosen one.
+    struct LanguageButton {
+        std::string language;    // the name the panel stores ("France")
+        std::string systemName;  // the name a system reports for it, when that differs ("French")
+        engine::Ref<engine::UiRect> button;
+    };
+    std::vector<LanguageButton> languageButtons;
     // Opened in the system's browser; only http and https addresses are ever opened.
     std::string privacyPolicyUrl = kDefaultPrivacyPolicyUrl;
 
@@ -40,8 +49,9 @@ class OptionPopUp : public PopUp {
     void OnPrivacyPolicy();
     void OnOptionClose() { Close(); }
 
-    // Anchored place of a language's highlight; false for a name the panel does not offer.
-    static bool LanguagePlace(const std::string& language, engine::Vec2& out);
+    // The button of a language, by the name the panel stores or the one a system reports; nullptr for a
+    // language the panel does not offer.
+    const LanguageButton* FindLanguageButton(const std::string& language) const;
 
   protected:
     void OnActivate() override;

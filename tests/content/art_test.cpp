@@ -146,7 +146,7 @@ TEST_F(ArtTest, RasterIsRepeatableAndSurvivesBadSizes) {
         EXPECT_LE(t->height(), 4096);
     }
     auto target = engine::Texture::CreateTarget(8, 8);
-    content::DrawArtInto(*target, Square(Color::White()), 0, 0, 8, 8);  // no pixels: nothing to do
+    content::DrawArtInto(*target, Square(Color::White()), {.w = 8, .h = 8});  // no pixels: nothing to do
 }
 
 TEST_F(ArtTest, CardTexturesHaveTheirSizeAndAPicture) {

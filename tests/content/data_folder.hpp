@@ -14,20 +14,30 @@
 #include <utility>
 #include <vector>
 
+#include "content/tables/Languages.hpp"
+#include "content/tables/Vehicles.hpp"
+
 namespace content_test {
 
 namespace fs = std::filesystem;
 
 inline const fs::path kData = VROOM_DATA_DIR;
 
-inline const std::vector<std::string> kVehicles = {
-    "Taxi",        "Jeep",       "Ambulance",  "Plane",      "Trash_Truck", "Concrete_Mixer",
-    "Road_Roller", "Car",        "Fire_Truck", "Helicopter", "Tractor",     "Excavator",
-    "Police_Car",  "Motorcycle", "School_Bus", "Train"};
+// The vehicle names of the vehicle table.
+inline const std::vector<std::string> kVehicles = [] {
+    std::vector<std::string> out;
+    for (const content::VehicleRow& v : content::kVehicles) out.emplace_back(v.name);
+    return out;
+}();
 
-// The options' eight names plus the system name "French".
-inline const std::vector<std::string> kLanguages = {"Spanish", "English",    "Russian", "German", "Italian",
-                                                    "France",  "Portuguese", "Polish",  "French"};
+// Every name a language table is read under: the game's names and the system names that differ.
+inline const std::vector<std::string> kLanguages = [] {
+    std::vector<std::string> out;
+    for (const content::LanguageRow& l : content::kLanguages) out.emplace_back(l.name);
+    for (const content::LanguageRow& l : content::kLanguages)
+        if (*l.systemName) out.emplace_back(l.systemName);
+    return out;
+}();
 
 inline std::optional<std::string> ReadFile(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);

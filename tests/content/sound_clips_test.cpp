@@ -3,8 +3,10 @@
 // well-formed and names only clips that exist.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
+#include "content/sounds/sound_paths.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "tests/content/data_folder.hpp"
 
@@ -25,14 +27,16 @@ void ExpectPlayable(const fs::path& p) {
 }
 
 TEST(SoundClips, ClipsTheGameAsksForArePlayable) {
-    std::vector<std::string> paths = {"Sounds/FX/click",
-                                      "Sounds/FX/tap",
-                                      "Sounds/FX/banner1",
-                                      "Sounds/FX/banner2",
+    // The paths the scene recipes use, the pops the particle system loads, and the catalogue's sirens.
+    std::vector<std::string> paths = {content::sounds::kClick,
+                                      content::sounds::kTap,
+                                      content::sounds::kMenuMusic,
                                       "Sounds/Fire_Truck/Action_Fart/fire-car-sirene",
                                       "Sounds/Ambulance/Action_Fart/ambulance_action",
-                                      "Sounds/Police_Car/Action_Fart/police-car-sirene",
-                                      "Sounds/Music/MainMenu"};
+                                      "Sounds/Police_Car/Action_Fart/police-car-sirene"};
+    paths.insert(paths.end(), std::begin(content::sounds::kBannerOpen),
+                 std::end(content::sounds::kBannerOpen));
+    paths.insert(paths.end(), std::begin(content::sounds::kPlayMusic), std::end(content::sounds::kPlayMusic));
     for (int i = 1; i <= 5; ++i) paths.push_back("Sounds/FX/pops" + std::to_string(i));
     for (const std::string& p : paths) ExpectPlayable(Clip(p));
 }

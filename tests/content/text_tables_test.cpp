@@ -44,6 +44,8 @@ TEST(TextTables, EveryTableIsCompleteUtf8) {
             }
             EXPECT_FALSE(it->second.empty()) << v << "_name";
         }
+        for (const content::LanguageRow& l : content::kLanguages)
+            EXPECT_TRUE(table.count(l.key)) << "no key " << l.key << " for the " << l.name << " button";
         auto quit = table.find("POPUP_QUIT_GAME_CONFIRM");
         if (quit == table.end())
             ADD_FAILURE() << "no key POPUP_QUIT_GAME_CONFIRM";

@@ -1,104 +1,106 @@
 // Interface sounds: short, soft and rounded, so repeated taps never grate.
-#include <string>
+#include <algorithm>
 
 #include "content/tools/soundgen/soundgen.hpp"
 
 namespace soundgen {
 
-void MakeInterfaceSounds(Output& out) {
-    {  // A wooden click: two damped partials.
-        Samples s = Silence(0.08);
-        Add(s,
-            Note{.length = 0.08, .f0 = 1760, .amp = 0.6, .attack = 0.001, .decay = 0.008, .release = 0.01});
-        Add(s, Note{.length = 0.08, .f0 = 880, .amp = 0.5, .attack = 0.001, .decay = 0.018, .release = 0.01});
-        out.Put("Sounds/FX/click", std::move(s), 0.45f);
-    }
-    {  // A tap: a little "tock" that drops in pitch.
-        Samples s = Silence(0.14);
-        Add(s, Note{.length = 0.14,
-                    .f0 = 980,
-                    .f1 = 520,
-                    .glide = 0.05,
-                    .amp = 0.6,
-                    .attack = 0.002,
-                    .decay = 0.03,
-                    .release = 0.03});
-        Add(s, Note{.length = 0.06,
-                    .f0 = 1960,
-                    .f1 = 1040,
-                    .glide = 0.05,
-                    .amp = 0.12,
-                    .attack = 0.001,
-                    .decay = 0.012});
-        out.Put("Sounds/FX/tap", std::move(s), 0.45f);
-    }
-    // Bubble pops: a quick upward sweep, each a different pitch so consecutive pops differ.
-    const double popBase[5] = {380, 450, 530, 620, 730};
-    for (int i = 0; i < 5; ++i) {
-        Samples s = Silence(0.16);
-        Add(s, Note{.length = 0.16,
-                    .f0 = popBase[i],
-                    .f1 = popBase[i] * 2.3,
-                    .glide = 0.045,
-                    .amp = 0.7,
-                    .attack = 0.002,
-                    .decay = 0.035,
-                    .release = 0.04});
-        Add(s, Noise{.length = 0.02,
-                     .amp = 0.15,
-                     .attack = 0.001,
-                     .release = 0.015,
-                     .lowpassHz = 3000,
-                     .highpassHz = 600,
-                     .seed = 11u + static_cast<uint32_t>(i)});
-        out.Put("Sounds/FX/pops" + std::to_string(i + 1), std::move(s), 0.5f);
-    }
-    {  // Banner opening: a rising major arpeggio of soft bells.
-        Samples s = Silence(0.7);
-        const double notes[3] = {1046.5, 1318.5, 1568.0};
-        for (int i = 0; i < 3; ++i) {
-            Add(s, Note{.start = 0.07 * i,
-                        .length = 0.5,
-                        .f0 = notes[i],
-                        .amp = 0.4,
-                        .attack = 0.003,
-                        .decay = 0.16,
-                        .release = 0.1});
-            Add(s, Note{.start = 0.07 * i,
-                        .length = 0.2,
-                        .f0 = notes[i] * 2.76,
-                        .amp = 0.06,
-                        .attack = 0.002,
-                        .decay = 0.04});
-        }
-        out.Put("Sounds/FX/banner1", std::move(s), 0.4f);
-    }
-    {  // Banner opening: a soft swish up that lands on a chime.
-        Samples s = Silence(0.75);
-        Add(s, Noise{.length = 0.35,
-                     .amp = 0.5,
-                     .attack = 0.2,
-                     .release = 0.12,
-                     .lowpassHz = 500,
-                     .highpassHz = 200,
-                     .lowpassEndHz = 4000,
-                     .seed = 7});
-        Add(s, Note{.start = 0.3,
-                    .length = 0.45,
-                    .f0 = 1174.7,
+Samples Click() {  // a wooden click: two damped partials
+    Samples s = Silence(0.08);
+    Add(s, Note{.length = 0.08, .f0 = 1760, .amp = 0.6, .attack = 0.001, .decay = 0.008, .release = 0.01});
+    Add(s, Note{.length = 0.08, .f0 = 880, .amp = 0.5, .attack = 0.001, .decay = 0.018, .release = 0.01});
+    return s;
+}
+
+Samples Tap() {  // a little "tock" that drops in pitch
+    Samples s = Silence(0.14);
+    Add(s, Note{.length = 0.14,
+                .f0 = 980,
+                .f1 = 520,
+                .glide = 0.05,
+                .amp = 0.6,
+                .attack = 0.002,
+                .decay = 0.03,
+                .release = 0.03});
+    Add(s, Note{.length = 0.06,
+                .f0 = 1960,
+                .f1 = 1040,
+                .glide = 0.05,
+                .amp = 0.12,
+                .attack = 0.001,
+                .decay = 0.012});
+    return s;
+}
+
+Samples Pop(int i) {
+    // A quick upward sweep, each a different pitch so consecutive pops differ.
+    static constexpr double popBase[5] = {380, 450, 530, 620, 730};
+    i = std::clamp(i, 0, 4);
+    Samples s = Silence(0.16);
+    Add(s, Note{.length = 0.16,
+                .f0 = popBase[i],
+                .f1 = popBase[i] * 2.3,
+                .glide = 0.045,
+                .amp = 0.7,
+                .attack = 0.002,
+                .decay = 0.035,
+                .release = 0.04});
+    Add(s, Noise{.length = 0.02,
+                 .amp = 0.15,
+                 .attack = 0.001,
+                 .release = 0.015,
+                 .lowpassHz = 3000,
+                 .highpassHz = 600,
+                 .seed = 11u + static_cast<uint32_t>(i)});
+    return s;
+}
+
+Samples BannerBells() {  // a rising major arpeggio of soft bells
+    Samples s = Silence(0.7);
+    const double notes[3] = {1046.5, 1318.5, 1568.0};
+    for (int i = 0; i < 3; ++i) {
+        Add(s, Note{.start = 0.07 * i,
+                    .length = 0.5,
+                    .f0 = notes[i],
                     .amp = 0.4,
                     .attack = 0.003,
-                    .decay = 0.15,
+                    .decay = 0.16,
                     .release = 0.1});
-        Add(s, Note{.start = 0.3,
-                    .length = 0.45,
-                    .f0 = 1760.0,
-                    .amp = 0.2,
-                    .attack = 0.003,
-                    .decay = 0.12,
-                    .release = 0.1});
-        out.Put("Sounds/FX/banner2", std::move(s), 0.4f);
+        Add(s, Note{.start = 0.07 * i,
+                    .length = 0.2,
+                    .f0 = notes[i] * 2.76,
+                    .amp = 0.06,
+                    .attack = 0.002,
+                    .decay = 0.04});
     }
+    return s;
+}
+
+Samples BannerSwish() {  // a soft swish up that lands on a chime
+    Samples s = Silence(0.75);
+    Add(s, Noise{.length = 0.35,
+                 .amp = 0.5,
+                 .attack = 0.2,
+                 .release = 0.12,
+                 .lowpassHz = 500,
+                 .highpassHz = 200,
+                 .lowpassEndHz = 4000,
+                 .seed = 7});
+    Add(s, Note{.start = 0.3,
+                .length = 0.45,
+                .f0 = 1174.7,
+                .amp = 0.4,
+                .attack = 0.003,
+                .decay = 0.15,
+                .release = 0.1});
+    Add(s, Note{.start = 0.3,
+                .length = 0.45,
+                .f0 = 1760.0,
+                .amp = 0.2,
+                .attack = 0.003,
+                .decay = 0.12,
+                .release = 0.1});
+    return s;
 }
 
 }  // namespace soundgen

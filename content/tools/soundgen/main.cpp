@@ -1,7 +1,6 @@
-// soundgen: writes every generated sound of the game into a data folder.
+// soundgen: writes every clip of the clip table (clips.cpp) into a data folder.
 //   soundgen <data folder>
 // Output is the same on every run; the exit status is non-zero when any clip could not be made.
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -10,6 +9,7 @@
 namespace soundgen {
 
 void Output::Put(const std::string& resourcePath, Samples s, float peak, bool loop) {
+    if (s.empty()) return Fail(resourcePath + " came out empty");
     Normalise(s, peak);
     if (!loop) FadeEdges(s, 0.003, 0.003);
     if (WriteWav(root_ + "/" + resourcePath + ".wav", s))
@@ -31,9 +31,27 @@ int main(int argc, char** argv) {
         return 2;
     }
     soundgen::Output out(argv[1]);
-    soundgen::MakeInterfaceSounds(out);
-    soundgen::MakeVehicleSounds(out);
-    soundgen::MakeMusic(out);
+    const std::string kVehicleMark = "<vehicle>";
+    for (int i = 0; i < soundgen::kClipCount; ++i) {
+        const soundgen::Clip& clip = soundgen::kClips[i];
+        const std::string path = clip.path;
+        const size_t mark = path.find(kVehicleMark);
+        if (mark == std::string::npos) {
+            if (clip.make)
+                out.Put(path, clip.make(), clip.peak, clip.loop);
+            else
+                out.Fail(path + " has no maker");
+            continue;
+        }
+        for (const content::VehicleRow& v : content::kVehicles) {
+            std::string one = path;
+            one.replace(mark, kVehicleMark.size(), v.name);
+            if (clip.makeFor)
+                out.Put(one, clip.makeFor(v), clip.peak, clip.loop);
+            else
+                out.Fail(one + " has no per-vehicle maker");
+        }
+    }
     std::printf("soundgen: %d clips written to %s\n", out.written(), argv[1]);
     return out.failed() == 0 ? 0 : 1;
 }

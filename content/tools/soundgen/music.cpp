@@ -2,7 +2,10 @@
 // buffer exactly one loop long, so a note still ringing at the end continues at the start and the loop
 // has no seam. Play-scene tracks are named "In-game…" (the sound service plays those at full volume and
 // every other track at 0.1, so the menu track is mastered louder).
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,7 +17,6 @@ namespace soundgen {
 namespace {
 
 struct Track {
-    const char* path;
     int tonic;  // MIDI note of the melody's degree 1
     double bpm;
     int chords[8];       // scale degree of each bar's triad
@@ -23,23 +25,20 @@ struct Track {
     Wave lead;
     double leadDecay;  // seconds; short is a mallet, long a flute
     bool drums;
-    float peak;
 };
 
-const Track kTracks[] = {
-    {"Sounds/Music/MainMenu",
-     72,
-     96,
-     {1, 5, 6, 4, 1, 4, 5, 1},
-     "3 - 5 - 1' - 5 - | 4 - 2 - 7, - 2 - | 3 - 1 - 6, - 1 - | 4 - 6 - 1' - - - |"
-     "5 - 3 - 5 6 5 3 | 4 - 6 - 4 - 1 - | 2 - 5 - 7 - 5 - | 1 - 3 - 1 - - - |",
-     "R - - - F - - -",
-     Wave::Sine,
-     0.5,
-     false,
-     0.85f},
-    {"Sounds/Music/In-game1",
-     67,
+const Track kMenuTrack = {72,
+                          96,
+                          {1, 5, 6, 4, 1, 4, 5, 1},
+                          "3 - 5 - 1' - 5 - | 4 - 2 - 7, - 2 - | 3 - 1 - 6, - 1 - | 4 - 6 - 1' - - - |"
+                          "5 - 3 - 5 6 5 3 | 4 - 6 - 4 - 1 - | 2 - 5 - 7 - 5 - | 1 - 3 - 1 - - - |",
+                          "R - - - F - - -",
+                          Wave::Sine,
+                          0.5,
+                          false};
+
+const Track kPlayTracks[] = {
+    {67,
      120,
      {1, 5, 6, 4, 1, 4, 5, 1},
      "1 1 3 - 5 - 3 - | 2 2 5, - 7, - 2 - | 3 3 6 - 5 - 3 - | 4 - 6 - 1' - 6 - |"
@@ -47,10 +46,8 @@ const Track kTracks[] = {
      "R - . R F - . F",
      Wave::Sine,
      0.28,
-     true,
-     0.32f},
-    {"Sounds/Music/In-game2",
-     65,
+     true},
+    {65,
      112,
      {1, 6, 4, 5, 1, 6, 4, 5},
      "5 . 5 . 6 5 3 - | 6 . 6 . 1' 6 3 - | 4 . 4 . 6 4 2 - | 5 - 7, - 2 - 5 - |"
@@ -58,10 +55,8 @@ const Track kTracks[] = {
      "R - F - O - F -",
      Wave::Triangle,
      0.9,
-     true,
-     0.32f},
-    {"Sounds/Music/In-game3",
-     62,
+     true},
+    {62,
      126,
      {1, 4, 1, 5, 1, 4, 5, 1},
      "1 3 5 3 1 3 5 - | 4 6 1' 6 4 6 1' - | 5 3 1 3 5 - 3 - | 2 7, 5, 7, 2 - 5 - |"
@@ -69,8 +64,7 @@ const Track kTracks[] = {
      "R . F . R . F .",
      Wave::Organ,
      0.35,
-     true,
-     0.32f},
+     true},
 };
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
@@ -142,7 +136,7 @@ bool Render(const Track& t, Samples& s, std::string& why) {
         while (in >> tok) bass.push_back(tok[0]);
     }
     if (!Parse(t.melody, melody) || melody.size() != 64 || bass.size() != 8) {
-        why = std::string(t.path) + ": melody must be 64 eighths and bass 8";
+        why = "melody must be 64 eighths and bass 8";
         return false;
     }
     const double eighth = 30.0 / t.bpm, bar = 8 * eighth;
@@ -234,18 +228,23 @@ bool Render(const Track& t, Samples& s, std::string& why) {
     return true;
 }
 
+// An empty clip when the track's score is faulty (the caller reports it).
+Samples Render(const Track& t) {
+    Samples s;
+    std::string why;
+    if (Render(t, s, why)) return s;
+    std::fprintf(stderr, "soundgen: a tune cannot be played: %s\n", why.c_str());
+    return {};
+}
+
 }  // namespace
 
-void MakeMusic(Output& out) {
-    for (const Track& t : kTracks) {
-        Samples s;
-        std::string why;
-        if (!Render(t, s, why)) {
-            out.Fail(why);
-            continue;
-        }
-        out.Put(t.path, std::move(s), t.peak, true);
-    }
+Samples MenuTune() {
+    return Render(kMenuTrack);
+}
+
+Samples PlayTune(int n) {
+    return Render(kPlayTracks[std::clamp(n, 0, static_cast<int>(std::size(kPlayTracks)) - 1)]);
 }
 
 }  // namespace soundgen

@@ -1,18 +1,35 @@
-// The game's generated sounds, by family. Each family hands its clips to an Output under resource paths
-// ("Sounds/FX/pops1"); the tool's main writes them as <data folder>/<path>.wav.
+// The game's generated sounds. clips.cpp is the table of every clip the tool writes (resource path,
+// maker, loudness); the families below make the samples. The tool's main writes each clip as
+// <data folder>/<path>.wav.
 #pragma once
 
 #include <string>
 
+#include "content/tables/Vehicles.hpp"
 #include "content/tools/soundgen/synth.hpp"
 
 namespace soundgen {
+
+using Vehicle = content::VehicleRow;
+
+struct Clip {
+    // Resource path ("Sounds/FX/click"). "<vehicle>" in it makes one clip per row of the vehicle table.
+    const char* path = "";
+    Samples (*make)() = nullptr;                   // a single clip
+    Samples (*makeFor)(const Vehicle&) = nullptr;  // a clip per vehicle
+    float peak = 0.45f;                            // peak-normalised to this
+    bool loop = false;                             // loops keep their ends whole, so the seam stays seamless
+};
+
+// Every clip the tool writes; the build reads its list of outputs from the quoted paths (tables.cmake).
+extern const Clip kClips[];
+extern const int kClipCount;
 
 class Output {
   public:
     explicit Output(std::string root) : root_(std::move(root)) {}
     // Peak-normalises the clip to peak and writes it. One-shot clips get 3 ms edge fades against clicks;
-    // loops are left whole so their seam stays seamless. Failures are counted for the caller.
+    // loops are left whole. An empty clip or a failed write is counted for the caller.
     void Put(const std::string& resourcePath, Samples s, float peak, bool loop = false);
     void Fail(const std::string& why);
     int written() const { return written_; }
@@ -23,8 +40,26 @@ class Output {
     int written_ = 0, failed_ = 0;
 };
 
-void MakeInterfaceSounds(Output& out);  // click, tap, pops, banner openings
-void MakeVehicleSounds(Output& out);    // sirens and every vehicle's action clips
-void MakeMusic(Output& out);            // looping menu and play-scene tracks
+// Interface sounds (fx.cpp).
+Samples Click();
+Samples Tap();
+Samples Pop(int pitch);  // 0..4, low to high
+Samples BannerBells();
+Samples BannerSwish();
+
+// Vehicle sounds (vehicles.cpp): the sirens, then each vehicle's Action_Fart and Action_Jump clips.
+Samples FireSiren();
+Samples AmbulanceSiren();
+Samples PoliceSiren();
+Samples Signature(const Vehicle& v);  // horn, whistle, fly-by or rotor
+Samples Engine(const Vehicle& v);     // engine rev (or chuffs)
+Samples Toot(const Vehicle& v);       // cartoon toot
+Samples Boing(const Vehicle& v);
+Samples Bounces(const Vehicle& v);
+Samples Whee(const Vehicle& v);  // slide-whistle with a landing chime
+
+// Looping music (music.cpp); empty when a score is faulty.
+Samples MenuTune();
+Samples PlayTune(int n);  // 0..2
 
 }  // namespace soundgen

@@ -1,6 +1,6 @@
 // Vehicle sounds: the three emergency sirens and, for every vehicle, three clips for each of its two
-// action folders ("Sounds/<name>/Action_Fart/Action_Fart01" …, "/Action_Jump/Action_Jump01" …).
-// Pitches follow the vehicle's size: big trucks are low, the motorcycle is high.
+// action folders (clips.cpp places them). Pitches come from the vehicle table: big trucks are low, the
+// motorcycle is high.
 #include <algorithm>
 #include <string>
 
@@ -10,34 +10,7 @@ namespace soundgen {
 
 namespace {
 
-enum class Kind { Car, Truck, Emergency, Motorcycle, Plane, Helicopter, Train };
-
-struct Vehicle {
-    const char* name;
-    Kind kind;
-    double horn;    // Hz, the horn's lower note
-    double engine;  // Hz, the engine's idle pitch (kept above ~80 Hz: phone speakers drop what is lower)
-};
-
-// In the game's vehicle order.
-const Vehicle kVehicles[16] = {
-    {"Taxi", Kind::Car, 440, 160},
-    {"Jeep", Kind::Car, 370, 140},
-    {"Ambulance", Kind::Emergency, 523, 150},
-    {"Plane", Kind::Plane, 494, 180},
-    {"Trash_Truck", Kind::Truck, 262, 100},
-    {"Concrete_Mixer", Kind::Truck, 247, 96},
-    {"Road_Roller", Kind::Truck, 220, 84},
-    {"Car", Kind::Car, 466, 170},
-    {"Fire_Truck", Kind::Emergency, 294, 110},
-    {"Helicopter", Kind::Helicopter, 392, 120},
-    {"Tractor", Kind::Truck, 277, 80},
-    {"Excavator", Kind::Truck, 233, 90},
-    {"Police_Car", Kind::Emergency, 554, 164},
-    {"Motorcycle", Kind::Motorcycle, 587, 220},
-    {"School_Bus", Kind::Truck, 311, 110},
-    {"Train", Kind::Train, 349, 90},
-};
+using Kind = content::VehicleVoice;
 
 // A siren tone: a soft organ voice that glides gently between its pitches.
 void SirenTone(Samples& s, double start, double length, double f0, double f1, double glide) {
@@ -53,6 +26,8 @@ void SirenTone(Samples& s, double start, double length, double f0, double f1, do
                 .vibratoHz = 5.5,
                 .vibratoSemitones = 0.08});
 }
+
+}  // namespace
 
 Samples FireSiren() {  // hi-lo, a fourth apart
     Samples s = Silence(2.5);
@@ -87,14 +62,14 @@ Samples PoliceSiren() {  // a slow wail up and down, twice
 // Action_Fart01: the vehicle's signature toot.
 Samples Signature(const Vehicle& v) {
     Samples s = Silence(0.2);
-    switch (v.kind) {
+    switch (v.voice) {
         case Kind::Car:
         case Kind::Motorcycle:
             for (int i = 0; i < 2; ++i) {  // beep-beep
                 for (double r : {1.0, 1.26})
                     Add(s, Note{.start = 0.22 * i,
                                 .length = 0.16,
-                                .f0 = v.horn * r,
+                                .f0 = v.hornHz * r,
                                 .wave = Wave::Soft,
                                 .amp = 0.35,
                                 .attack = 0.01,
@@ -107,7 +82,7 @@ Samples Signature(const Vehicle& v) {
                 for (double r : {1.0, 1.19, 1.5})
                     Add(s, Note{.start = 0.26 * i,
                                 .length = len,
-                                .f0 = v.horn * r,
+                                .f0 = v.hornHz * r,
                                 .wave = Wave::Soft,
                                 .amp = 0.25,
                                 .attack = 0.015,
@@ -115,8 +90,8 @@ Samples Signature(const Vehicle& v) {
             }
             break;
         case Kind::Emergency:  // a short whoop
-            SirenTone(s, 0, 0.35, v.horn, v.horn * 1.5, 0.2);
-            SirenTone(s, 0.35, 0.3, v.horn * 1.5, v.horn, 0.3);
+            SirenTone(s, 0, 0.35, v.hornHz, v.hornHz * 1.5, 0.2);
+            SirenTone(s, 0.35, 0.3, v.hornHz * 1.5, v.hornHz, 0.3);
             break;
         case Kind::Plane:  // a fly-by: a humming drone gliding down over rushing air
             Add(s, Noise{.length = 1.3,
@@ -128,8 +103,8 @@ Samples Signature(const Vehicle& v) {
                          .lowpassEndHz = 1800,
                          .seed = 21});
             Add(s, Note{.length = 1.3,
-                        .f0 = v.engine * 1.5,
-                        .f1 = v.engine * 1.1,
+                        .f0 = v.engineHz * 1.5,
+                        .f1 = v.engineHz * 1.1,
                         .wave = Wave::Reed,
                         .amp = 0.3,
                         .attack = 0.4,
@@ -146,7 +121,7 @@ Samples Signature(const Vehicle& v) {
                          .tremoloDepth = 0.9,
                          .seed = 31});
             Add(s, Note{.length = 1.3,
-                        .f0 = v.engine,
+                        .f0 = v.engineHz,
                         .wave = Wave::Reed,
                         .amp = 0.2,
                         .attack = 0.2,
@@ -160,7 +135,7 @@ Samples Signature(const Vehicle& v) {
                 for (double r : {1.0, 1.25, 1.5})
                     Add(s, Note{.start = 0.38 * i,
                                 .length = len,
-                                .f0 = v.horn * 2 * r,
+                                .f0 = v.hornHz * 2 * r,
                                 .wave = Wave::Organ,
                                 .amp = 0.2,
                                 .attack = 0.03,
@@ -184,7 +159,7 @@ Samples Signature(const Vehicle& v) {
 // Action_Fart02: the engine revs up.
 Samples Engine(const Vehicle& v) {
     Samples s = Silence(0.2);
-    if (v.kind == Kind::Train) {  // chuff-chuff, speeding up
+    if (v.voice == Kind::Train) {  // chuff-chuff, speeding up
         double t = 0;
         for (int i = 0; i < 6; ++i) {
             Add(s, Noise{.start = t,
@@ -201,10 +176,10 @@ Samples Engine(const Vehicle& v) {
         LowPass(s, 2000);
         return s;
     }
-    const double putt = v.kind == Kind::Truck ? 9 : v.kind == Kind::Motorcycle ? 18 : 13;
+    const double putt = v.voice == Kind::Truck ? 9 : v.voice == Kind::Motorcycle ? 18 : 13;
     Add(s, Note{.length = 1.0,
-                .f0 = v.engine,
-                .f1 = v.engine * 1.9,
+                .f0 = v.engineHz,
+                .f1 = v.engineHz * 1.9,
                 .glide = 0.55,
                 .wave = Wave::Reed,
                 .amp = 0.5,
@@ -213,8 +188,8 @@ Samples Engine(const Vehicle& v) {
                 .tremoloHz = putt,
                 .tremoloDepth = 0.45});
     Add(s, Note{.length = 1.0,
-                .f0 = v.engine * 2,
-                .f1 = v.engine * 3.8,
+                .f0 = v.engineHz * 2,
+                .f1 = v.engineHz * 3.8,
                 .glide = 0.55,
                 .wave = Wave::Sine,
                 .amp = 0.12,
@@ -227,7 +202,7 @@ Samples Engine(const Vehicle& v) {
 // Action_Fart03: a cheeky cartoon toot with a bubble at the end.
 Samples Toot(const Vehicle& v) {
     Samples s = Silence(0.2);
-    const double f = std::clamp(v.horn / 2.2, 110.0, 240.0);
+    const double f = std::clamp(v.hornHz / 2.2, 110.0, 240.0);
     Add(s, Note{.length = 0.45,
                 .f0 = f * 1.2,
                 .f1 = f * 0.85,
@@ -253,9 +228,11 @@ Samples Toot(const Vehicle& v) {
     return s;
 }
 
+namespace {
 double JumpPitch(const Vehicle& v) {
-    return std::clamp(v.horn * 1.1, 320.0, 620.0);
+    return std::clamp(v.hornHz * 1.1, 320.0, 620.0);
 }
+}  // namespace
 
 Samples Boing(const Vehicle& v) {
     Samples s = Silence(0.2);
@@ -323,24 +300,6 @@ Samples Whee(const Vehicle& v) {
                     .decay = 0.1,
                     .release = 0.06});
     return s;
-}
-
-}  // namespace
-
-void MakeVehicleSounds(Output& out) {
-    out.Put("Sounds/Fire_Truck/Action_Fart/fire-car-sirene", FireSiren(), 0.4f);
-    out.Put("Sounds/Ambulance/Action_Fart/ambulance_action", AmbulanceSiren(), 0.4f);
-    out.Put("Sounds/Police_Car/Action_Fart/police-car-sirene", PoliceSiren(), 0.4f);
-    for (const Vehicle& v : kVehicles) {
-        const std::string fart = std::string("Sounds/") + v.name + "/Action_Fart/Action_Fart";
-        const std::string jump = std::string("Sounds/") + v.name + "/Action_Jump/Action_Jump";
-        out.Put(fart + "01", Signature(v), 0.45f);
-        out.Put(fart + "02", Engine(v), 0.45f);
-        out.Put(fart + "03", Toot(v), 0.45f);
-        out.Put(jump + "01", Boing(v), 0.45f);
-        out.Put(jump + "02", Bounces(v), 0.45f);
-        out.Put(jump + "03", Whee(v), 0.45f);
-    }
 }
 
 }  // namespace soundgen

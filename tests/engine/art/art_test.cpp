@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
@@ -140,4 +141,49 @@ TEST(Art, OverlappingShapesAllDraw) {
     art.Box(lo, size);
     EXPECT_NEAR(lo.y + size.y, 95, 0.5);
     EXPECT_NEAR(MeshArea(*art.mesh()), kPi * 3600 + kPi * 5625 + (230 * 70 - (4 - kPi) * 35 * 35), 400);
+}
+
+TEST(Art, WrittenAsJsonItReadsBackAsTheSamePicture) {
+    Art art;
+    art.origin = {-10, -20};
+    art.size = {300, 200};
+    art.pivot = {0.25f, 0.75f};
+    art.Add(
+        ArtShape::RoundedRect(0, 0, 120, 60, 12).Fill(Color::FromHex("#ff4d5a")).Stroke(Color::Black(), 6));
+    art.Add(ArtShape::Circle({200, 50}, 33.333f).Fill(Color(0, 0, 1, 0.5f)));
+    ArtPath open;
+    open.MoveTo({0, 150}).QuadTo({50, 190}, {100, 150});
+    art.Add(ArtShape::Path(open).Stroke(Color::FromHex("#3a86ff"), 8));  // an outline only, left open
+    ArtPath two;
+    two.MoveTo({150, 100}).LineTo({180, 100}).LineTo({165, 130}).Close();
+    two.MoveTo({200, 100}).LineTo({230, 100}).LineTo({215, 130}).Close();
+    art.Add(ArtShape::Path(two).Fill(Color::White()));
+
+    std::string error;
+    auto back = Art::FromJson(art.ToJson(), error);
+    ASSERT_NE(back, nullptr) << error;
+    EXPECT_EQ(back->origin, art.origin);
+    EXPECT_EQ(back->size, art.size);
+    EXPECT_EQ(back->pivot, art.pivot);
+    ASSERT_EQ(back->shapes.size(), art.shapes.size());
+    for (size_t i = 0; i < art.shapes.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ArtShape &a = art.shapes[i], &b = back->shapes[i];
+        ASSERT_EQ(b.contours.size(), a.contours.size());
+        for (size_t c = 0; c < a.contours.size(); ++c) {
+            EXPECT_EQ(b.contours[c].closed, a.contours[c].closed);
+            ASSERT_EQ(b.contours[c].points.size(), a.contours[c].points.size());
+            for (size_t p = 0; p < a.contours[c].points.size(); ++p) {
+                EXPECT_NEAR(b.contours[c].points[p].x, a.contours[c].points[p].x, 0.006f);
+                EXPECT_NEAR(b.contours[c].points[p].y, a.contours[c].points[p].y, 0.006f);
+            }
+        }
+        EXPECT_EQ(b.fill.has_value(), a.fill.has_value());
+        if (a.fill) {
+            EXPECT_NEAR(b.fill->a, a.fill->a, 1 / 255.0f);
+        }
+        EXPECT_EQ(b.stroke.has_value(), a.stroke.has_value());
+        EXPECT_NEAR(b.strokeWidth, a.strokeWidth, 1e-4f);
+    }
+    EXPECT_NEAR(MeshArea(*back->mesh()), MeshArea(*art.mesh()), 1.0f);
 }

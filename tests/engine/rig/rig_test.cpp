@@ -6,6 +6,8 @@
 #include "engine/rig/rig_data.hpp"
 #include "engine/rig/skeleton.hpp"
 #include "engine/rig/skeleton_animation.hpp"
+#include "engine/rig/skeleton_drawer.hpp"
+#include "engine/scene/resources.hpp"
 #include "tests/support/recorder.hpp"
 
 using namespace engine;
@@ -274,4 +276,70 @@ TEST_F(RigTest, ComponentStepsWithFramesAndPlacesSlotsInTheWorld) {
     Vec3 p = anim->SlotWorldMatrix(rig->FindSlot("wheel")).MultiplyPoint({0, 0, 0});
     EXPECT_NEAR(p.x, 12, 1e-4f);
     EXPECT_NEAR(p.y, 3, 1e-4f) << "body raised by 2 at the end of action";
+}
+
+// Two 100-unit squares (1 world unit at 100 art units a unit): a red one on the body bone and, by
+// resource path, a white one on the wheel bone; a hidden slot and a missing path draw nothing or the
+// placeholder.
+TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
+    auto square = std::make_shared<Art>();
+    square->Add(ArtShape::Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}).Fill(Color::White()));
+    Resources::Register<Art>("Art/square", square);
+    std::string error;
+    auto rig = RigData::Parse(R"({"name": "Squares",
+      "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1},
+                {"name": "wheel", "parent": "body", "x": 2, "scaleX": 2}],
+      "slots": [{"name": "body", "bone": "body", "attachment": "box", "color": "#ff0000"},
+                {"name": "wheel", "bone": "wheel", "attachment": "box"},
+                {"name": "hidden", "bone": "root"},
+                {"name": "lost", "bone": "root", "attachment": "box"}],
+      "skins": {"default": {"attachments": {
+        "body": {"box": {"shape": {"shapes": [{"type": "rect", "x": 0, "y": 0, "w": 100, "h": 100,
+                                                "fill": "#ffffff"}]}}},
+        "wheel": {"box": {"art": "Art/square"}},
+        "hidden": {"box": {"art": "Art/square"}},
+        "lost": {"box": {"art": "Art/nothing_here"}}}}},
+      "animations": {"fade": {"slots": {"lost": {"attachment": [{"time": 0, "name": ""}]}}}}})",
+                              error);
+    ASSERT_TRUE(rig) << error;
+    GameObject* go = GameObject::Create("Squares");
+    go->transform().SetPosition({10, 0, 0});
+    auto* anim = go->AddComponent<SkeletonAnimation>();
+    anim->SetData(rig);
+    auto* drawer = go->AddComponent<SkeletonDrawer>();
+    drawer->color = Color(1, 1, 1, 0.5f);
+    anim->Advance(0);
+
+    std::vector<DrawBatch> batches;
+    drawer->Collect(batches);
+    ASSERT_EQ(batches.size(), 1u) << "one batch for the whole character";
+    const DrawBatch& b = batches[0];
+    // Each square is centred on its pivot: body 9.5..10.5 x 0.5..1.5; the wheel doubled in x at (12, 1);
+    // the placeholder (100 units, at the root) last.
+    ASSERT_GT(b.vertices.size(), 8u);
+    auto extent = [&](size_t first) {
+        Vec3 lo = b.vertices[first].position, hi = lo;
+        for (size_t v = first; v < first + 4; ++v) {
+            lo = {std::min(lo.x, b.vertices[v].position.x), std::min(lo.y, b.vertices[v].position.y), 0};
+            hi = {std::max(hi.x, b.vertices[v].position.x), std::max(hi.y, b.vertices[v].position.y), 0};
+        }
+        return std::pair{lo, hi};
+    };
+    auto [bodyLo, bodyHi] = extent(0);
+    EXPECT_NEAR(bodyLo.x, 9.5f, 1e-4f);
+    EXPECT_NEAR(bodyHi.y, 1.5f, 1e-4f);
+    auto [wheelLo, wheelHi] = extent(4);
+    EXPECT_NEAR(wheelLo.x, 11, 1e-4f);
+    EXPECT_NEAR(wheelHi.x, 13, 1e-4f);
+    EXPECT_EQ(b.vertices[0].color, (Color{1, 0, 0, 0.5f})) << "slot colour times the drawer's";
+    EXPECT_EQ(b.vertices[4].color, (Color{1, 1, 1, 0.5f}));
+
+    // An animation that hides a slot takes its art away.
+    anim->SetAnimation("fade", true);
+    anim->Advance(0.1f);
+    batches.clear();
+    drawer->Collect(batches);
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].vertices.size(), 8u);
+    Resources::Reset(true);
 }

@@ -75,7 +75,7 @@ TEST(Pools, ReuseFirstInFirstOutAndKeepAtMostPoolSize) {
     EXPECT_TRUE(got->gameObject().activeSelf());
     EXPECT_EQ(got->transform().parent(), &holder->transform()) << "a reused copy keeps its parent";
 
-    PoolList<ItemPool, Item> list({templ}, *holder, 1, 5);
+    PoolList<ItemPool, Item> list(std::vector<Item*>{templ}, *holder, 1, 5);
     EXPECT_EQ(list.Length(), 1);
     EXPECT_EQ(list.GetPoolByObject(got->gameObject()), list.GetPool(0));
     Item other;

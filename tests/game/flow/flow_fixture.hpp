@@ -76,11 +76,12 @@ class FlowTest : public ::testing::Test {
     void TearDown() override { Resources::Reset(true); }
 
     // The controller as a boot scene would make it, with the table given in the order given.
-    GameController* MakeController(std::vector<CardInfo> table = {}) {
-        SceneManager::Register("Init", [table](Scene&) {
+    GameController* MakeController(std::vector<CardInfo> table = {}, std::vector<std::string> names = {}) {
+        SceneManager::Register("Init", [table, names](Scene&) {
             GameObject* go = GameObject::Create("GameController");
             auto* gc = go->AddComponent<GameController>();
             gc->puzzlesForAnimal = table;
+            gc->vehicleNames = names;
             gc->curtainTemplate = "Test/Curtain";
             gc->mainMenuLevelTemplate = "Test/MainMenuLevel";
             GameObject* fade = GameObject::Create("Fade", &go->transform());

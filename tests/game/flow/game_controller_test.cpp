@@ -1,3 +1,5 @@
+#include "content/tables/Vehicles.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
 
 using namespace flow_test;
@@ -7,7 +9,7 @@ std::vector<CardInfo> Shuffled() {
     std::vector<CardInfo> t;
     for (int i : {9, 3, 15, 0, 12, 6, 1, 14, 4, 11, 7, 2, 13, 8, 5, 10}) {
         CardInfo c;
-        c.name = kVehicleNames[i];
+        c.name = content::VehicleName(i);
         c.puzzles = 4 + i;
         t.push_back(c);
     }
@@ -16,11 +18,11 @@ std::vector<CardInfo> Shuffled() {
 }  // namespace
 
 TEST_F(FlowTest, TheTableIsReorderedByNameAndIndexed) {
-    GameController* gc = MakeController(Shuffled());
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     ASSERT_TRUE(gc);
     ASSERT_EQ(gc->GetAnimalCount(), 16);
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(gc->GetAnimalName(i), kVehicleNames[i]);
+        EXPECT_EQ(gc->GetAnimalName(i), content::VehicleName(i));
         EXPECT_EQ(gc->puzzlesForAnimal[static_cast<size_t>(i)].index, i);
         EXPECT_EQ(gc->GetAnimalPuzzlesCount(i), 4 + i);
     }
@@ -33,11 +35,13 @@ TEST_F(FlowTest, TheTableIsReorderedByNameAndIndexed) {
     // An unknown name lands at index 0 (here in place of the taxi, listed fourth).
     std::vector<CardInfo> odd = Shuffled();
     odd[3].name = "Spaceship";
-    EXPECT_EQ(GameController::ReorderByName(odd)[0].name, "Spaceship");
+    EXPECT_EQ(GameController::ReorderByName(odd, content::VehicleNames())[0].name, "Spaceship");
+    EXPECT_EQ(GameController::ReorderByName(odd, {})[3].name, "Spaceship")
+        << "no names: the table's own order";
 }
 
 TEST_F(FlowTest, MainMenuLoadsMakeOneLevelObjectAndIgnoreRequestsWhileItExists) {
-    GameController* gc = MakeController(Shuffled());
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     Frames(1);  // first frame: ToMainMenuLvl
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
     ASSERT_TRUE(gc->mainMenuLevel);
@@ -56,7 +60,7 @@ TEST_F(FlowTest, MainMenuLoadsMakeOneLevelObjectAndIgnoreRequestsWhileItExists) 
 }
 
 TEST_F(FlowTest, NamedLoadsDestroyTheLevelObjectAndPlayLvlClamps) {
-    GameController* gc = MakeController(Shuffled());
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     Frames(4);
     ASSERT_TRUE(gc->mainMenuLevel);
     bool loaded = false;
@@ -86,7 +90,7 @@ TEST_F(FlowTest, NamedLoadsDestroyTheLevelObjectAndPlayLvlClamps) {
 }
 
 TEST_F(FlowTest, TheGameMenuShowsTheSidePanelOnWideScreensOnly) {
-    GameController* gc = MakeController(Shuffled());
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     Frames(4);
     for (float size : {3.01f, 3.02f}) {
         if (MainMenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
@@ -99,7 +103,7 @@ TEST_F(FlowTest, TheGameMenuShowsTheSidePanelOnWideScreensOnly) {
 }
 
 TEST_F(FlowTest, TheCurtainLoadClosesFirstThenLoads) {
-    GameController* gc = MakeController(Shuffled());
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     Frames(4);
     Curtain* curtain = gc->curtain.get();
     bool loaded = false;

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "content/tables/Vehicles.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
@@ -82,9 +83,9 @@ class PlayerInfoTest : public ::testing::Test {
         auto* go = engine::GameObject::Create("Game");
         go->SetActive(false);
         auto* controller = go->AddComponent<GameController>();
-        for (const char* name : kVehicleNames) {
+        for (const content::VehicleRow& v : content::kVehicles) {
             CardInfo card;
-            card.name = name;
+            card.name = v.name;
             card.puzzles = 9;
             controller->puzzlesForAnimal.push_back(card);
         }

@@ -37,9 +37,9 @@ TEST_F(OptionsTest, TheFirstOpeningOnAnEmptyStoreShowsEverythingOnAndArrowStyleO
     EXPECT_FALSE(On(options->lockedPause));
     EXPECT_EQ(options->arrowPickBack->anchoredPosition.x, 0);
     EXPECT_EQ(PlayerInfo::Instance()->arrowBtnID(), 1);
-    Vec2 english;
-    OptionPopUp::LanguagePlace("English", english);
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition, english) << "left where the layout put it";
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition,
+              options->FindLanguageButton("English")->button->anchoredPosition)
+        << "left where the layout put it";
 }
 
 TEST_F(OptionsTest, MusicAndSoundSwitchesStoreTheirLevels) {

@@ -1,0 +1,44 @@
+// The clip table: every clip the sound generator writes, one row each. The build reads its list of
+// outputs from the rows' ".path" fields (content/tables/tables.cmake), so a row added here is generated,
+// installed and rebuilt when missing, with no other list to keep in step.
+#include <iterator>
+
+#include "content/tools/soundgen/soundgen.hpp"
+
+namespace soundgen {
+
+const Clip kClips[] = {
+    // The interface click and the tap on a scene object; the particle system's pops; the name banner's
+    // opening sounds.
+    {.path = "Sounds/FX/click", .make = Click},
+    {.path = "Sounds/FX/tap", .make = Tap},
+    {.path = "Sounds/FX/pops1", .make = [] { return Pop(0); }, .peak = 0.5f},
+    {.path = "Sounds/FX/pops2", .make = [] { return Pop(1); }, .peak = 0.5f},
+    {.path = "Sounds/FX/pops3", .make = [] { return Pop(2); }, .peak = 0.5f},
+    {.path = "Sounds/FX/pops4", .make = [] { return Pop(3); }, .peak = 0.5f},
+    {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }, .peak = 0.5f},
+    {.path = "Sounds/FX/banner1", .make = BannerBells, .peak = 0.4f},
+    {.path = "Sounds/FX/banner2", .make = BannerSwish, .peak = 0.4f},
+
+    // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
+    {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},
+    {.path = "Sounds/Ambulance/Action_Fart/ambulance_action", .make = AmbulanceSiren, .peak = 0.4f},
+    {.path = "Sounds/Police_Car/Action_Fart/police-car-sirene", .make = PoliceSiren, .peak = 0.4f},
+    // Every vehicle's actions: the vehicles pick from every clip of these two folders.
+    {.path = "Sounds/<vehicle>/Action_Fart/Action_Fart01", .makeFor = Signature},
+    {.path = "Sounds/<vehicle>/Action_Fart/Action_Fart02", .makeFor = Engine},
+    {.path = "Sounds/<vehicle>/Action_Fart/Action_Fart03", .makeFor = Toot},
+    {.path = "Sounds/<vehicle>/Action_Jump/Action_Jump01", .makeFor = Boing},
+    {.path = "Sounds/<vehicle>/Action_Jump/Action_Jump02", .makeFor = Bounces},
+    {.path = "Sounds/<vehicle>/Action_Jump/Action_Jump03", .makeFor = Whee},
+
+    // Music: "In-game" tracks play at full volume and any other at 0.1, hence the louder menu track.
+    {.path = "Sounds/Music/MainMenu", .make = MenuTune, .peak = 0.85f, .loop = true},
+    {.path = "Sounds/Music/In-game1", .make = [] { return PlayTune(0); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game2", .make = [] { return PlayTune(1); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game3", .make = [] { return PlayTune(2); }, .peak = 0.32f, .loop = true},
+};
+
+const int kClipCount = static_cast<int>(std::size(kClips));
+
+}  // namespace soundgen

@@ -1,0 +1,36 @@
+#include "engine/platform/folders.hpp"
+
+#include <SDL.h>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+
+// SDL hands out folder names it allocated, ending in the separator.
+std::string Take(char* sdlPath) {
+    std::string s = sdlPath ? sdlPath : "";
+    SDL_free(sdlPath);
+    return s;
+}
+
+}  // namespace
+
+std::string Folders::DefaultDataFolder() {
+    std::string base = Take(SDL_GetBasePath());
+    return base.empty() ? "data" : base + "data";
+}
+
+std::string Folders::DefaultPrefsFile() {
+    // No organisation: the folder is named after the game alone, as it always was on a desktop.
+    std::string folder = Take(SDL_GetPrefPath("", "vroom"));
+    if (folder.empty()) {
+        Log::Warning(std::string("no folder for the preference file (") + SDL_GetError() +
+                     "); using prefs.json in the working folder");
+        return "prefs.json";
+    }
+    return folder + "prefs.json";
+}
+
+}  // namespace engine
