@@ -175,7 +175,8 @@ std::shared_ptr<Art> SkyArt(bool rainbow) {
     if (slot) return slot;
     Art a;
     const float W = kSkyWidth, H = kSkyHeight;
-    Color top = rainbow ? Hex("#7cc8f8") : Hex("#6ec6ff"), horizon = rainbow ? Hex("#fff3c4") : Hex("#d9f3ff");
+    Color top = rainbow ? Hex("#7cc8f8") : Hex("#6ec6ff"),
+          horizon = rainbow ? Hex("#fff3c4") : Hex("#d9f3ff");
     const int bands = 12;
     for (int i = 0; i < bands; ++i) {
         float y0 = H * static_cast<float>(i) / bands;
@@ -186,7 +187,9 @@ std::shared_ptr<Art> SkyArt(bool rainbow) {
     if (rainbow) {
         const char* colours[] = {"#ff5a5f", "#ff9f1c", "#ffd23f", "#5ccf5c", "#3a86ff", "#8e6cff"};
         const Vec2 c{W * 0.5f, 60};
-        for (int i = 0; i < 6; ++i) a.Add(Arc({.center = c, .radius = 640 - 36.0f * i, .fromDeg = 0, .toDeg = 180}, Hex(colours[i]), 38));
+        for (int i = 0; i < 6; ++i)
+            a.Add(Arc({.center = c, .radius = 640 - 36.0f * i, .fromDeg = 0, .toDeg = 180}, Hex(colours[i]),
+                      38));
         // Little clouds where the rainbow meets the ground.
         for (float x : {c.x - 560, c.x + 560}) {
             a.Add(Disc({x - 50, 80}, 50, Color::White(), 0));

@@ -24,8 +24,9 @@ namespace {
 
 float ScreenAspect() {
     if (engine::Camera* cam = engine::Camera::main()) return cam->aspect();
-    return engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) / engine::Screen::height()
-                                        : 1.0f;
+    return engine::Screen::height() > 0
+               ? static_cast<float>(engine::Screen::width()) / engine::Screen::height()
+               : 1.0f;
 }
 
 }  // namespace
@@ -34,9 +35,9 @@ void CardsTabletController::OnCreate() {
     TouchLocalController* touch = touchLocalController.get();
     engine::Drawer* plane = blackPlane.get();
     if (!touch || !plane) return;
-    Vec3 corner = touch->GetTapOnPlane({static_cast<float>(engine::Screen::width()),
-                                        static_cast<float>(engine::Screen::height()), 0},
-                                       {0, 0, -1}, transform().position().z);
+    Vec3 corner = touch->GetTapOnPlane(
+        {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0},
+        {0, 0, -1}, transform().position().z);
     plane->transform().SetLocalScale({(corner.x + 1) * 2, (corner.y + 1) * 2, 1});
 }
 
