@@ -24,6 +24,7 @@
 #include "game/sound/AudioSourceWithBlend.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/ui/GUIController.hpp"
+#include "game/ui/MenuSplashScreen.hpp"
 #include "game/ui/OptionPopUp.hpp"
 #include "game/ui/PopUpController.hpp"
 
@@ -77,8 +78,11 @@ void BuildLoading(Scene&) {
     GameObject* canvasGo = GameObject::Create("LoadingCanvas");
     AddCanvas(*canvasGo, 0);
     Transform* canvas = &canvasGo->transform();
-    UiImage* sky = Image("Sky", canvas, nullptr, palette::Sky());
-    FillParent(&sky->gameObject());
+    // The rainbow sky as a splash, scaled to cover the whole screen whatever its shape.
+    UiImage* sky = Image("Splash", canvas, SkyArt(true));
+    Place(&sky->gameObject(), {.size = {kSkyWidth, kSkyHeight}});
+    sky->raycastTarget = false;
+    sky->gameObject().AddComponent<game::MenuSplashScreen>();
     UiImage* hills = Image("Hills", canvas, HillsArt());
     hills->preserveAspect = false;
     Rect(&hills->gameObject(),
