@@ -271,6 +271,12 @@ void CardsPuzzle::ReturnCardOnPlace() {
     card->RunZoomOutOfMe();
 }
 
+void CardsPuzzle::DescribeForDump(engine::Json& object) const {
+    const CardData* card = tapedCard.get();
+    object["vehicle"] = card ? card->levelID : -1;
+    object["finished"] = isFinishPuzzle;
+}
+
 void CardsPuzzle::OnFrame() {
     Slide();
     EmitParticles();

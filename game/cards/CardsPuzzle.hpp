@@ -71,6 +71,8 @@ class CardsPuzzle : public engine::Component {
     void SellectCard(int sceneID);
     void EndCardpress();
     bool BlowUpParticle(TouchLocalController* touch);
+    // Dumps name the vehicle in the middle and whether its jigsaw is finished.
+    void DescribeForDump(engine::Json& object) const override;
 
   protected:
     void OnCreate() override;
