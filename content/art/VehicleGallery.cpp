@@ -56,7 +56,7 @@ class GalleryDirector : public Component {
                 case PartMotion::Swing:
                     tr.SetLocalEulerAngles({0, 0, 8 * std::sin(t * 2 + m.phase)});
                     break;
-                case PartMotion::Fixed:
+                default:
                     break;
             }
         }
