@@ -10,6 +10,7 @@
 namespace content {
 
 using engine::Art;
+using engine::Color;
 using engine::Vec2;
 
 namespace designs {
@@ -42,6 +43,15 @@ void Design::AddFace(const Face& face) {
     artkit::AddCheek(body, face.cheek, face.eyeRadius * 0.75f);
     artkit::AddSmile(body, face.smile, face.smileWidth);
     artkit::AddEye(Part("eye", face.eye, PartMotion::Blink), {0, 0}, face.eyeRadius);
+}
+
+void Design::Beacon(const std::string& name, Vec2 centre, engine::Color light) {
+    Art& glow = Part(name, centre, PartMotion::Flash);
+    Color halo = light;
+    halo.a = 0.45f;
+    glow.Add(artkit::Disc({0, 0}, 27, halo, artkit::kNoLine));
+    glow.Add(artkit::Disc({0, 0}, 17, artkit::Lighter(light, 0.35f), artkit::kNoLine));
+    glow.Add(artkit::Disc({0, 0}, 8, Color::White(), artkit::kNoLine));
 }
 
 Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {
@@ -87,7 +97,7 @@ Built Build(int index) {
         return art;
     };
     for (auto& p : d.parts) {
-        artkit::AddArt(*whole, p.art, p.centre);
+        if (p.motion != PartMotion::Flash) artkit::AddArt(*whole, p.art, p.centre);
         std::vector<std::shared_ptr<Art>> frames;
         for (Art& f : p.frames) frames.push_back(pivoted(std::move(f)));
         b.parts.push_back({p.name, pivoted(std::move(p.art)), std::move(frames), p.centre,

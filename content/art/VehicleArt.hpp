@@ -36,6 +36,7 @@ enum class PartMotion {
     Pop,          // grows and shrinks about its centre (the bus's stop sign)
     Churn,        // shows its frames in turn (the mixer's drum going round)
     Drift,        // smoke: rises, grows and fades
+    Flash,        // a beacon's glow: hidden at rest, blinking in actions (not part of the still picture)
 };
 
 struct VehiclePart {

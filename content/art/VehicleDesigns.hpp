@@ -38,6 +38,8 @@ struct Design {
     // The usual face of a front: a smile and a cheek on the body, and the headlight eye as the part
     // "eye" (so that it can blink).
     void AddFace(const Face& face);
+    // The glow of a beacon lamp centred on its lamp (a Flash part: only the animations show it).
+    void Beacon(const std::string& name, engine::Vec2 centre, engine::Color light);
 };
 
 // The height of a wheel's centre when its tyre (outline included) stands on the ground line.

@@ -103,6 +103,8 @@ Design Police_Car() {
     a.Add(Poly(StarPoints({164, 92}, 20, 9), Hex("#ffd23f"), 4));
     a.Add(Box({.x = 222, .y = 104, .w = 30, .h = 9, .radius = 4}, Hex("#b9c2d3"), kNoLine));
     d.AddFace({.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    d.Beacon("beacon", {189, 227}, Hex("#ff4d4d"));
+    d.Beacon("beacon_2", {231, 227}, Hex("#3aa0ff"));
     d.Wheel("wheel_back", {112, WheelY(36)}, 36, Hex("#3aa0ff"));
     d.Wheel("wheel_front", {292, WheelY(36)}, 36, Hex("#3aa0ff"));
     return d;
@@ -238,6 +240,7 @@ Design Ambulance() {
     a.Add(Box({.x = 352, .y = 112, .w = 16, .h = 14, .radius = 5}, Hex("#ffd23f"), kNoLine));
     d.AddFace(
         {.eye = {352, 120}, .eyeRadius = 13, .smile = {356, 96}, .smileWidth = 22, .cheek = {336, 100}});
+    d.Beacon("beacon", {253, 227}, blue);
     d.Wheel("wheel_back", {100, WheelY(36)}, 36, red);
     d.Wheel("wheel_front", {304, WheelY(36)}, 36, red);
     return d;

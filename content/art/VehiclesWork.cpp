@@ -214,6 +214,7 @@ Design Fire_Truck() {
     ladder.Add(
         Box({.x = 24 - hinge.x, .y = 218 - hinge.y, .w = 270, .h = 11, .radius = 5}, Hex("#e9edf2"), 4));
     ladder.Add(Disc({0, 0}, 7, dark, 3));
+    d.Beacon("beacon", {321, 215}, Hex("#3aa0ff"));
     d.Wheel("wheel_back", {78, WheelY(34)}, 34, yellow);
     d.Wheel("wheel_2", {156, WheelY(34)}, 34, yellow);
     d.Wheel("wheel_front", {322, WheelY(34)}, 34, yellow);

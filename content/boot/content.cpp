@@ -7,6 +7,7 @@
 #include "content/showcase/showcase.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
+#include "content/vehicles/VehicleCharacterGallery.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 
 namespace content {
@@ -20,6 +21,7 @@ void RegisterAll() {
     // Showcases, reachable with --scene.
     RegisterShowcase();
     RegisterVehicleGallery();
+    RegisterVehicleCharacterGallery();
     RegisterTapTestScene();
 }
 
