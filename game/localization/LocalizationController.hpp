@@ -27,7 +27,8 @@
 
 namespace game {
 
-// A font by name. The engine draws one bundled font today; names let a language ask for another.
+// A font by name: a font file of the data folder without ".ttf" (engine::TextStyle::font); "" is the
+// default font. A language can ask for another through `fonts`.
 using Font = std::string;
 
 struct LFont {

@@ -141,6 +141,35 @@ TEST_F(LocalTextTest, LabelsFollowALanguageSwitchAtOnce) {
     EXPECT_EQ(label->text(), "МАШИНА");
 }
 
+// The language's font replaces the label's design-time font, and another language gives that one back.
+TEST_F(LocalTextTest, LabelsDrawInTheFontOfTheLanguageInUse) {
+    auto* loc = LocalizationController::Instance();
+    loc->fonts = {{.font = "DejaVuSans", .lFont = {{.language = "Russian", .font = "DejaVuSansMono"}}}};
+    loc->UpdateLanguage();
+    auto* label = Make<LocalText>([](engine::GameObject& go) {
+        auto* t = go.AddComponent<LocalText>();
+        t->UiText::text = "Car_name";
+        t->font = "DejaVuSans";
+    });
+    auto* wrapped = Make<LocalTextWrap>([](engine::GameObject& go) {
+        auto* t = go.AddComponent<engine::UiText>();
+        t->text = "Jeep_name";
+        t->font = "DejaVuSans";
+        go.AddComponent<LocalTextWrap>();
+    });
+    auto* shown = wrapped->gameObject().GetComponent<engine::UiText>();
+    EXPECT_EQ(label->font, "DejaVuSansMono");
+    EXPECT_EQ(shown->font, "DejaVuSansMono");
+    label->SetText("Jeep_name");
+    EXPECT_EQ(label->font, "DejaVuSansMono") << "a new key keeps the language's font";
+
+    engine::Prefs::SetString("overrideLang", "English");
+    loc->UpdateLanguage();
+    EXPECT_EQ(label->font, "DejaVuSans");
+    EXPECT_EQ(shown->font, "DejaVuSans");
+    EXPECT_FLOAT_EQ(label->lineSpacing, LocalText::kLineSpacing);
+}
+
 TEST_F(LocalTextTest, AWrapperWithoutAnyTextReportsAndDoesNothingElse) {
     auto* w = Make<LocalTextWrap>([](engine::GameObject& go) { go.AddComponent<LocalTextWrap>(); });
     EXPECT_EQ(Errors("LocalTextWrap: Can't find Text or TextMesh Component"), 1);
