@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"FirstDefinitionWins", "K = first\nK = second\n", {{"K", "first"}}},
                       FormatCase{"CommentsAddNothing", "// C = x\n//D=y\nE = z", {{"E", "z"}}},
                       FormatCase{"ShortLinesSkipped", "ab\na=\nb=c\n", {{"b", "c"}}},
+                      // Two characters are short however many bytes they take; three are a line.
+                      FormatCase{"ShortLinesCountCharacters", "é=\nЖ=\nж=ё\n", {{"ж", "ё"}}},
                       FormatCase{"NoEqualsSkipped", "just words here\nK = v", {{"K", "v"}}},
                       FormatCase{"NothingTrimmed", "  K =  v  \n", {{"  K", " v  "}}},
                       FormatCase{"CrlfLineEnds", "A = one\r\nB = two\r\n", {{"A", "one"}, {"B", "two"}}},
