@@ -3,6 +3,7 @@
 #include "content/art/VehicleGallery.hpp"
 #include "content/boot/BootScenes.hpp"
 #include "content/menu/MainMenuScenes.hpp"
+#include "content/play/NameBanner.hpp"
 #include "content/play/PlayScenes.hpp"
 #include "content/showcase/showcase.hpp"
 #include "content/testscenes/TapTest.hpp"
@@ -22,6 +23,7 @@ void RegisterAll() {
     RegisterShowcase();
     RegisterVehicleGallery();
     RegisterVehicleCharacterGallery();
+    RegisterBannerGallery();
     RegisterTapTestScene();
 }
 
