@@ -4,7 +4,9 @@
 #include "content/boot/BootScenes.hpp"
 #include "content/menu/MainMenuScenes.hpp"
 #include "content/play/PlayScenes.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "content/showcase/showcase.hpp"
+#include "content/testscenes/SceneryTest.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -14,6 +16,7 @@ namespace content {
 void RegisterAll() {
     RegisterVehicleTemplates();
     RegisterCurtainTemplate();
+    RegisterSceneryTemplates();
     RegisterBootScenes();
     RegisterMainMenu();
     RegisterPlayScenes();
@@ -21,6 +24,7 @@ void RegisterAll() {
     RegisterShowcase();
     RegisterVehicleGallery();
     RegisterTapTestScene();
+    RegisterSceneryTestScene();
 }
 
 std::string FirstScene() {
