@@ -183,6 +183,8 @@ void BuildMeadow() {
     hinge->useLimits = true;
     hinge->limits = {-90, 0, 0.3f};
     board->AddComponent<FallingBoardDemo>();
+    // Marks the board's top edge, so a dump shows whether it stands or lies.
+    GameObject::Create("Top", &board->transform())->transform().SetLocalPosition({0, 3, 0});
 }
 
 void BuildPond() {
