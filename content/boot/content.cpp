@@ -5,7 +5,9 @@
 #include "content/menu/MainMenuScenes.hpp"
 #include "content/play/NameBanner.hpp"
 #include "content/play/PlayScenes.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "content/showcase/showcase.hpp"
+#include "content/testscenes/SceneryTest.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleCharacterGallery.hpp"
@@ -16,6 +18,7 @@ namespace content {
 void RegisterAll() {
     RegisterVehicleTemplates();
     RegisterCurtainTemplate();
+    RegisterSceneryTemplates();
     RegisterBootScenes();
     RegisterMainMenu();
     RegisterPlayScenes();
@@ -25,6 +28,7 @@ void RegisterAll() {
     RegisterVehicleCharacterGallery();
     RegisterBannerGallery();
     RegisterTapTestScene();
+    RegisterSceneryTestScene();
 }
 
 std::string FirstScene() {
