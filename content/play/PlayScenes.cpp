@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-
 void BuildPlayScene(int index) {
     ArtObject("Sun", SunArt(), {.position = {7.8f, 4.2f, 2}, .pixelsPerUnit = 100, .sortingOrder = 0});
     ArtObject("Cloud", CloudArt(), {.position = {-6.0f, 4.0f, 2}, .pixelsPerUnit = 120, .sortingOrder = 1});
