@@ -72,7 +72,10 @@ class MenuParade : public Component {
                 case PartMotion::Swing:
                     tr.SetLocalEulerAngles({0, 0, 10 * std::sin(t * 3)});
                     break;
-                case PartMotion::Fixed:
+                case PartMotion::Blink:  // a blink every three seconds or so
+                    tr.SetLocalScale({1, std::fmod(t, 3.1f) < 0.12f ? 0.15f : 1.0f, 1});
+                    break;
+                default:  // the rest belongs to the characters' tricks
                     break;
             }
         }
@@ -116,6 +119,7 @@ MenuParade::Rider BuildRider(int index, Transform* parent, float pixelsPerUnit, 
                        .pixelsPerUnit = pixelsPerUnit,
                        .sortingOrder = order,
                        .parent = under});
+        if (part.motion == PartMotion::Flash) go->SetActive(false);  // beacons glow only in actions
         if (i == 0)
             rider.body = go;
         else
