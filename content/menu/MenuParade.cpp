@@ -128,12 +128,16 @@ MenuParade::Rider BuildRider(int index, Transform* parent, float pixelsPerUnit, 
     return rider;
 }
 
-void BuildLane(GameObject& root, std::initializer_list<const char*> names, float pixelsPerUnit) {
+bool Flies(const VehicleRow& v) {
+    return v.voice == VehicleVoice::Plane || v.voice == VehicleVoice::Helicopter;
+}
+
+// A lane of every vehicle of the table that flies (or of every one that does not).
+void BuildLane(GameObject& root, bool flyers, float pixelsPerUnit) {
     auto* lane = root.AddComponent<MenuParade>();
-    for (const char* name : names) {
-        int index = VehicleIndex(name);
-        if (index >= 0) lane->riders.push_back(BuildRider(index, &root.transform(), pixelsPerUnit, 3));
-    }
+    for (int i = 0; i < kVehicleCount; ++i)
+        if (Flies(kVehicles[i]) == flyers)
+            lane->riders.push_back(BuildRider(i, &root.transform(), pixelsPerUnit, 3));
 }
 
 }  // namespace
@@ -142,18 +146,14 @@ void RegisterMenuParades() {
     // Along the front of the meadow, below the menu's big buttons.
     Resources::RegisterTemplate(kRoadParadeTemplate, [](GameObject& root) {
         root.transform().SetLocalPosition({0, -4.45f, -0.5f});
-        BuildLane(
-            root,
-            {"Taxi", "Fire_Truck", "School_Bus", "Tractor", "Police_Car", "Concrete_Mixer", "Motorcycle",
-             "Ambulance", "Car", "Trash_Truck", "Jeep", "Road_Roller", "Excavator", "Train"},
-            220);
+        BuildLane(root, false, 190);
         auto* lane = root.GetComponent<MenuParade>();
         lane->firstWait = 0.5f;
     });
     // High in the sky, slower, rising and sinking a little.
     Resources::RegisterTemplate(kSkyParadeTemplate, [](GameObject& root) {
         root.transform().SetLocalPosition({0, 3.3f, 1});
-        BuildLane(root, {"Plane", "Helicopter"}, 260);
+        BuildLane(root, true, 200);
         auto* lane = root.GetComponent<MenuParade>();
         lane->fromX = -17;
         lane->toX = 17;
