@@ -29,9 +29,9 @@ class MenuParade : public Component {
         std::vector<Part> parts;
     };
     std::vector<Rider> riders;
-    float fromX = -15, toX = 15;
-    float speed = 3;      // units a second
-    float firstWait = 0;  // before the first crossing
+    float fromX = -13.5f, toX = 13.5f;  // just beyond the edges of a 21:9 screen
+    float speed = 3;                    // units a second
+    float firstWait = 0;                // before the first crossing
     float minPause = 2, maxPause = 5;
     float bounce = 0.05f;  // how high the body bounces
     float glide = 0;       // how far a flyer rises and sinks on its way
