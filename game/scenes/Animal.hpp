@@ -35,6 +35,7 @@ class Animal : public TappedObject {
     const std::string& SoundPrefix() const { return soundPrefix; }
     const std::string& AnimalName() const { return animalName; }
     int Size() const { return size; }
+    void RunActionAnim() {}
 
   protected:
     void OnCreate() override {

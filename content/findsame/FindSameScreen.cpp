@@ -1,0 +1,75 @@
+#include "content/findsame/FindSameScreen.hpp"
+
+#include "content/common/Build.hpp"
+#include "content/findsame/FindSameArt.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/render/sprite_drawer.hpp"
+#include "engine/scene/resources.hpp"
+#include "game/findsame/Card.hpp"
+#include "game/findsame/FindTheSame.hpp"
+#include "game/input/TouchLocalController.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// The table stands 3 units in front of the menu camera's focus (the camera is at z = -10): the view
+// there is about 3.5 units high, so the cards drop in from above its top edge at height 2.
+constexpr float kTableZ = -7;
+constexpr Vec3 kCardsAt{0.4f, -0.1f, kTableZ};
+constexpr Vec2 kCardSpacing{0.84f, 0.86f};
+constexpr float kCardScale = 0.36f;  // a 256-pixel picture at 128 per unit is 2 units wide
+constexpr int kCardsInLine = 4;
+constexpr int kPictureSize = 256;
+
+SpriteDrawer* Face(const std::string& name, GameObject& card, float z, int order) {
+    GameObject* face = GameObject::Create(name, &card.transform());
+    face->transform().SetLocalPosition({0, 0, z});
+    auto* d = face->AddComponent<SpriteDrawer>();
+    d->sortingOrder = order;
+    return d;
+}
+
+void BuildCard(GameObject& root) {
+    root.transform().SetLocalScale({kCardScale, kCardScale, kCardScale});
+    auto* card = root.AddComponent<game::Card>();
+    card->backSide = Face("BackSide", root, 0, 10);
+    card->frontSide = Face("FrontSide", root, 0, 10);
+    auto* hit = root.AddComponent<BoxCollider>();
+    hit->size = {2, 2, 0.1f};
+}
+
+}  // namespace
+
+void RegisterFindSameTemplates() {
+    Resources::RegisterTemplate(kFindSameCardTemplate, BuildCard);
+}
+
+void BuildFindSameTable(GameObject& screen) {
+    auto* touch = screen.AddComponent<game::TouchLocalController>();
+    touch->planeInPoint = {0, 0, kTableZ};
+
+    GameObject* table = GameObject::Create("Table", &screen.transform());
+    table->transform().SetLocalPosition(kCardsAt);
+    const float w = kCardSpacing.x * kCardsInLine + 0.34f, h = kCardSpacing.y + 0.72f + 0.34f;
+    constexpr float kArtPerUnit = 200;
+    ArtObject("TableTop", TableTopArt(w * kArtPerUnit, h * kArtPerUnit),
+              {.position = {0, kCardSpacing.y / 2, 0.05f},
+               .pixelsPerUnit = kArtPerUnit,
+               .sortingOrder = 5,
+               .parent = &table->transform()});
+    GameObject* cards = GameObject::Create("Cards", &table->transform());
+
+    auto* rules = screen.AddComponent<game::FindTheSame>();
+    rules->backSide = Sprite::FromTexture(CardBackTexture(kPictureSize), {0.5f, 0.5f},
+                                          game::FindTheSame::kPicturePixelsPerUnit);
+    rules->cardsInLine = kCardsInLine;
+    rules->cardSpacing = kCardSpacing;
+    rules->cardsHolder = cards;
+    rules->cardHolderTemplate = kFindSameCardTemplate;
+    rules->touchLocalController = touch;
+}
+
+}  // namespace content
