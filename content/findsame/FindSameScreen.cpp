@@ -15,12 +15,12 @@ using namespace engine;
 
 namespace {
 
-// The table stands 3 units in front of the menu camera's focus (the camera is at z = -10): the view
-// there is about 3.5 units high, so the cards drop in from above its top edge at height 2.
-constexpr float kTableZ = -7;
-constexpr Vec3 kCardsAt{0.4f, -0.1f, kTableZ};
-constexpr Vec2 kCardSpacing{0.84f, 0.86f};
-constexpr float kCardScale = 0.36f;  // a 256-pixel picture at 128 per unit is 2 units wide
+// The table stands 2.7 units from the menu camera (it is at z = -10): the view there is about 3.1
+// units high, so a card waiting at height 2 to drop in is just above its top edge.
+constexpr float kTableZ = -7.3f;
+constexpr Vec3 kCardsAt{0.3f, -0.1f, kTableZ};
+constexpr Vec2 kCardSpacing{0.78f, 0.8f};
+constexpr float kCardScale = 0.33f;  // a 256-pixel picture at 128 per unit is 2 units wide
 constexpr int kCardsInLine = 4;
 constexpr int kPictureSize = 256;
 
@@ -53,7 +53,7 @@ void BuildFindSameTable(GameObject& screen) {
 
     GameObject* table = GameObject::Create("Table", &screen.transform());
     table->transform().SetLocalPosition(kCardsAt);
-    const float w = kCardSpacing.x * kCardsInLine + 0.34f, h = kCardSpacing.y + 0.72f + 0.34f;
+    const float w = kCardSpacing.x * kCardsInLine + 0.34f, h = kCardSpacing.y + 2 * kCardScale + 0.34f;
     constexpr float kArtPerUnit = 200;
     ArtObject("TableTop", TableTopArt(w * kArtPerUnit, h * kArtPerUnit),
               {.position = {0, kCardSpacing.y / 2, 0.05f},
