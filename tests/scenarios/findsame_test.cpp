@@ -13,6 +13,7 @@ using nlohmann::json;
 namespace {
 
 const std::string kCards = "GameController/MainMenuLevel(Clone)/FindSameScreen/Table/Cards/card";
+const std::string kMascot = "GameController/MainMenuLevel(Clone)/FindSameScreen/Mascot/School_Bus(Clone)";
 const std::string kOpen = "at 3 tap 0.745 0.361\n";  // the find-the-same button of the main screen
 constexpr int kFps = 60;
 
@@ -74,6 +75,14 @@ class FindSameScenario : public ::testing::Test {
         double y = c["screen"][1].get<double>() / dump["screen"][1].get<double>();
         return "at " + std::to_string(t) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
     }
+    static std::string TapAt(const json& dump, const std::string& path, double t) {
+        for (const json& o : dump["objects"])
+            if (o["path"] == path)
+                return "at " + std::to_string(t) + " tap " +
+                       std::to_string(o["screen"][0].get<double>() / dump["screen"][0].get<double>()) + " " +
+                       std::to_string(o["screen"][1].get<double>() / dump["screen"][1].get<double>()) + "\n";
+        return "# no " + path + "\n";
+    }
     static bool Up(const json& dump, int i) {
         return Card(dump, i).value("card", json::object()).value("up", false);
     }
@@ -132,7 +141,7 @@ TEST_F(FindSameScenario, AMismatchTurnsBackAfterAMomentOrAtOnceOnAThirdCard) {
     // card0 and card2 differ: both back down 0.75 s later. Then card4 and card6 differ, and card1
     // tapped before their time is up turns them down at once and starts a new pair.
     std::string script = kOpen + Tap(table, 0, 7.5) + Tap(table, 2, 8.0) + Tap(table, 4, 9.5) +
-                         Tap(table, 6, 10.0) + Tap(table, 1, 10.2);
+                         Tap(table, 6, 10.0) + Tap(table, 1, 10.2) + TapAt(table, kMascot, 9.2);
     std::vector<json> d = Run(script, 10.5, {8.5, 8.9, 10.1, 10.25});
     EXPECT_TRUE(Up(d[0], 0) && Up(d[0], 2)) << "still up 0.5 s after the second card";
     EXPECT_FALSE(Up(d[1], 0) || Up(d[1], 2)) << "down 0.9 s after it";
@@ -140,6 +149,7 @@ TEST_F(FindSameScenario, AMismatchTurnsBackAfterAMomentOrAtOnceOnAThirdCard) {
     EXPECT_FALSE(Up(d[3], 4) || Up(d[3], 6)) << "the third card turned the pair down at once";
     EXPECT_TRUE(Up(d[3], 1));
     EXPECT_TRUE(Logs("fixedCount=").empty());
+    EXPECT_EQ(Clicks(), 1 + 5) << "the mascot only tries to pop a bubble: no click, no card";
 }
 
 }  // namespace
