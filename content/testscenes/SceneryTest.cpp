@@ -201,8 +201,9 @@ void BuildPond() {
     Bubbles("Bubbles", {4.0f, -4.8f, -0.2f}, true);
 
     // The pinwheel on its stick, its face turned by the swirl.
-    GameObject* stick = ArtObject("PinwheelStick", StickArt(),
-                                  {.position = {-1.3f, -2.9f, 0.1f}, .pixelsPerUnit = 100, .sortingOrder = 6});
+    GameObject* stick =
+        ArtObject("PinwheelStick", StickArt(),
+                  {.position = {-1.3f, -2.9f, 0.1f}, .pixelsPerUnit = 100, .sortingOrder = 6});
     GameObject* wheel = GameObject::Create("Pinwheel", &stick->transform());
     wheel->transform().SetLocalPosition({0, 3, -0.01f});
     auto* face = wheel->AddComponent<MeshDrawer>();
