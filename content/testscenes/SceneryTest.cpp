@@ -198,7 +198,10 @@ void BuildPond() {
     auto* facing = boat->AddComponent<game::ScaleToDirection>();
     facing->defSizeLock = 1;  // the art faces +x
     facing->scaleChangeSpeed = 0.15f;
-    Bubbles("Bubbles", {4.0f, -4.8f, -0.2f}, true);
+    Bubbles("Bubbles", {5.2f, -4.8f, -0.2f}, true);
+    // The bank hides where the water meets the meadow.
+    ArtObject("Bank", BankArt(),
+              {.position = {2.1f, -5.9f, -0.3f}, .pixelsPerUnit = 110, .sortingOrder = 25});
 
     // The pinwheel on its stick, its face turned by the swirl.
     GameObject* stick =
