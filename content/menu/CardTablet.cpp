@@ -29,11 +29,11 @@ namespace {
 // Draw orders on the cards' plane: the veil under the book, the book under the cards.
 constexpr int kVeilOrder = 20, kBookOrder = 30, kCardOrder = 40;
 
-// Where the book's carrier rests and where it comes in from (world x; the book hangs 34.1 units to its
+// Where the book's carrier rests and where it comes in from (world x; the book hangs 32.5 units to its
 // right). The book is sent once the carrier is left of the book's threshold, 0.6, and twirls about one
 // turn as it is let go.
 constexpr float kCarrierRestX = 0.4f, kCarrierStartX = 24;
-constexpr Vec3 kBookOffset{34.1f, -25, -0.5f};
+constexpr Vec3 kBookOffset{32.5f, -24, -0.5f};
 
 // Brings the book's carrier in from the right at every showing of the tablet.
 class BookCarrier : public Component {
@@ -123,7 +123,7 @@ void BuildCardTablet(GameObject* screen) {
     auto* carrying = carrier->AddComponent<BookCarrier>();
     GameObject* bookGo = ArtObject("Book", CardBookArt(),
                                    {.position = kBookOffset,
-                                    .pixelsPerUnit = 60,
+                                    .pixelsPerUnit = 66,
                                     .sortingOrder = kBookOrder,
                                     .parent = &carrier->transform()});
     carrying->book = bookGo;

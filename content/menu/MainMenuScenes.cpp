@@ -3,6 +3,7 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/findsame/FindSameScreen.hpp"
 #include "content/menu/CardTablet.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/menu/MenuOverlays.hpp"
@@ -86,17 +87,6 @@ void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
     BuildCardTablet(screen);
 }
 
-void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shared_ptr<Art> picture) {
-    Transform* t = &screen->transform();
-    Ref<game::MainMenuHelper> h(helper);
-    BackButton(t, [h] {
-        PlayClick();
-        if (h) h->GoToMain();
-    });
-    UiImage* img = Image("Picture", t, std::move(picture));
-    Place(&img->gameObject(), {.size = {520, 520}});
-}
-
 // The jigsaw with the back arrow in the bottom-left corner, the one the scattered pieces keep free.
 void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
     BuildJigsawScreen(screen);
@@ -124,7 +114,11 @@ void BuildMainMenuLevel(GameObject& root) {
     helper->puzzleLevel = jigsaw;
     BuildMainScreen(main, helper);
     BuildCardScreen(cards, helper);
-    BuildComingSoon(findSame, helper, FindSameButtonArt());
+    BackButton(&findSame->transform(), [h = Ref<game::MainMenuHelper>(helper)] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    BuildFindSameTable(*findSame);
     BuildJigsaw(jigsaw, helper);
 }
 
@@ -175,6 +169,7 @@ void RegisterMainMenu() {
     RegisterCardTemplate();
     RegisterMenuParades();
     RegisterMenuTemplates();
+    RegisterFindSameTemplates();
     RegisterPopUpTemplates();
     Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
     SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);

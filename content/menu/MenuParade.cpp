@@ -29,9 +29,9 @@ class MenuParade : public Component {
         std::vector<Part> parts;
     };
     std::vector<Rider> riders;
-    float fromX = -15, toX = 15;
-    float speed = 3;      // units a second
-    float firstWait = 0;  // before the first crossing
+    float fromX = -13.5f, toX = 13.5f;  // just beyond the edges of a 21:9 screen
+    float speed = 3;                    // units a second
+    float firstWait = 0;                // before the first crossing
     float minPause = 2, maxPause = 5;
     float bounce = 0.05f;  // how high the body bounces
     float glide = 0;       // how far a flyer rises and sinks on its way
@@ -72,7 +72,10 @@ class MenuParade : public Component {
                 case PartMotion::Swing:
                     tr.SetLocalEulerAngles({0, 0, 10 * std::sin(t * 3)});
                     break;
-                case PartMotion::Fixed:
+                case PartMotion::Blink:  // a blink every three seconds or so
+                    tr.SetLocalScale({1, std::fmod(t, 3.1f) < 0.12f ? 0.15f : 1.0f, 1});
+                    break;
+                default:  // the rest belongs to the characters' tricks
                     break;
             }
         }
@@ -116,6 +119,7 @@ MenuParade::Rider BuildRider(int index, Transform* parent, float pixelsPerUnit, 
                        .pixelsPerUnit = pixelsPerUnit,
                        .sortingOrder = order,
                        .parent = under});
+        if (part.motion == PartMotion::Flash) go->SetActive(false);  // beacons glow only in actions
         if (i == 0)
             rider.body = go;
         else
@@ -124,12 +128,16 @@ MenuParade::Rider BuildRider(int index, Transform* parent, float pixelsPerUnit, 
     return rider;
 }
 
-void BuildLane(GameObject& root, std::initializer_list<const char*> names, float pixelsPerUnit) {
+bool Flies(const VehicleRow& v) {
+    return v.voice == VehicleVoice::Plane || v.voice == VehicleVoice::Helicopter;
+}
+
+// A lane of every vehicle of the table that flies (or of every one that does not).
+void BuildLane(GameObject& root, bool flyers, float pixelsPerUnit) {
     auto* lane = root.AddComponent<MenuParade>();
-    for (const char* name : names) {
-        int index = VehicleIndex(name);
-        if (index >= 0) lane->riders.push_back(BuildRider(index, &root.transform(), pixelsPerUnit, 3));
-    }
+    for (int i = 0; i < kVehicleCount; ++i)
+        if (Flies(kVehicles[i]) == flyers)
+            lane->riders.push_back(BuildRider(i, &root.transform(), pixelsPerUnit, 3));
 }
 
 }  // namespace
@@ -138,18 +146,14 @@ void RegisterMenuParades() {
     // Along the front of the meadow, below the menu's big buttons.
     Resources::RegisterTemplate(kRoadParadeTemplate, [](GameObject& root) {
         root.transform().SetLocalPosition({0, -4.45f, -0.5f});
-        BuildLane(
-            root,
-            {"Taxi", "Fire_Truck", "School_Bus", "Tractor", "Police_Car", "Concrete_Mixer", "Motorcycle",
-             "Ambulance", "Car", "Trash_Truck", "Jeep", "Road_Roller", "Excavator", "Train"},
-            220);
+        BuildLane(root, false, 190);
         auto* lane = root.GetComponent<MenuParade>();
         lane->firstWait = 0.5f;
     });
     // High in the sky, slower, rising and sinking a little.
     Resources::RegisterTemplate(kSkyParadeTemplate, [](GameObject& root) {
         root.transform().SetLocalPosition({0, 3.3f, 1});
-        BuildLane(root, {"Plane", "Helicopter"}, 260);
+        BuildLane(root, true, 200);
         auto* lane = root.GetComponent<MenuParade>();
         lane->fromX = -17;
         lane->toX = 17;

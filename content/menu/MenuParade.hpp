@@ -3,9 +3,6 @@
 // "MenuAnims/Sky", placed by the menu scene's MainMenuPlay.
 #pragma once
 
-#include <string>
-#include <vector>
-
 namespace content {
 
 inline constexpr const char* kRoadParadeTemplate = "MenuAnims/Road";

@@ -56,7 +56,7 @@ game::MyParticleSystem* Bubbles(Transform* world) {
     go->transform().SetLocalPosition({0, -7.5f, 0});
     GameObject* popGo = GameObject::Create("BubblePop", world);
     auto* pop = popGo->AddComponent<ParticleEffect>();
-    pop->art = DropletArt();
+    pop->art = JigsawDropletArt();
     pop->burstCount = 12;
     pop->lifetime = {0.3f, 0.6f};
     pop->speed = {6, 14};
@@ -65,7 +65,7 @@ game::MyParticleSystem* Bubbles(Transform* world) {
     pop->endColor = {1, 1, 1, 0};
     pop->sortingOrder = 21;
     auto* system = go->AddComponent<game::MyParticleSystem>();
-    system->particleTemplate = kBubbleTemplate;
+    system->particleTemplate = kJigsawBubbleTemplate;
     system->spawnPeriod = 0.5f;
     system->maxParticle = 70;
     system->startColor = artkit::Hex("#ffffff");

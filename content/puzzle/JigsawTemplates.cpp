@@ -1,14 +1,15 @@
 #include "content/puzzle/JigsawTemplates.hpp"
 
 #include "content/art/ArtKit.hpp"
+#include "content/art/ArtRaster.hpp"
 #include "content/puzzle/PieceMeshes.hpp"
 #include "content/puzzle/PuzzleArt.hpp"
 #include "engine/anim/animation_player.hpp"
-#include "engine/art/art_drawer.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/mesh_drawer.hpp"
 #include "engine/render/particle_effect.hpp"
+#include "engine/render/sprite_drawer.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/cards/BuildedPuzzleHolder.hpp"
 #include "game/cards/CardData.hpp"
@@ -88,7 +89,7 @@ void BuildPuzzleLevel(GameObject& root) {
 
 void BuildUncoverBurst(GameObject& root) {
     auto* fx = root.AddComponent<ParticleEffect>();
-    fx->art = SparkleArt();
+    fx->art = JigsawSparkleArt();
     fx->burstCount = game::PuzzlePart::kMaxUncoverParticles;
     fx->lifetime = {0.45f, 0.8f};
     fx->speed = {5, 11};
@@ -105,10 +106,13 @@ void BuildUncoverBurst(GameObject& root) {
 }
 
 void BuildBubble(GameObject& root) {
-    auto* art = root.AddComponent<ArtDrawer>();
-    art->art = BubbleArt();
-    art->pixelsPerUnit = 60;  // about 3.3 world units across when grown
-    art->sortingOrder = 20;
+    // Drawn once into a picture: seventy bubbles are then two triangles each.
+    static std::shared_ptr<Sprite> bubble;
+    if (!bubble)
+        bubble = Sprite::FromTexture(RenderArtToTexture(*JigsawBubbleArt(), 128, 128), {0.5f, 0.5f}, 39);
+    auto* sprite = root.AddComponent<SpriteDrawer>();
+    sprite->sprite = bubble;  // about 3.3 world units across when grown
+    sprite->sortingOrder = 20;
     root.AddComponent<game::Particle>();
 }
 
@@ -140,7 +144,7 @@ void BuildCard(GameObject& root) {
     GameObject* sparkleGo = GameObject::Create("Sparkle", &root.transform());
     sparkleGo->transform().SetLocalPosition({0, 0, -0.05f});
     auto* sparkle = sparkleGo->AddComponent<ParticleEffect>();
-    sparkle->art = SparkleArt();
+    sparkle->art = JigsawSparkleArt();
     sparkle->burstCount = 28;
     sparkle->lifetime = {0.7f, 1.3f};
     sparkle->speed = {8, 20};
@@ -202,7 +206,7 @@ void RegisterJigsawTemplates() {
                                                 [=](GameObject& root) { BuildPiece(root, l, u, r, b); });
     Resources::RegisterTemplate("Singleton/PuzzleLevel", BuildPuzzleLevel);
     Resources::RegisterTemplate(kUncoverBurstTemplate, BuildUncoverBurst);
-    Resources::RegisterTemplate(kBubbleTemplate, BuildBubble);
+    Resources::RegisterTemplate(kJigsawBubbleTemplate, BuildBubble);
     Resources::RegisterTemplate(kJigsawCardTemplate, BuildCard);
 }
 

@@ -8,7 +8,7 @@ namespace content {
 
 inline constexpr const char* kJigsawCardTemplate = "Puzzle/Card";
 inline constexpr const char* kUncoverBurstTemplate = "Puzzle/UncoverBurst";
-inline constexpr const char* kBubbleTemplate = "Puzzle/Bubble";
+inline constexpr const char* kJigsawBubbleTemplate = "Puzzle/Bubble";
 inline constexpr const char* kPuzzleBuildedSound = "Sounds/FX/PuzzleBuilded";
 inline constexpr const char* kPieceTurnSound = "Sounds/FX/PieceTurn";
 

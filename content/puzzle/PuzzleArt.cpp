@@ -55,7 +55,7 @@ std::shared_ptr<Art> JigsawPlayArt() {
     return a;
 }
 
-std::shared_ptr<Art> BubbleArt() {
+std::shared_ptr<Art> JigsawBubbleArt() {
     static std::shared_ptr<Art> bubble;
     if (bubble) return bubble;
     auto a = std::make_shared<Art>();
@@ -71,7 +71,7 @@ std::shared_ptr<Art> BubbleArt() {
     return bubble;
 }
 
-std::shared_ptr<Art> DropletArt() {
+std::shared_ptr<Art> JigsawDropletArt() {
     auto a = std::make_shared<Art>();
     a->Add(Disc({50, 50}, 40, Hex("#9fe3ffdd"), 0));
     a->Add(Disc({38, 62}, 12, Hex("#ffffffee"), 0));
@@ -79,7 +79,7 @@ std::shared_ptr<Art> DropletArt() {
     return a;
 }
 
-std::shared_ptr<Art> SparkleArt() {
+std::shared_ptr<Art> JigsawSparkleArt() {
     auto a = std::make_shared<Art>();
     a->Add(Poly(StarPoints({50, 50}, 48, 18, 4), Hex("#fff3a3")));
     a->Add(Disc({50, 50}, 12, Hex("#ffffff"), 0));

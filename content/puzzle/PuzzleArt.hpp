@@ -12,9 +12,9 @@ namespace content {
 std::shared_ptr<engine::Art> JigsawArrowArt(int direction);
 std::shared_ptr<engine::Art> JigsawPlayArt();
 // A glossy soap bubble, 200 x 200 art units, centred.
-std::shared_ptr<engine::Art> BubbleArt();
+std::shared_ptr<engine::Art> JigsawBubbleArt();
 // A water droplet of a popped bubble and a little star of sparkle, 100 x 100, centred.
-std::shared_ptr<engine::Art> DropletArt();
-std::shared_ptr<engine::Art> SparkleArt();
+std::shared_ptr<engine::Art> JigsawDropletArt();
+std::shared_ptr<engine::Art> JigsawSparkleArt();
 
 }  // namespace content

@@ -55,18 +55,6 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     detail::WorldHooks::OnComponentAttached(raw);
 }
 
-void GameObject::LeaveRoots() {
-    if (!scene_) return;
-    auto& roots = scene_->roots;
-    roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
-}
-
-void GameObject::JoinRoots() {
-    if (!scene_ || prototype_) return;
-    auto& roots = scene_->roots;
-    if (std::find(roots.begin(), roots.end(), this) == roots.end()) roots.push_back(this);
-}
-
 void GameObject::AdoptScene(Scene* s) {
     scene_ = s;
     for (Transform* c : transform_.children()) c->gameObject().AdoptScene(s);

@@ -105,9 +105,6 @@ class GameObject final : public Object {
     }
     void Attach(std::unique_ptr<Component> c);
     void AdoptScene(Scene* s);
-    // A root object given a parent leaves its scene's list of roots; one losing its parent joins it.
-    void LeaveRoots();
-    void JoinRoots();
     void OnHierarchyActiveMaybeChanged(bool wasActive);
     int RootIndex() const;
 

@@ -57,7 +57,9 @@ TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
     const json* button = FindObject(dump, "GameController/MainMenuLevel(Clone)/MainScreen/CardsButton");
     ASSERT_TRUE(button);
     auto rect = (*button)["rect"];
-    EXPECT_GT(rect[2].get<double>() - rect[0].get<double>(), 100.0);
+    double mmPerPixel = 25.4 / dump["dpi"].get<double>();
+    EXPECT_GE((rect[2].get<double>() - rect[0].get<double>()) * mmPerPixel, 9.0);
+    EXPECT_GE((rect[3].get<double>() - rect[1].get<double>()) * mmPerPixel, 9.0);
     EXPECT_GT(rect[1].get<double>(), 72.0);
 }
 

@@ -1,5 +1,5 @@
-// The main menu is alive without a touch: vehicles cross the meadow and the sky now and then, the first
-// menu scene shows the clear one of its two skies, and the loading screen's splash covers any screen shape.
+// The main menu is alive without a touch: vehicles cross the meadow and the sky now and then and the first
+// menu scene shows the clear one of its two skies.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -65,26 +65,6 @@ TEST(MenuLifeScenario, VehiclesCrossTheMeadowAndTheSkyOneAtATime) {
     EXPECT_GT(skyLater.begin()->second, sky.begin()->second);
     EXPECT_TRUE(Active(d[200], "Scenery/ClearSky"));
     EXPECT_FALSE(Active(d[200], "Scenery/RainbowSky"));
-}
-
-TEST(MenuLifeScenario, TheSplashCoversTheWholeScreenAtEveryShape) {
-    for (std::string size : {"1280x720", "1024x768", "1680x720"}) {
-        SCOPED_TRACE(size);
-        auto dir = ScratchDir("menu-splash");
-        auto d = Dumps(dir, size, {20});
-        bool found = false;
-        for (auto& o : d[20]["objects"]) {
-            if (o["path"] != "LoadingCanvas/Splash") continue;
-            found = true;
-            auto r = o["rect"];
-            double w = d[20]["screen"][0], h = d[20]["screen"][1];
-            EXPECT_LE(r[0].get<double>(), 0.5);
-            EXPECT_LE(r[1].get<double>(), 0.5);
-            EXPECT_GE(r[2].get<double>(), w - 0.5);
-            EXPECT_GE(r[3].get<double>(), h - 0.5);
-        }
-        EXPECT_TRUE(found);
-    }
 }
 
 }  // namespace

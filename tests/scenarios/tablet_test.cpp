@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/menu/CardTablet.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
@@ -128,13 +129,37 @@ TEST_F(TabletScenario, FourRowsOfFourOnAFourByThreeScreen) {
     for (auto& r : rows) EXPECT_NEAR(r.second, 0, 0.3);
 }
 
+// Every card is at least 9 mm across on a 6-inch phone of the screen's shape: the pixels a world unit
+// takes on the cards' plane come from two cards of a row, the card's side from its picture and the
+// layout's scale.
+TEST_F(TabletScenario, EveryCardIsAtLeastNineMillimetresOnASixInchPhone) {
+    struct Case {
+        const char* size;
+        double layoutScale;
+    } cases[] = {{"1280x720", 16.5 * 1.07}, {"1680x720", 16.5 * 1.07}, {"1024x768", 13.5 * 1.07}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        dir = ScratchDir("tablet-mm");
+        auto dumps = Run(kCardsButton, 380, {370}, c.size);
+        std::vector<Card> cards = Cards(dumps[370]);
+        const Card *taxi = Named(cards, "Card_Taxi"), *jeep = Named(cards, "Card_Jeep");
+        ASSERT_TRUE(taxi && jeep);
+        double w = dumps[370]["screen"][0], h = dumps[370]["screen"][1];
+        double pxPerUnit = (jeep->sx - taxi->sx) * w / (jeep->x - taxi->x);
+        double cardPx = content::kCardSide * c.layoutScale * pxPerUnit;
+        double screenHeightMm = 6 * 25.4 * h / std::hypot(w, h);
+        EXPECT_GE(cardPx / h * screenHeightMm, 9.0) << cardPx << " px";
+    }
+}
+
 TEST_F(TabletScenario, ATapOnACardClicksAndLoadsThatVehiclesPlayScene) {
     dir = ScratchDir("tablet-tap");
     auto first = Run(kCardsButton, 300, {290});
     std::vector<Card> cards = Cards(first[290]);
     const Card* fire = Named(cards, "Card_Fire_Truck");
     ASSERT_TRUE(fire);
-    auto after = Run(std::string(kCardsButton) + TapAt(5, fire->sx, fire->sy), 560, {550});
+    std::string script = std::string(kCardsButton) + TapAt(5, fire->sx, fire->sy);
+    auto after = Run(script, 560, {550});
     long tapFrame = 300, clicks = 0, loadFrame = -1;
     for (auto& e : Events()) {
         if (e["ev"] == "audio" && e["clip"] == "Sounds/FX/click" && e["f"] == tapFrame) ++clicks;
@@ -144,10 +169,23 @@ TEST_F(TabletScenario, ATapOnACardClicksAndLoadsThatVehiclesPlayScene) {
     }
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(loadFrame, tapFrame);
-    bool vehicle = false;
-    for (auto& o : after[550]["objects"])
-        if (o["name"] == "Fire_Truck(Clone)") vehicle = true;
-    EXPECT_TRUE(vehicle) << "the fire truck stands in its scene";
+    const json* truck = nullptr;
+    for (auto& o : after[550]["objects"]) {
+        auto& c = o["components"];
+        if (o["name"] == "Fire_Truck(Clone)" && std::find(c.begin(), c.end(), "Animal") != c.end())
+            truck = &o;
+    }
+    ASSERT_TRUE(truck) << "the fire truck stands in its scene";
+    // A tap on it: its siren first.
+    double w = after[550]["screen"][0], h = after[550]["screen"][1];
+    Run(script + TapAt(9.5, (*truck)["screen"][0].get<double>() / w, (*truck)["screen"][1].get<double>() / h),
+        620, {610});
+    std::string firstOwn;
+    for (auto& e : Events())
+        if (e["ev"] == "audio" && firstOwn.empty() &&
+            e["clip"].get<std::string>().rfind("Sounds/Fire_Truck/", 0) == 0)
+            firstOwn = e["clip"];
+    EXPECT_EQ(firstOwn, "Sounds/Fire_Truck/Action_Fart/fire-car-sirene");
 }
 
 TEST_F(TabletScenario, ATapFarFromEveryCardDoesNothing) {

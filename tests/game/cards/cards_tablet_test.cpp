@@ -214,6 +214,20 @@ TEST_F(CardsTabletTest, ATapChoosesTheNearestCardWithinReachAndOnlyOnce) {
     EXPECT_EQ(gc->lastScene, "Play_8");
 }
 
+TEST_F(CardsTabletTest, AVehicleWithoutAPlaySceneFadesBackToTheCardsWithInputOn) {
+    Resources::Load("T/Vehicle3")->GetComponent<Animal>()->gameRelated.clear();
+    CardsTabletController* t = MakeTablet();
+    Settle(t);
+    Tap(ScreenOf(t->cards[3]->finalPos));
+    EXPECT_EQ(t->cachedSceneID, 3);
+    Frames(60);  // the fade covers, finds nothing to load and clears
+    EXPECT_TRUE(Logged("vehicle 3 has no play scene"));
+    EXPECT_TRUE(GUIController::Instance()->IsEventSystemActive());
+    EXPECT_FALSE(gc->fadePlane->gameObject().activeSelf()) << "the screen is clear again";
+    Tap(ScreenOf(t->cards[5]->finalPos));
+    EXPECT_EQ(gc->lastScene, "Play_5") << "the tablet answers again";
+}
+
 TEST_F(CardsTabletTest, EqualDistancesChooseTheLowerIndex) {
     CardsTabletController* t = MakeTablet();
     Settle(t);
