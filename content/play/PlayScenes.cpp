@@ -21,20 +21,6 @@ using namespace engine;
 
 namespace {
 
-// The vehicle rocks gently on its wheels.
-class IdleBob : public Component {
-    ENGINE_COMPONENT(IdleBob)
-  protected:
-    void OnCreate() override { base_ = transform().localPosition(); }
-    void OnFrame() override {
-        float t = static_cast<float>(Time::time());
-        transform().SetLocalPosition(base_ + Vec3{0, 0.06f * std::fabs(std::sin(t * 3.0f)), 0});
-    }
-
-  private:
-    Vec3 base_;
-};
-
 void BuildPlayScene(int index) {
     ArtObject("Sun", SunArt(), {.position = {7.8f, 4.2f, 2}, .pixelsPerUnit = 100, .sortingOrder = 0});
     ArtObject("Cloud", CloudArt(), {.position = {-6.0f, 4.0f, 2}, .pixelsPerUnit = 120, .sortingOrder = 1});
@@ -44,8 +30,6 @@ void BuildPlayScene(int index) {
         .SetLocalScale({1.3f, 1, 1});
     if (GameObject* vehicle = Resources::Create(VehicleTemplatePath(index))) {
         vehicle->transform().SetLocalPosition({0, -1.6f, 0});
-        // The body rocks on its own; the vehicle itself hops when tapped.
-        if (Transform* body = vehicle->transform().Find("Body")) body->gameObject().AddComponent<IdleBob>();
     }
     // Taps on the vehicle: the tap sound, its reaction, and its name on the banner.
     GameObject* controller = GameObject::Create("SceneController");
