@@ -208,7 +208,7 @@ TEST_F(LabelsFit, TheGateAndTheOptionsFitInEveryLanguageAndHighlightIt) {
     }
 }
 
-TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
+TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlayAtOnce) {
     dir = ScratchDir("labels-switch");
     const std::string size = "1280x720";
     json russianGate;
@@ -235,4 +235,9 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
         SCOPED_TRACE(label);
         EXPECT_EQ((*Find(again, kGate + label))["text"], (*Find(russianGate, kGate + label))["text"]);
     }
+    // So does the in-game overlay's hint, kept by the interface service for the whole run.
+    const std::string hint = "GUIController/GameMenu/HoldRing/HoldHint";
+    ASSERT_TRUE(Find(again, hint) && Find(russian, hint));
+    EXPECT_EQ((*Find(again, hint))["text"], (*Find(russian, hint))["text"]);
+    EXPECT_NE((*Find(again, hint))["text"], (*Find(english, hint))["text"]);
 }
