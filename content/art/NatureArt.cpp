@@ -1,5 +1,6 @@
 #include "content/art/NatureArt.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/art/ArtKit.hpp"
@@ -161,6 +162,32 @@ std::shared_ptr<Art> BoardArt() {
     }
     a.Add(Disc({120, 150}, 22, Hex("#ffd23f"), 4));
     art = Boxed(std::move(a), {240, 300}, {0.5f, 0});
+    return art;
+}
+
+std::shared_ptr<Art> BankArt() {
+    static std::shared_ptr<Art> art;
+    if (art) return art;
+    Art a;
+    // The shore slopes from the meadow on the left down into the water on the right; reeds stand on the
+    // slope, pebbles at its foot.
+    auto height = [](float x) { return 280 * std::sqrt(std::max(0.0f, 1 - (x / 300) * (x / 300))); };
+    for (int i = 0; i < 4; ++i) {
+        float x = 120 + static_cast<float>(i) * 36, base = height(x) - 20;
+        float h = base + 110 + 30 * std::sin(static_cast<float>(i) * 2.4f);
+        a.Add(Line({{x, base}, {x + 6, h}}, Hex("#3fa34d"), 8));
+        a.Add(Box({.x = x - 4, .y = h - 40, .w = 20, .h = 44, .radius = 10}, Hex("#a0683d"), 4));
+    }
+    std::vector<Vec2> shore{{300, 0}, {0, 0}};
+    for (int k = 0; k <= 30; ++k) {
+        float x = 300 * static_cast<float>(k) / 30;
+        shore.push_back({x, height(x)});
+    }
+    // Outlined only along the slope: its left edge melts into the meadow of the same green.
+    a.Add(Poly(shore, Hex("#62c15a"), kNoLine));
+    a.Add(Line(std::vector<Vec2>(shore.begin() + 3, shore.end()), Ink(), 5));
+    for (Vec2 p : {Vec2{200, 120}, Vec2{250, 70}, Vec2{150, 180}}) a.Add(Oval(p, 16, 10, Hex("#d9d4c7"), 4));
+    art = Boxed(std::move(a), {300, 420}, {0, 0});
     return art;
 }
 

@@ -29,6 +29,9 @@ std::shared_ptr<engine::Art> GrassTuftArt();
 std::shared_ptr<engine::Art> BoatArt();
 // A wooden board with a painted flower, 240 x 300 art units, pivot at the middle of its bottom edge.
 std::shared_ptr<engine::Art> BoardArt();
+// A grassy shore with reeds sloping from the meadow (left) into a pond (right), hiding where they meet,
+// 300 x 420 art units, pivot at its lower-left corner.
+std::shared_ptr<engine::Art> BankArt();
 // A stick for the pinwheel, 30 x 300 art units, pivot at the middle of its bottom edge.
 std::shared_ptr<engine::Art> StickArt();
 

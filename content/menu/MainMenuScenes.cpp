@@ -3,6 +3,7 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/findsame/FindSameScreen.hpp"
 #include "content/menu/CardTablet.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/menu/MenuOverlays.hpp"
@@ -108,7 +109,11 @@ void BuildMainMenuLevel(GameObject& root) {
     helper->puzzleLevel = jigsaw;
     BuildMainScreen(main, helper);
     BuildCardScreen(cards, helper);
-    BuildComingSoon(findSame, helper, FindSameButtonArt());
+    BackButton(&findSame->transform(), [h = Ref<game::MainMenuHelper>(helper)] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    BuildFindSameTable(*findSame);
     BuildComingSoon(jigsaw, helper, JigsawButtonArt());
 }
 
@@ -143,6 +148,7 @@ void BuildMainMenuScene(Scene&) {
 void RegisterMainMenu() {
     RegisterCardTemplate();
     RegisterMenuTemplates();
+    RegisterFindSameTemplates();
     RegisterPopUpTemplates();
     Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
     SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);

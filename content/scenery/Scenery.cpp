@@ -26,12 +26,10 @@ using namespace engine;
 
 namespace {
 
-// Blows a bubble from its system every spawnPeriod seconds, from a little to either side of it.
+// Blows a bubble from its system every spawnPeriod seconds (a bubble grows where its system is, then
+// drifts off with its own wobble).
 class BubbleBlower : public Component {
     ENGINE_COMPONENT(BubbleBlower)
-  public:
-    float spread = 0.6f;  // world units either side
-
   protected:
     void OnFrame() override {
         auto* system = gameObject().GetComponent<game::MyParticleSystem>();
@@ -39,8 +37,7 @@ class BubbleBlower : public Component {
         wait_ -= static_cast<float>(Time::deltaTime());
         if (wait_ > 0) return;
         wait_ = std::max(system->spawnPeriod, 0.05f);
-        Vec3 at = transform().position();
-        system->SpawnParticle({at.x + Random::Range(-spread, spread), at.y, at.z});
+        system->SpawnParticle(transform().position());
     }
 
   private:

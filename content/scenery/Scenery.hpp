@@ -46,7 +46,7 @@ struct WaterSettings {
 // gentle ambient waves.
 game::Water2D* WaterStrip(const std::string& name, engine::Vec3 at, const WaterSettings& settings);
 
-// A bubble system at `at`; a BubbleBlower on it spawns one every spawnPeriod seconds when blowing.
+// A bubble system at `at`; with `blowing`, a BubbleBlower on it blows one every spawnPeriod seconds.
 game::MyParticleSystem* Bubbles(const std::string& name, engine::Vec3 at, bool blowing);
 
 // A tree whose crown sways in the wind; scale 1 is about 3 world units tall.

@@ -148,14 +148,14 @@ std::shared_ptr<Mesh> DiscMesh(float radius) {
 void BuildBackdrop() {
     ArtObject("Sun", SunArt(), {.position = {-6.2f, 4.1f, 2}, .pixelsPerUnit = 110, .sortingOrder = 0});
     ArtObject("Cloud", CloudArt(), {.position = {1.5f, 4.3f, 2}, .pixelsPerUnit = 120, .sortingOrder = 1});
-    ArtObject("Cloud2", CloudArt(), {.position = {8.5f, 3.2f, 2}, .pixelsPerUnit = 160, .sortingOrder = 1});
+    ArtObject("Cloud2", CloudArt(), {.position = {5.8f, 2.9f, 2}, .pixelsPerUnit = 160, .sortingOrder = 1});
     ArtObject("Hills", HillsArt(), {.position = {0, -6.4f, 0.5f}, .pixelsPerUnit = 62, .sortingOrder = 2})
         ->transform()
         .SetLocalScale({1.3f, 1, 1});
 }
 
 void BuildMeadow() {
-    SwayingTree("Tree", {-5.2f, -3.4f, 0.2f}, 1.0f, 5);
+    SwayingTree("Tree", {-5.8f, -3.4f, 0.2f}, 1.0f, 5);
     for (int i = 0; i < 6; ++i) {
         float x = -8.5f + static_cast<float>(i) * 1.5f + 0.3f * std::sin(static_cast<float>(i) * 2.1f);
         GrassTuft("Grass" + std::to_string(i), {x, -5.0f + 0.15f * static_cast<float>(i % 2), -0.2f},
@@ -166,7 +166,7 @@ void BuildMeadow() {
              {.wormTemplate = kGreenWormTemplate, .showUpDelay = 0, .useTrail = true});
 
     GameObject* car = ArtObject("Car", VehicleArt(7),
-                                {.position = {-2.6f, -2.6f, 0}, .pixelsPerUnit = 190, .sortingOrder = 12});
+                                {.position = {-3.4f, -2.6f, 0}, .pixelsPerUnit = 190, .sortingOrder = 12});
     car->AddComponent<HopNowAndThen>();
     ShadowUnder(*car, {0, -0.75f, 0.01f}, {2.2f, 0.5f}, 11);
 
@@ -189,20 +189,24 @@ void BuildMeadow() {
 
 void BuildPond() {
     game::Water2D* pond =
-        WaterStrip("Pond", {6.6f, -3.6f, -0.1f}, {.width = 10, .depth = 2.4f, .columns = 20});
+        WaterStrip("Pond", {9.2f, -3.6f, -0.1f}, {.width = 14, .depth = 2.4f, .columns = 28});
     GameObject* boat = ArtObject(
-        "Boat", BoatArt(), {.position = {6.2f, -3.6f, -0.05f}, .pixelsPerUnit = 150, .sortingOrder = 19});
+        "Boat", BoatArt(), {.position = {4.8f, -3.6f, -0.05f}, .pixelsPerUnit = 150, .sortingOrder = 19});
     auto* sail = boat->AddComponent<SailAcross>();
     sail->water = pond;
-    sail->halfRange = 2.6f;
+    sail->halfRange = 1.8f;
     auto* facing = boat->AddComponent<game::ScaleToDirection>();
     facing->defSizeLock = 1;  // the art faces +x
     facing->scaleChangeSpeed = 0.15f;
-    Bubbles("Bubbles", {4.6f, -4.8f, -0.2f}, true);
+    Bubbles("Bubbles", {5.2f, -4.8f, -0.2f}, true);
+    // The bank hides where the water meets the meadow.
+    ArtObject("Bank", BankArt(),
+              {.position = {2.1f, -5.9f, -0.3f}, .pixelsPerUnit = 110, .sortingOrder = 25});
 
     // The pinwheel on its stick, its face turned by the swirl.
-    GameObject* stick = ArtObject("PinwheelStick", StickArt(),
-                                  {.position = {9.2f, -2.8f, 0.1f}, .pixelsPerUnit = 100, .sortingOrder = 6});
+    GameObject* stick =
+        ArtObject("PinwheelStick", StickArt(),
+                  {.position = {-1.3f, -2.9f, 0.1f}, .pixelsPerUnit = 100, .sortingOrder = 6});
     GameObject* wheel = GameObject::Create("Pinwheel", &stick->transform());
     wheel->transform().SetLocalPosition({0, 3, -0.01f});
     auto* face = wheel->AddComponent<MeshDrawer>();

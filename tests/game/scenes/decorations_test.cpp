@@ -8,6 +8,8 @@
 #include "engine/ui/ui_toggle.hpp"
 #include "game/scenes/FPS_Rate.hpp"
 #include "game/scenes/LeafsAnim.hpp"
+#include "game/scenes/Portal.hpp"
+#include "game/scenes/ScaleSetter.hpp"
 #include "game/scenes/ScaleToDirection.hpp"
 #include "game/scenes/ShadowLinker.hpp"
 #include "game/scenes/TEST.hpp"
@@ -197,4 +199,43 @@ TEST_F(DecorationsTest, TestToggleShowsTheSwitchAndFlipsItOnTheWay) {
     EXPECT_TRUE(TEST::isOK());
     TEST::LOL(true);
     EXPECT_FALSE(TEST::isOK());
+}
+
+TEST_F(DecorationsTest, PortalTurnsItsMaterialByTheCurveAndLeavesItUnturnedWhenGone) {
+    auto swirl = std::make_shared<Material>("Swirl");
+    GameObject* go = GameObject::Create("Portal");
+    auto* portal = go->AddComponent<Portal>();
+    portal->portalMaterial = swirl;
+    portal->timeScale = 2;
+    portal->timeScaleCurve = AnimationCurve::Linear(0, 0, 1, 1);  // speeds up over the first second
+    float expected = 0, t = 0;
+    for (int i = 0; i < 90; ++i) {
+        StepFrames(engine);
+        t += 1.0f / 60;
+        expected += 2 * portal->timeScaleCurve.Evaluate(t) / 60;
+    }
+    EXPECT_NEAR(portal->cachedTime, expected, 1e-3f);
+    EXPECT_NEAR(swirl->GetFloat(Portal::kRotateSin), std::sin(expected), 1e-3f);
+    EXPECT_NEAR(swirl->GetFloat(Portal::kRotateCos), std::cos(expected), 1e-3f);
+    DestroyImmediate(go);
+    EXPECT_FLOAT_EQ(swirl->GetFloat(Portal::kRotateSin), 0);
+    EXPECT_FLOAT_EQ(swirl->GetFloat(Portal::kRotateCos), 1);
+}
+
+TEST_F(DecorationsTest, ScaleSetterKeepsItsWorldScaleUnderAScalingParent) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->SetActive(false);
+    child->transform().SetLocalScale({0.5f, 0.5f, 1});
+    child->transform().SetLocalPosition({1, 0, 0});
+    child->AddComponent<ScaleSetter>()->useInitScale = true;  // keeps (0.5, 0.5, 1)
+    child->SetActive(true);
+    parent->transform().SetLocalScale({4, 2, 1});
+    StepFrames(engine);
+    Vec3 s = child->transform().worldScale();
+    EXPECT_NEAR(s.x, 0.5f, 1e-5f);
+    EXPECT_NEAR(s.y, 0.5f, 1e-5f);
+    EXPECT_EQ(child->transform().parent(), &parent->transform()) << "still its parent's child";
+    EXPECT_EQ(child->transform().position(), (Vec3{4, 0, 0})) << "and where the parent puts it";
+    EXPECT_TRUE(log.Has("gs x=0.5 y=0.5 z=1"));
 }
