@@ -51,8 +51,9 @@ std::vector<std::string> Words(const std::string& text) {
     return out;
 }
 
-// Every shown text below prefix: its lines inside its rectangle (and that inside the screen), made of
-// the text's words, whole and in order. Gives the faults found; counts the texts looked at.
+// Every shown text below prefix: its lines inside its rectangle (and that inside the screen), clear of
+// the buttons it does not label, made of the text's words, whole and in order. Gives the faults found; counts
+// the texts looked at.
 std::vector<std::string> TextFaults(const json& dump, const std::string& prefix, int* count) {
     std::vector<std::string> faults;
     const double w = dump["screen"][0].get<double>(), h = dump["screen"][1].get<double>();
@@ -60,6 +61,15 @@ std::vector<std::string> TextFaults(const json& dump, const std::string& prefix,
         return a[0].get<double>() >= x0 - 1 && a[1].get<double>() >= y0 - 1 && a[2].get<double>() <= x1 + 1 &&
                a[3].get<double>() <= y1 + 1;
     };
+    // A text may lie wholly on a button of its own dialog (its label), never partly under one.
+    std::vector<std::pair<std::string, json>> buttons;
+    for (auto& o : dump["objects"]) {
+        bool isButton = false;
+        for (auto& c : o["components"]) isButton = isButton || c == "UiButton";
+        if (isButton && o["active"].get<bool>() && o.contains("rect") &&
+            o["path"].get<std::string>().rfind(prefix, 0) == 0)
+            buttons.emplace_back(o["path"], o["rect"]);
+    }
     *count = 0;
     for (auto& o : dump["objects"]) {
         const std::string path = o["path"];
@@ -70,6 +80,13 @@ std::vector<std::string> TextFaults(const json& dump, const std::string& prefix,
         const std::string what = path + " \"" + o["text"].get<std::string>() + "\"";
         if (!inside(t, r[0], r[1], r[2], r[3])) faults.push_back(what + ": runs out of its box");
         if (!inside(t, 0, 0, w, h)) faults.push_back(what + ": off the screen");
+        for (auto& [button, b] : buttons) {
+            const bool apart =
+                t[2].get<double>() <= b[0].get<double>() || t[0].get<double>() >= b[2].get<double>() ||
+                t[3].get<double>() <= b[1].get<double>() || t[1].get<double>() >= b[3].get<double>();
+            if (!apart && !inside(t, b[0], b[1], b[2], b[3]))
+                faults.push_back(what + ": runs into " + button);
+        }
         std::vector<std::string> lineWords;
         for (auto& line : o["lines"])
             for (auto& word : Words(line.get<std::string>())) lineWords.push_back(word);
@@ -191,7 +208,7 @@ TEST_F(LabelsFit, TheGateAndTheOptionsFitInEveryLanguageAndHighlightIt) {
     }
 }
 
-TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
+TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlayAtOnce) {
     dir = ScratchDir("labels-switch");
     const std::string size = "1280x720";
     json russianGate;
@@ -218,4 +235,9 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
         SCOPED_TRACE(label);
         EXPECT_EQ((*Find(again, kGate + label))["text"], (*Find(russianGate, kGate + label))["text"]);
     }
+    // So does the in-game overlay's hint, kept by the interface service for the whole run.
+    const std::string hint = "GUIController/GameMenu/HoldRing/HoldHint";
+    ASSERT_TRUE(Find(again, hint) && Find(russian, hint));
+    EXPECT_EQ((*Find(again, hint))["text"], (*Find(russian, hint))["text"]);
+    EXPECT_NE((*Find(again, hint))["text"], (*Find(english, hint))["text"]);
 }
