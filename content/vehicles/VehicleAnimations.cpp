@@ -151,7 +151,9 @@ void Puff(Anim& a, const std::string& puff, float from, float length, float size
                    {from, 0.3f, 0.3f},
                    {from + length * 0.4f, size, size},
                    {from + length, size * 1.3f, size * 1.3f}});
-    a.Alpha(puff, {{0, 1}, {from + length * 0.5f, 1}, {from + length, 0}});
+    // It stays solid while it grows and fades only at the end (see-through, its clouds would show each
+    // other).
+    a.Alpha(puff, {{0, 1}, {from + length * 0.7f, 1}, {from + length, 0}});
 }
 
 // Smoke parts (the train's steam, the tractor's and the roller's exhaust) drifting up and fading, count

@@ -106,13 +106,17 @@ std::vector<Color> LampColours(const std::vector<VehiclePart>& parts) {
     return out;
 }
 
-// A puff of exhaust: three soft clouds about (0, 0).
+// A puff of exhaust: three soft clouds about (0, 0) with one outline round them all (the edges first, the
+// fills over them, so that no inner edge shows).
 Art PuffArt() {
     Art a;
-    Color fill = Color::White(), edge = artkit::Hex("#9aa5ba");
-    a.Add(artkit::Disc({-14, -4}, 17, fill, 5).Stroke(edge, 5));
-    a.Add(artkit::Disc({10, 6}, 21, fill, 5).Stroke(edge, 5));
-    a.Add(artkit::Disc({-2, -12}, 14, fill, 5).Stroke(edge, 5));
+    struct Blob {
+        engine::Vec2 c;
+        float r;
+    };
+    const Blob blobs[] = {{{-14, -4}, 17}, {{10, 6}, 21}, {{-2, -12}, 14}};
+    for (const Blob& b : blobs) a.Add(artkit::Disc(b.c, b.r + 4, artkit::Hex("#9aa5ba"), artkit::kNoLine));
+    for (const Blob& b : blobs) a.Add(artkit::Disc(b.c, b.r, Color::White(), artkit::kNoLine));
     artkit::PivotAtOrigin(a);
     return a;
 }
