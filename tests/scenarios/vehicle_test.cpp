@@ -91,4 +91,26 @@ TEST(VehicleScenario, ACardOpensItsVehicleWhoseTapsSoundTheSireneFirstThenItsFol
     }
 }
 
+// The character gallery runs all four animations of all sixteen without a warning, every character on screen.
+TEST(VehicleScenario, TheCharacterGalleryPlaysEveryAnimationCleanly) {
+    auto dir = ScratchDir("vehicle-gallery");
+    auto r = RunVroom({"--headless", "--scene", "VehicleCharacters", "--frames", "560", "--events",
+                       (dir / "e.jsonl").string(), "--dump", "200:" + (dir / "d.json").string()},
+                      dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    for (auto& e : ReadEvents(dir / "e.jsonl"))
+        EXPECT_FALSE(e["ev"] == "log" && (e["level"] == "error" || e["level"] == "warning")) << e.dump();
+    json dump = json::parse(ReadText(dir / "d.json"));
+    int characters = 0;
+    for (auto& o : dump["objects"]) {
+        if (std::find(o["components"].begin(), o["components"].end(), "Animal") == o["components"].end())
+            continue;
+        ++characters;
+        ASSERT_TRUE(o["screen"].is_array()) << o["path"];
+        EXPECT_TRUE(o["screen"][0] > 0 && o["screen"][0] < 1280 && o["screen"][1] > 0 && o["screen"][1] < 720)
+            << o["path"];
+    }
+    EXPECT_EQ(characters, 16);
+}
+
 }  // namespace
