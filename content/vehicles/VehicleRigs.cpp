@@ -207,9 +207,15 @@ json VehicleRig(int index) {
     skins["default"] = {{"attachments", attachments}};
     const VehiclePart& body = parts.front();
     const std::vector<Color> lamps = LampColours(parts);
-    for (const VehicleSkin& look : SkinLooks(index))
-        skins[look.name] = {
-            {"attachments", {{"body", {{"body", Attachment(Repainted(*body.art, look, lamps))}}}}}};
+    const std::vector<VehicleSkin> looks = SkinLooks(index);
+    for (size_t k = 0; k < looks.size(); ++k) {
+        json skin = {{"body", {{"body", Attachment(Repainted(*body.art, looks[k], lamps))}}}};
+        // A still part's further looks go with the variants in turn (the taxi's roof sign).
+        for (const VehiclePart& part : parts)
+            if (part.motion == PartMotion::Fixed && part.name != "body" && k < part.frames.size())
+                skin[part.name] = {{part.name, Attachment(*part.frames[k])}};
+        skins[looks[k].name] = {{"attachments", skin}};
+    }
 
     return {{"name", info.name},
             {"bones", bones},
