@@ -3,8 +3,11 @@
 #include "content/art/VehicleGallery.hpp"
 #include "content/boot/BootScenes.hpp"
 #include "content/menu/MainMenuScenes.hpp"
+#include "content/play/NameBanner.hpp"
 #include "content/play/PlayScenes.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "content/showcase/showcase.hpp"
+#include "content/testscenes/SceneryTest.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleCharacterGallery.hpp"
@@ -15,6 +18,7 @@ namespace content {
 void RegisterAll() {
     RegisterVehicleTemplates();
     RegisterCurtainTemplate();
+    RegisterSceneryTemplates();
     RegisterBootScenes();
     RegisterMainMenu();
     RegisterPlayScenes();
@@ -22,7 +26,9 @@ void RegisterAll() {
     RegisterShowcase();
     RegisterVehicleGallery();
     RegisterVehicleCharacterGallery();
+    RegisterBannerGallery();
     RegisterTapTestScene();
+    RegisterSceneryTestScene();
 }
 
 std::string FirstScene() {

@@ -133,12 +133,12 @@ void Worm::SetLineTrail() {
     line->sortingLayer = kWormLayer;
     line->sortingOrder = 0;
     trailLine = line;
+    // The parts' own pictures only: the line and the sparkle hang below the head and keep their order.
     for (auto& part : parts)
-        if (part)
-            for (engine::Drawer* drawer : part->GetComponentsInChildren<engine::Drawer>(true)) {
-                drawer->sortingLayer = kWormLayer;
-                drawer->sortingOrder = 2;
-            }
+        if (engine::Drawer* drawer = part ? part->GetComponent<engine::Drawer>() : nullptr) {
+            drawer->sortingLayer = kWormLayer;
+            drawer->sortingOrder = 2;
+        }
     line->material = lineMaterial;
     line->materialInstance().SetMainTextureScale({1, 1});
     CancelInvoke("AddPos");

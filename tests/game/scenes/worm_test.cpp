@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "engine/engine.hpp"
+#include "engine/render/line_drawer.hpp"
+#include "engine/render/particle_effect.hpp"
 #include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "game/flow/ProgressBar.hpp"
 #include "game/scenes/LineCurve.hpp"
 #include "game/scenes/Worm.hpp"
 #include "game/scenes/WormCurveInfo.hpp"
@@ -190,4 +194,69 @@ TEST_F(WormTest, PartsBulgeInTheMiddleOnlyAndOnePartHasNoUpSide) {
         ASSERT_NEAR(worm->parts[0]->transform().position().y, 0, 1e-5f) << "no bulge";
     }
     EXPECT_EQ(worm->prevUp, (Vec3{0, 0, 0}));
+}
+
+TEST_F(WormTest, FirstCrawlLeavesATrailThatStopsShortOfTheEnd) {
+    Resources::RegisterTemplate(
+        "Test/Sparkle", [](GameObject& root) { root.AddComponent<ParticleEffect>()->playOnActivate = true; });
+    Resources::RegisterTemplate("Test/Worm", [](GameObject& root) {
+        auto* worm = root.AddComponent<Worm>();
+        worm->headTemplate = worm->bodyTemplate = "Test/Part";
+        worm->speed = 50;
+        worm->dstAlongParts = 10;
+        worm->trailHeadTemplate = "Test/Sparkle";
+    });
+    WormCurveInfo* spot = Spot(2);
+    spot->useTrail = true;
+    spot->lineMaterial = std::make_shared<Material>("Trail");
+    Worm* worm = SpawnedWorm(spot);
+    ASSERT_NE(worm, nullptr);
+    LineDrawer* line = worm->trailLine.get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->gameObject().name, "LineRanderer");
+    EXPECT_EQ(line->transform().parent(), &worm->parts[0]->transform());
+    EXPECT_EQ(line->sortingLayer, Worm::kWormLayer);
+    EXPECT_EQ(worm->parts[1]->GetComponent<Drawer>(), nullptr) << "parts without pictures are skipped";
+    ASSERT_TRUE(worm->trailHead);
+    EXPECT_EQ(worm->trailHead->transform().parent(), &worm->parts[0]->transform());
+
+    while (worm->startAction()) StepFrames(engine);
+    ASSERT_GE(worm->pos.size(), 5u);
+    for (size_t i = 1; i < worm->pos.size(); ++i)
+        EXPECT_GE(Vec3::Distance(worm->pos[i - 1], worm->pos[i]), 0.1f) << "points at least 0.1 apart";
+    EXPECT_LT(worm->pos.back().x, 2 - 0.05f + 1e-3f) << "stops 5 path-time units (0.05) before the end";
+    EXPECT_EQ(line->points, worm->pos);
+    EXPECT_FLOAT_EQ(line->materialInstance().mainTextureScale().x, worm->scaleFactor * worm->dstTotal);
+    EXPECT_FALSE(worm->isFirstTrailBuild);
+    EXPECT_EQ(worm->trailHead->transform().parent(), nullptr) << "the sparkle is left behind";
+    EXPECT_FALSE(worm->trailHead->GetComponent<ParticleEffect>()->isEmitting());
+
+    size_t kept = worm->pos.size();
+    worm->StartAction();  // the way back grows no trail
+    while (worm->startAction()) StepFrames(engine);
+    EXPECT_EQ(worm->pos.size(), kept);
+    EXPECT_EQ(line->points.size(), kept) << "the trail stays";
+}
+
+TEST_F(WormTest, TheLoadingScreenStartsTheFirstWormItFindsAndHurriesIt) {
+    SceneManager::Register("0_Init", [](Scene&) {});
+    auto* bar = GameObject::Create("Bar")->AddComponent<ProgressBar>();
+    bar->delay = 100;  // no load meanwhile
+    StepFrames(engine, 2);
+    EXPECT_FALSE(bar->worm) << "no worm yet";
+
+    Resources::RegisterTemplate("Test/Worm", [](GameObject& root) {
+        auto* worm = root.AddComponent<Worm>();
+        worm->headTemplate = worm->bodyTemplate = "Test/Part";
+        worm->forceStart = false;
+        worm->speed = 50;
+    });
+    Worm* worm = SpawnedWorm(Spot(2));
+    ASSERT_NE(worm, nullptr);
+    EXPECT_EQ(bar->worm.get(), worm);
+    EXPECT_TRUE(worm->startAction()) << "the first request starts it";
+    EXPECT_FLOAT_EQ(worm->speedUpFactor, 3) << "and two more hurry it";
+    worm->speedUpFactor = 1;
+    StepFrames(engine);
+    EXPECT_FLOAT_EQ(worm->speedUpFactor, 3) << "kept hurried every frame";
 }
