@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "tests/support/dump_script.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
@@ -67,21 +68,8 @@ class FindSameScenario : public ::testing::Test {
             if (o["path"] == kCards + std::to_string(i)) return o;
         return none;
     }
-    // "at T tap X Y" on card i where the dump shows it.
     static std::string Tap(const json& dump, int i, double t) {
-        const json& c = Card(dump, i);
-        if (!c.contains("screen")) return "# no card" + std::to_string(i) + "\n";
-        double x = c["screen"][0].get<double>() / dump["screen"][0].get<double>();
-        double y = c["screen"][1].get<double>() / dump["screen"][1].get<double>();
-        return "at " + std::to_string(t) + " tap " + std::to_string(x) + " " + std::to_string(y) + "\n";
-    }
-    static std::string TapAt(const json& dump, const std::string& path, double t) {
-        for (const json& o : dump["objects"])
-            if (o["path"] == path)
-                return "at " + std::to_string(t) + " tap " +
-                       std::to_string(o["screen"][0].get<double>() / dump["screen"][0].get<double>()) + " " +
-                       std::to_string(o["screen"][1].get<double>() / dump["screen"][1].get<double>()) + "\n";
-        return "# no " + path + "\n";
+        return TapOn(dump, kCards + std::to_string(i), t);
     }
     static bool Up(const json& dump, int i) {
         return Card(dump, i).value("card", json::object()).value("up", false);
@@ -141,7 +129,7 @@ TEST_F(FindSameScenario, AMismatchTurnsBackAfterAMomentOrAtOnceOnAThirdCard) {
     // card0 and card2 differ: both back down 0.75 s later. Then card4 and card6 differ, and card1
     // tapped before their time is up turns them down at once and starts a new pair.
     std::string script = kOpen + Tap(table, 0, 7.5) + Tap(table, 2, 8.0) + Tap(table, 4, 9.5) +
-                         Tap(table, 6, 10.0) + Tap(table, 1, 10.2) + TapAt(table, kMascot, 9.2);
+                         Tap(table, 6, 10.0) + Tap(table, 1, 10.2) + TapOn(table, kMascot, 9.2);
     std::vector<json> d = Run(script, 10.5, {8.5, 8.9, 10.1, 10.25});
     EXPECT_TRUE(Up(d[0], 0) && Up(d[0], 2)) << "still up 0.5 s after the second card";
     EXPECT_FALSE(Up(d[1], 0) || Up(d[1], 2)) << "down 0.9 s after it";
