@@ -28,7 +28,7 @@ std::vector<Vec2> Profile(int shape) {
         p.push_back({0.35f, 0});
         p.push_back({0.405f, 0.012f * s});
         p.push_back({0.435f, 0.04f * s});
-        const int steps = 18;
+        const int steps = 14;
         for (int i = 0; i <= steps; ++i) {
             float a = a0 + (a1 - a0) * static_cast<float>(i) / steps;
             p.push_back({c.x + r * std::cos(a), (c.y + r * std::sin(a)) * s});

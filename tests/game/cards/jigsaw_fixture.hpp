@@ -34,6 +34,8 @@ class JigsawTest : public FlowTest {
   protected:
     void SetUp() override {
         FlowTest::SetUp();
+        Input::Reset();
+        Screen::Set(1280, 720);
         PuzzleLevel::ResetStaticsForTests();
         std::vector<CardInfo> table;
         for (int i = 0; i < 3; ++i) {
