@@ -150,8 +150,8 @@ void BuildCard(GameObject& root) {
     sparkle->speed = {8, 20};
     sparkle->size = {1.4f, 2.8f};
     sparkle->gravity = {0, -5};
-    sparkle->startColor = artkit::Hex("#fff27a");
-    sparkle->endColor = {1, 0.6f, 0.9f, 0};
+    sparkle->startColor = artkit::Hex("#ffffff");
+    sparkle->endColor = {1, 0.95f, 0.6f, 0};
     sparkle->sortingOrder = 9;
     celebrate->sparkle = sparkle;
     auto* cheer = root.AddComponent<AudioSource>();

@@ -81,7 +81,7 @@ std::shared_ptr<Art> JigsawDropletArt() {
 
 std::shared_ptr<Art> JigsawSparkleArt() {
     auto a = std::make_shared<Art>();
-    a->Add(Poly(StarPoints({50, 50}, 48, 18, 4), Hex("#fff3a3")));
+    a->Add(Poly(StarPoints({50, 50}, 48, 18, 4), Hex("#fff3a3"), kNoLine));
     a->Add(Disc({50, 50}, 12, Hex("#ffffff"), 0));
     BoxOf(*a, 100);
     return a;
