@@ -4,12 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <tuple>
 
 #include "engine/core/log.hpp"
-#include "engine/engine.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/folders.hpp"
 
 namespace engine {
 
@@ -42,15 +42,12 @@ State& S() {
 
 std::string FontPath(bool bold) {
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (Engine::HasCurrent() && !Engine::Get().config().dataDir.empty()) {
-        fs::path p = fs::path(Engine::Get().config().dataDir) / file;
-        if (fs::exists(p, ec)) return p.string();
+    // Asked through the platform's file reading: on Android the data folder is among the assets.
+    if (!Files::dataPath().empty()) {
+        std::string p = Files::DataFile(file);
+        if (Files::Exists(p)) return p;
     }
-    // The system copy of the same font, for runs without an assembled data folder.
-    fs::path sys = fs::path("/usr/share/fonts/truetype/dejavu") / file;
-    return fs::exists(sys, ec) ? sys.string() : std::string();
+    return Folders::SystemFontFile(file);
 }
 
 TTF_Font* GetFont(int size, bool bold) {
