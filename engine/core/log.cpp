@@ -1,6 +1,9 @@
 #include "engine/core/log.hpp"
 
 #include <cstdio>
+#if defined(__ANDROID__)
+#include <android/log.h>
+#endif
 
 #include "engine/core/event_log.hpp"
 
@@ -27,7 +30,15 @@ void Log::SetQuiet(bool quiet) {
 
 void Log::Write(LogLevel level, std::string_view msg) {
     if (!g_quiet) {
+#if defined(__ANDROID__)
+        // An app's standard error goes nowhere; logcat shows these under the tag "vroom".
+        const int priority = level == LogLevel::Error     ? ANDROID_LOG_ERROR
+                             : level == LogLevel::Warning ? ANDROID_LOG_WARN
+                                                          : ANDROID_LOG_INFO;
+        __android_log_print(priority, "vroom", "%.*s", static_cast<int>(msg.size()), msg.data());
+#else
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(msg.size()), msg.data());
+#endif
     }
     EventLog::Get().Write("log", Json{{"level", LevelName(level)}, {"msg", std::string(msg)}});
 }

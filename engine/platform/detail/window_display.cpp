@@ -147,10 +147,11 @@ class WindowDisplay final : public Display {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
         if (w <= 0 || h <= 0) return;
-        float dpi = kDefaultDpi;
+        // The horizontal density is the measured one on Android (the diagonal one is the density bucket).
+        float diagonal = 0, horizontal = 0, vertical = 0;
         int display = SDL_GetWindowDisplayIndex(window_);
-        if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
-            dpi = kDefaultDpi;
+        bool told = display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0;
+        float dpi = !told ? kDefaultDpi : horizontal > 0 ? horizontal : diagonal > 0 ? diagonal : kDefaultDpi;
         bool newDisplay = dpi != Screen::dpi() || !toldSize_;
         Screen::Set(w, h, dpi);
         if (!newDisplay) return;

@@ -145,4 +145,24 @@ TEST_F(UiTest, TheBackKeyWithoutPopUpsAsksForQuittingOnlyOnTheMainScreen) {
     EXPECT_EQ(c->Opened(), 1);
 }
 
+TEST_F(UiTest, TheBackKeyOffersNoQuitQuestionOnTheCardTabletOrInAPlayScene) {
+    GameController* gc = MakeController();
+    PopUpController* c = MakePopUps();
+    Frames(180);
+    ASSERT_TRUE(gc->mainMenuLevel);
+    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    helper->cardMenuObject = GameObject::Create("Cards", &helper->transform());
+    helper->ShowCard();
+    Frames(1);
+    Back();
+    EXPECT_EQ(c->Opened(), 0) << "the card tablet";
+
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+    Frames(30);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name, "Play");
+    ASSERT_FALSE(gc->mainMenuLevel);
+    Back();
+    EXPECT_EQ(c->Opened(), 0) << "a play scene";
+}
+
 }  // namespace ui_test
