@@ -91,8 +91,9 @@ GameObject* BuildGate(Transform* parent) {
     Place(panel, {.size = {1400, 760}});
     AddPanel(panel, 1400, 760);
     Transform* p = &panel->transform();
-    Label("Title", p, text::kGateTitle, 64, {.position = {-330, 270}, .size = {640, 90}});
-    Label("Hint", p, text::kGateHint, 40, {.position = {-330, 185}, .size = {640, 70}},
+    Label("Title", p, text::kGateTitle, 64, {.position = {-330, 275}, .size = {640, 90}});
+    // Room for two lines: a long hint wraps rather than shrinks.
+    Label("Hint", p, text::kGateHint, 40, {.position = {-330, 175}, .size = {640, 100}},
           Color::FromHex("#52606d"));
     UiImage* questionBack = Image("QuestionBack", p, PlateArt(600, 250, Color::FromHex("#e3f4ff")));
     questionBack->preserveAspect = false;

@@ -5,6 +5,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/prefs.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/localization/Utf8Text.hpp"
 
 namespace game {
@@ -84,6 +85,7 @@ void LocalizationController::UpdateLanguage() {
     localStrs.clear();
     fontsRelate.clear();
     SetUp();
+    GameEvents::Send(LanguageChanged);
 }
 
 void LocalizationController::SetUp() {

@@ -68,7 +68,7 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     auto dir = ScratchDir("boot-play");
     WriteText(dir / "s.txt",
               "at 2 tap 0.255 0.37\n"      // the cards button
-              "at 4 tap 0.117 0.676\n"     // the taxi
+              "at 4 tap 0.207 0.786\n"     // the taxi
               "at 7 tap 0.0625 0.889\n");  // back
     auto r = RunVroom({"--headless", "--frames", "660", "--script", (dir / "s.txt").string(), "--events",
                        (dir / "e.jsonl").string(), "--dump", "650:" + (dir / "d.json").string()},
@@ -92,7 +92,7 @@ TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
     auto dir = ScratchDir("boot-name");
     WriteText(dir / "s.txt",
               "at 2 tap 0.255 0.37\n"   // the cards button
-              "at 4 tap 0.117 0.676\n"  // the taxi
+              "at 4 tap 0.207 0.786\n"  // the taxi
               "at 6 tap 0.5 0.36\n");   // the taxi in its scene
     auto r = RunVroom({"--headless", "--frames", "480", "--lang", "Russian", "--script",
                        (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},

@@ -142,6 +142,9 @@ TEST_F(WorldTest, DestroyedObjectsReadAsNone) {
     GameObject* other = GameObject::Create("B");
     EXPECT_FALSE(goRef);
     EXPECT_NE(goRef.get(), other);
+    // Reaching through it anyway is a programming error that stops with its place.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(goRef->name = "again", "assertion failed: target != nullptr at engine/scene/object.hpp");
 }
 
 TEST_F(WorldTest, InvocationsRunOnTimeAndStopWhenDeactivated) {

@@ -72,10 +72,11 @@ TEST(Utf8Text, UpperCaseOfTheGamesScripts) {
     struct {
         const char* in;
         const char* out;
-    } cases[] = {{"Fire truck", "FIRE TRUCK"},   {"Машина ёж", "МАШИНА ЁЖ"}, {"Żółw łódź", "ŻÓŁW ŁÓDŹ"},
-                 {"Camión grúa", "CAMIÓN GRÚA"}, {"Straße", "STRAßE"},       {"çà ñ ã", "ÇÀ Ñ Ã"},
+    } cases[] = {{"Fire truck", "FIRE TRUCK"},      {"Машина ёж", "МАШИНА ЁЖ"},
+                 {"Żółw łódź", "ŻÓŁW ŁÓDŹ"},        {"Camión grúa", "CAMIÓN GRÚA"},
+                 {"Straßenwalze", "STRASSENWALZE"}, {"çà ñ ã", "ÇÀ Ñ Ã"},
                  {"bad\xFFtail", "BAD\xFFTAIL"}};
-    // ß has no one-letter capital and stays; damaged bytes pass through.
+    // ß has no one-letter capital: German writes SS. Damaged bytes pass through.
     for (auto& c : cases) EXPECT_EQ(game::Utf8Text::ToUpper(c.in), c.out) << c.in;
 }
 
