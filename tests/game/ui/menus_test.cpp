@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/anim/animation_player.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "game/flow/Curtain.hpp"
 #include "game/sound/SoundDebugEnabler.hpp"
@@ -10,6 +11,7 @@
 #include "game/ui/MainMenu.hpp"
 #include "game/ui/MenuHolder.hpp"
 #include "game/ui/ParentProtectionPopUp.hpp"
+#include "game/ui/SelectMenu.hpp"
 #include "tests/game/ui/ui_fixture.hpp"
 
 namespace ui_test {
@@ -294,6 +296,27 @@ TEST_F(MenusTest, TheSoundReloadHoldsTheShownDebugButtonsForAboutASecond) {
     EXPECT_FALSE(shown->interactable()) << "0.1 s, the disk reload, then 1 s";
     Frames(10);
     EXPECT_TRUE(shown->interactable());
+}
+
+TEST_F(MenusTest, APanelWithoutAClipPlayerShowsAndHidesAtOnceAndOneWithAPlayerLeavesItToTheClips) {
+    GameObject* plain = GameObject::Create("Plain");
+    plain->SetActive(false);
+    auto* menu = plain->AddComponent<SelectMenu>();
+    menu->ShowUp();
+    EXPECT_TRUE(plain->activeSelf()) << "no player: activated at once";
+    EXPECT_FALSE(menu->menuAnimations);
+    menu->HideUp();
+    EXPECT_FALSE(plain->activeSelf());
+
+    GameObject* animated = GameObject::Create("Animated");
+    auto* anim = animated->AddComponent<AnimationPlayer>();
+    anim->AddClip(std::make_shared<AnimationClip>("ShowUp", 0.5f));
+    anim->AddClip(std::make_shared<AnimationClip>("HideUp", 0.5f));
+    auto* withClips = animated->AddComponent<SelectMenu>();
+    ASSERT_EQ(withClips->menuAnimations.get(), anim);
+    withClips->HideUp();
+    EXPECT_TRUE(anim->IsPlaying("HideUp"));
+    EXPECT_TRUE(animated->activeSelf()) << "the clip decides, not the menu";
 }
 
 TEST_F(MenusTest, ConsecutiveScenesAlternateTheirBackgrounds) {
