@@ -177,7 +177,7 @@ std::shared_ptr<Art> SkyArt(bool rainbow) {
     const float W = kSkyWidth, H = kSkyHeight;
     Color top = rainbow ? Hex("#7cc8f8") : Hex("#6ec6ff"),
           horizon = rainbow ? Hex("#fff3c4") : Hex("#d9f3ff");
-    const int bands = 12;
+    const int bands = 24;
     for (int i = 0; i < bands; ++i) {
         float y0 = H * static_cast<float>(i) / bands;
         // Each band reaches a little into the next: no seam shows between them.
@@ -197,8 +197,8 @@ std::shared_ptr<Art> SkyArt(bool rainbow) {
             a.Add(Disc({x + 90, 76}, 44, Color::White(), 0));
         }
     } else {
-        // Soft light round where the sun stands.
-        a.Add(Disc({W * 0.5f - 560, H - 250}, 230, Hex("#ffffff30"), 0));
+        // Soft light round where the menu's sun stands (seen from the camera, at the sky's depth).
+        a.Add(Disc({W * 0.5f - 400, H - 238}, 200, Hex("#ffffff30"), 0));
     }
     slot = Boxed(std::move(a), {W, H}, {0.5f, 0.5f});
     return slot;

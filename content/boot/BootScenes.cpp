@@ -5,6 +5,7 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/menu/AutoPlayCountdown.hpp"
 #include "content/menu/MenuOverlays.hpp"
 #include "content/popups/PopUps.hpp"
 #include "content/scenery/Scenery.hpp"
@@ -134,6 +135,7 @@ void BuildInit(Scene&) {
     auto* gui = guiGo->AddComponent<game::GUIController>();
     gui->eventSystem = dispatcher;
     BuildMenuOverlays(*guiGo);
+    BuildAutoPlay(*guiGo);
     BuildPopUpController(*GameObject::Create("PopUpController"), game::OptionPopUp::kDefaultPrivacyPolicyUrl);
     auto* sound = GameObject::Create("SoundController")->AddComponent<game::SoundController>();
     sound->clickSound = AudioClip::Load(sounds::kClick);

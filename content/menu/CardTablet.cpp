@@ -29,21 +29,25 @@ namespace {
 // Draw orders on the cards' plane: the veil under the book, the book under the cards.
 constexpr int kVeilOrder = 20, kBookOrder = 30, kCardOrder = 40;
 
-// Where the book's carrier rests and where it comes in from (world x; the book hangs 34.1 units to its
+// Where the book's carrier rests and where it comes in from (world x; the book hangs 32.5 units to its
 // right). The book is sent once the carrier is left of the book's threshold, 0.6, and twirls about one
 // turn as it is let go.
 constexpr float kCarrierRestX = 0.4f, kCarrierStartX = 24;
-constexpr Vec3 kBookOffset{34.1f, -25.8f, -0.5f};
+constexpr Vec3 kBookOffset{32.5f, -24, -0.5f};
 
 // Brings the book's carrier in from the right at every showing of the tablet.
 class BookCarrier : public Component {
     ENGINE_COMPONENT(BookCarrier)
   public:
     float startX = kCarrierStartX, restX = kCarrierRestX;
-    float rate = 0.12f;  // fraction of the way per 60th of a second
+    float rate = 0.12f;    // fraction of the way per 60th of a second
+    Ref<GameObject> book;  // comes back upright at every showing, however it twirled the last time
 
   protected:
-    void OnActivate() override { SetX(startX); }
+    void OnActivate() override {
+        SetX(startX);
+        if (GameObject* b = book.get()) b->transform().SetRotation(Quat::Identity());
+    }
     void OnFrame() override {
         float x = transform().localPosition().x;
         SetX(x + (restX - x) * std::min(1.0f, rate * static_cast<float>(Time::deltaTime() * 60)));
@@ -114,12 +118,13 @@ void BuildCardTablet(GameObject* screen) {
     veilDrawer->sortingOrder = kVeilOrder;
 
     GameObject* carrier = GameObject::Create("BookCarrier", &tabletGo->transform());
-    carrier->AddComponent<BookCarrier>();
+    auto* carrying = carrier->AddComponent<BookCarrier>();
     GameObject* bookGo = ArtObject("Book", CardBookArt(),
                                    {.position = kBookOffset,
-                                    .pixelsPerUnit = 60,
+                                    .pixelsPerUnit = 66,
                                     .sortingOrder = kBookOrder,
                                     .parent = &carrier->transform()});
+    carrying->book = bookGo;
     auto* book = bookGo->AddComponent<game::MenuCardsBook>();
     book->delay = 0.55f;
     book->kidsShader = "Kids";

@@ -3,9 +3,11 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/findsame/FindSameScreen.hpp"
 #include "content/menu/CardTablet.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/menu/MenuOverlays.hpp"
+#include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -14,8 +16,10 @@
 #include "game/flow/GameController.hpp"
 #include "game/flow/MainMenuLevel.hpp"
 #include "game/sound/SoundController.hpp"
+#include "game/ui/ChangeBack.hpp"
 #include "game/ui/MainMenu.hpp"
 #include "game/ui/MainMenuHelper.hpp"
+#include "game/ui/MainMenuPlay.hpp"
 #include "game/ui/MainMenuScene.hpp"
 
 namespace content {
@@ -108,13 +112,32 @@ void BuildMainMenuLevel(GameObject& root) {
     helper->puzzleLevel = jigsaw;
     BuildMainScreen(main, helper);
     BuildCardScreen(cards, helper);
-    BuildComingSoon(findSame, helper, FindSameButtonArt());
+    BackButton(&findSame->transform(), [h = Ref<game::MainMenuHelper>(helper)] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    BuildFindSameTable(*findSame);
     BuildComingSoon(jigsaw, helper, JigsawButtonArt());
 }
 
 void BuildMainMenuScene(Scene&) {
     GameObject* scenery = GameObject::Create("Scenery");
     scenery->AddComponent<game::MainMenuScene>()->backgroundColor = palette::Sky();
+    // Two skies, a clear one and one with a rainbow, taking turns from one menu load to the next. Wider
+    // and taller than the view at their depth on any screen from 4:3 to 21:9.
+    auto* skies = scenery->AddComponent<game::ChangeBack>();
+    for (bool rainbow : {false, true}) {
+        GameObject* sky = ArtObject(rainbow ? "RainbowSky" : "ClearSky", SkyArt(rainbow),
+                                    {.position = {0, 0, 5},
+                                     .pixelsPerUnit = 55,
+                                     .sortingOrder = -10,
+                                     .parent = &scenery->transform()});
+        (rainbow ? skies->back2 : skies->back1) = sky;
+    }
+    // Now and then a vehicle drives along the meadow or flies across the sky.
+    auto* parade = scenery->AddComponent<game::MainMenuPlay>();
+    parade->menuaAnims = {kRoadParadeTemplate, kSkyParadeTemplate};
+    parade->delaySpawnAnims = 1;
     ArtObject("Sun", SunArt(),
               {.position = {-5.8f, 4.4f, 2},
                .pixelsPerUnit = 100,
@@ -142,7 +165,9 @@ void BuildMainMenuScene(Scene&) {
 
 void RegisterMainMenu() {
     RegisterCardTemplate();
+    RegisterMenuParades();
     RegisterMenuTemplates();
+    RegisterFindSameTemplates();
     RegisterPopUpTemplates();
     Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
     SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);

@@ -150,8 +150,9 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
     const Vec2 top{0.5f, 1};
 
     Label("Title", t, text::kOptionsTitle, 60, {.anchor = top, .position = {0, -58}, .size = {800, 80}});
+    // In the corner, clear of the right-hand switch labels below it.
     Button("CloseButton", t, CrossButtonArt(),
-           {.anchor = top, .position = {w / 2 - 90, -85}, .size = {130, 130}},
+           {.anchor = top, .position = {w / 2 - 70, -65}, .size = {110, 110}},
            Call<game::OptionPopUp>(options, &game::OptionPopUp::OnOptionClose));
 
     struct Switch {

@@ -155,7 +155,14 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
 void CardsTabletController::load() {
     GameController* gc = GameController::Instance();
     Animal* animal = gc ? gc->lastTappedCardAnimal.get() : nullptr;
-    if (!animal || animal->gameRelated.empty()) return;
+    if (!animal || animal->gameRelated.empty()) {
+        // A vehicle without a play scene must not leave the child before a covered, deaf screen.
+        engine::Log::Warning("CardsTabletController: vehicle " + std::to_string(cachedSceneID) +
+                             " has no play scene; back to the cards");
+        if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
+        if (FadePlane* fade = gc ? gc->fadePlane.get() : nullptr) fade->FadeOut();
+        return;
+    }
     GUIController* gui = GUIController::Instance();
     if (auto* menu = gui ? dynamic_cast<MainMenu*>(gui->GetMenu(MenuListID::MAIN)) : nullptr)
         menu->PlayPressNoFade(animal->gameRelated);

@@ -4,10 +4,10 @@
 // chosen there reaches the retained panel and gate at once.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 #include "content/tables/Languages.hpp"
+#include "tests/support/dump_script.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
@@ -16,7 +16,7 @@ using nlohmann::json;
 namespace {
 
 const char* kSizes[] = {"1280x720", "1024x768", "1680x720"};
-const std::string kGate = "PopUpController/ParrentProtection";
+const std::string& kGate = testing_support::kGatePath;
 const std::string kOptions = "PopUpController/OptionPopUp";
 
 // The name a system reports for each language of the table.
@@ -27,23 +27,6 @@ std::vector<std::string> SystemLanguages() {
     return out;
 }
 
-const json* Find(const json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-
-std::string TapOn(const json& dump, const std::string& path, double t) {
-    const json* o = Find(dump, path);
-    if (!o || !o->contains("rect")) return "# missing " + path + "\n";
-    auto r = (*o)["rect"];
-    double w = dump["screen"][0].get<double>(), h = dump["screen"][1].get<double>();
-    std::ostringstream s;
-    s << "at " << t << " tap " << (r[0].get<double>() + r[2].get<double>()) / 2 / w << " "
-      << (r[1].get<double>() + r[3].get<double>()) / 2 / h << "\n";
-    return s.str();
-}
-
 std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
@@ -51,8 +34,9 @@ std::vector<std::string> Words(const std::string& text) {
     return out;
 }
 
-// Every shown text below prefix: its lines inside its rectangle (and that inside the screen), made of
-// the text's words, whole and in order. Gives the faults found; counts the texts looked at.
+// Every shown text below prefix: its lines inside its rectangle (and that inside the screen), clear of
+// the buttons it does not label, made of the text's words, whole and in order. Gives the faults found; counts
+// the texts looked at.
 std::vector<std::string> TextFaults(const json& dump, const std::string& prefix, int* count) {
     std::vector<std::string> faults;
     const double w = dump["screen"][0].get<double>(), h = dump["screen"][1].get<double>();
@@ -60,6 +44,15 @@ std::vector<std::string> TextFaults(const json& dump, const std::string& prefix,
         return a[0].get<double>() >= x0 - 1 && a[1].get<double>() >= y0 - 1 && a[2].get<double>() <= x1 + 1 &&
                a[3].get<double>() <= y1 + 1;
     };
+    // A text may lie wholly on a button of its own dialog (its label), never partly under one.
+    std::vector<std::pair<std::string, json>> buttons;
+    for (auto& o : dump["objects"]) {
+        bool isButton = false;
+        for (auto& c : o["components"]) isButton = isButton || c == "UiButton";
+        if (isButton && o["active"].get<bool>() && o.contains("rect") &&
+            o["path"].get<std::string>().rfind(prefix, 0) == 0)
+            buttons.emplace_back(o["path"], o["rect"]);
+    }
     *count = 0;
     for (auto& o : dump["objects"]) {
         const std::string path = o["path"];
@@ -70,6 +63,13 @@ std::vector<std::string> TextFaults(const json& dump, const std::string& prefix,
         const std::string what = path + " \"" + o["text"].get<std::string>() + "\"";
         if (!inside(t, r[0], r[1], r[2], r[3])) faults.push_back(what + ": runs out of its box");
         if (!inside(t, 0, 0, w, h)) faults.push_back(what + ": off the screen");
+        for (auto& [button, b] : buttons) {
+            const bool apart =
+                t[2].get<double>() <= b[0].get<double>() || t[0].get<double>() >= b[2].get<double>() ||
+                t[3].get<double>() <= b[1].get<double>() || t[1].get<double>() >= b[3].get<double>();
+            if (!apart && !inside(t, b[0], b[1], b[2], b[3]))
+                faults.push_back(what + ": runs into " + button);
+        }
         std::vector<std::string> lineWords;
         for (auto& line : o["lines"])
             for (auto& word : Words(line.get<std::string>())) lineWords.push_back(word);
@@ -115,21 +115,14 @@ class LabelsFit : public ::testing::Test {
         WriteText(dir / (name + ".txt"), script);
         return Run(lang, size, {"--script", (dir / (name + ".txt")).string()}, frames, dumpFrame, name);
     }
-    static int Answer(const json& dump) {
-        const json* q = Find(dump, kGate + "/Panel/Question");
-        std::smatch m;
-        std::string text = q ? (*q)["text"].get<std::string>() : "";
-        if (!std::regex_match(text, m, std::regex(R"(([1-9]) ([+-]) ([1-9]) =)"))) return -1;
-        return m[2] == "+" ? std::stoi(m[1]) + std::stoi(m[3]) : std::stoi(m[1]) - std::stoi(m[3]);
-    }
     // The script that opens the options through the gate on this screen, and the dump of the gate.
     std::string ToOptions(const std::string& lang, const std::string& size, json* gate) {
         json menu = Run(lang, size, {}, 150, 140, "menu-" + size);
         std::string open = TapOn(menu, "GameController/MainMenuLevel(Clone)/MainScreen/OptionsButton", 3);
         *gate = Play(lang, size, open, 231, 230, "gate-" + lang + "-" + size);
-        int answer = Answer(*gate);
+        int answer = GateAnswer(*gate);
         EXPECT_GE(answer, 1) << lang << " " << size;
-        return open + TapOn(*gate, kGate + "/Panel/Digits/Digit_" + std::to_string(answer), 4);
+        return open + TapGateDigit(*gate, answer, 4);
     }
 };
 
@@ -152,7 +145,7 @@ TEST_F(LabelsFit, EveryVehicleNameFitsItsBannerInEveryLanguage) {
                 if (path.rfind("BannerGallery/Banner_", 0) != 0 || path.find("/Name") == std::string::npos)
                     continue;
                 EXPECT_EQ(o["lines"].size(), 1u) << path;
-                const json* plate = Find(d, path.substr(0, path.rfind('/')));
+                const json* plate = FindObject(d, path.substr(0, path.rfind('/')));
                 ASSERT_TRUE(plate);
                 size_t n = 0;
                 for (unsigned char c : o["text"].get<std::string>()) n += (c & 0xC0) != 0x80;
@@ -178,20 +171,20 @@ TEST_F(LabelsFit, TheGateAndTheOptionsFitInEveryLanguageAndHighlightIt) {
         EXPECT_EQ(Joined(TextFaults(gate, kGate + "/", &count)), "");
         EXPECT_GE(count, 3);
         json options = Play(lang, size, script, 291, 290, "options-" + lang);
-        ASSERT_TRUE(Find(options, kOptions) && (*Find(options, kOptions))["active"].get<bool>());
+        ASSERT_TRUE(FindObject(options, kOptions) && (*FindObject(options, kOptions))["active"].get<bool>());
         EXPECT_EQ(Joined(TextFaults(options, kOptions + "/", &count)), "");
         EXPECT_GE(count, 15);  // title, four switches, privacy, arrows, eight languages
         // The highlight sits on the button of the language in use, by the panel's name for it.
         std::string panelName = lang == "French" ? "France" : lang;
-        const json* pick = Find(options, kOptions + "/LanguagePick");
-        const json* button = Find(options, kOptions + "/Lang_" + panelName);
+        const json* pick = FindObject(options, kOptions + "/LanguagePick");
+        const json* button = FindObject(options, kOptions + "/Lang_" + panelName);
         ASSERT_TRUE(pick && button);
         for (int axis : {0, 1})
             EXPECT_NEAR((*pick)["screen"][axis].get<double>(), (*button)["screen"][axis].get<double>(), 0.01);
     }
 }
 
-TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
+TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlayAtOnce) {
     dir = ScratchDir("labels-switch");
     const std::string size = "1280x720";
     json russianGate;
@@ -205,17 +198,25 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelAndTheGateAtOnce) {
     json switched = Play("English", size, script, 331, 330, "switched");
     for (const char* label : {"/Title", "/MusicLabel", "/PrivacyLabel", "/ArrowLabel"}) {
         SCOPED_TRACE(label);
-        EXPECT_EQ((*Find(switched, kOptions + label))["text"], (*Find(russian, kOptions + label))["text"]);
-        EXPECT_NE((*Find(switched, kOptions + label))["text"], (*Find(english, kOptions + label))["text"]);
+        EXPECT_EQ((*FindObject(switched, kOptions + label))["text"],
+                  (*FindObject(russian, kOptions + label))["text"]);
+        EXPECT_NE((*FindObject(switched, kOptions + label))["text"],
+                  (*FindObject(english, kOptions + label))["text"]);
     }
     // Close the panel and ask for it again: the retained gate speaks Russian too.
     script += TapOn(english, kOptions + "/CloseButton", 6);
     json menu = Run("English", size, {}, 150, 140, "menu");
     script += TapOn(menu, "GameController/MainMenuLevel(Clone)/MainScreen/OptionsButton", 8);
     json again = Play("English", size, script, 601, 600, "again");
-    ASSERT_TRUE((*Find(again, kGate))["active"].get<bool>());
+    ASSERT_TRUE((*FindObject(again, kGate))["active"].get<bool>());
     for (const char* label : {"/Panel/Title", "/Panel/Hint"}) {
         SCOPED_TRACE(label);
-        EXPECT_EQ((*Find(again, kGate + label))["text"], (*Find(russianGate, kGate + label))["text"]);
+        EXPECT_EQ((*FindObject(again, kGate + label))["text"],
+                  (*FindObject(russianGate, kGate + label))["text"]);
     }
+    // So does the in-game overlay's hint, kept by the interface service for the whole run.
+    const std::string hint = "GUIController/GameMenu/HoldRing/HoldHint";
+    ASSERT_TRUE(FindObject(again, hint) && FindObject(russian, hint));
+    EXPECT_EQ((*FindObject(again, hint))["text"], (*FindObject(russian, hint))["text"]);
+    EXPECT_NE((*FindObject(again, hint))["text"], (*FindObject(english, hint))["text"]);
 }

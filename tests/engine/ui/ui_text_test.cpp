@@ -112,6 +112,25 @@ TEST_F(UiTextTest, AnUnknownOrUnsafeFontDrawsInTheDefaultWithOneWarning) {
     }
 }
 
+TEST_F(UiTextTest, DamagedTextsAndDegenerateSizesDrawNothingOutsideTheirBox) {
+    struct Case {
+        const char* text;
+        Vec2 size;
+        float fontSize, minFontSize;
+    } cases[] = {{"BAD\xFF\xFE TEXT", {400, 100}, 60, 20},
+                 {"TAXI", {0, 0}, 60, 20},
+                 {"TAXI", {300, 100}, -5, -5},
+                 {"TAXI", {300, 100}, 40, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.size.x << "x" << c.size.y << " " << c.fontSize);
+        UiText* t = Label(c.text, c.size, c.fontSize);
+        t->minFontSize = c.minFontSize;
+        Vec2 quad = Quad(*t);
+        EXPECT_LE(quad.x, c.size.x + 1);
+        EXPECT_LE(quad.y, c.size.y + 1);
+    }
+}
+
 TEST_F(UiTextTest, TheDumpTellsTheLinesAndWhereTheyAreDrawn) {
     UiText* t = Label("ROAD ROLLER", {300, 200}, 80);
     Json d = TreeDump::Build(0);
