@@ -2,7 +2,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 
 get_filename_component(_sg_dir ${CMAKE_CURRENT_LIST_DIR}/../tools/soundgen ABSOLUTE)
-add_executable(vroom_soundgen ${_sg_dir}/main.cpp ${_sg_dir}/clips.cpp ${_sg_dir}/synth.cpp ${_sg_dir}/fx.cpp
+add_executable(vroom_soundgen ${_sg_dir}/main.cpp ${_sg_dir}/clips.cpp ${_sg_dir}/synth.cpp ${_sg_dir}/fx.cpp ${_sg_dir}/puzzle.cpp
                ${_sg_dir}/vehicles.cpp ${_sg_dir}/music.cpp)
 target_include_directories(vroom_soundgen PRIVATE ${VROOM_CONTENT_INCLUDE} ${VROOM_GAME_INCLUDE} ${VROOM_ENGINE_INCLUDE})
 # A build tool: optimised and without sanitizers even in test builds, so generation stays quick.
