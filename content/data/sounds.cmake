@@ -8,7 +8,7 @@ target_include_directories(vroom_soundgen PRIVATE ${VROOM_CONTENT_INCLUDE} ${VRO
 # A build tool: optimised and without sanitizers even in test builds, so generation stays quick.
 target_compile_options(vroom_soundgen PRIVATE -O2 -fno-sanitize=all)
 target_link_options(vroom_soundgen PRIVATE -fno-sanitize=all)
-set_target_properties(vroom_soundgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(vroom_soundgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 # Every clip the tool writes, from its own clip table.
 set(_snd ${VROOM_DATA_DIR}/Sounds)
