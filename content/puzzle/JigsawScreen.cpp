@@ -18,12 +18,22 @@ using namespace engine;
 
 namespace {
 
-// While the jigsaw shows, the main camera leaves its world to the jigsaw's own camera.
+// The jigsaw's world is drawn by its own camera only: everything under it is on the jigsaw's layer, which
+// the main camera leaves out. Marked after every frame's updates, so that pieces, bursts and bubbles made
+// during a frame are on the layer before it is drawn.
 class JigsawView : public Component {
     ENGINE_COMPONENT(JigsawView)
   protected:
     void OnActivate() override {
-        if (Camera* main = Camera::main()) main->skipRoot = &gameObject();
+        if (Camera* main = Camera::main()) main->cullingMask &= ~(1u << kJigsawLayer);
+        Mark(gameObject());
+    }
+    void OnAfterFrame() override { Mark(gameObject()); }
+
+  private:
+    static void Mark(GameObject& go) {
+        go.layer = kJigsawLayer;
+        for (Transform* child : go.transform().children()) Mark(child->gameObject());
     }
 };
 
@@ -94,6 +104,7 @@ void BuildJigsawScreen(GameObject* screen) {
     cam->depth = 5;
     cam->farClip = 200;
     cam->drawRoot = world;
+    cam->cullingMask = 1u << kJigsawLayer;
     auto* touch = world->AddComponent<game::TouchLocalController>();
     touch->myCamera = cam;
     touch->isMenuTapAllowed = false;

@@ -8,6 +8,8 @@
 namespace content {
 
 inline constexpr float kJigsawCameraZ = -16;
+// The layer of the jigsaw's world (no other object uses layers).
+inline constexpr int kJigsawLayer = 8;
 
 // Fills screen (a canvas of the main-menu level) with the jigsaw; the back button is left to the caller.
 void BuildJigsawScreen(engine::GameObject* screen);
