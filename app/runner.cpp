@@ -145,7 +145,9 @@ int Run(const Options& options) {
 
         bool shot = false;
         for (auto& s : options.screenshots) shot |= s.frame == frame;
-        eng->SetRenderThisFrame(!config.headless || options.renderAll || shot);
+        // A window draws every frame, except while the app is in the background (Android forbids it).
+        bool inBackground = !config.headless && engine::Application::isPaused();
+        eng->SetRenderThisFrame(!inBackground && (!config.headless || options.renderAll || shot));
         eng->Step(dt);
         display->Present();
         // A picture or dump that cannot be written is reported (by the writer) and the run goes on.

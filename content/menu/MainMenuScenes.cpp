@@ -9,6 +9,7 @@
 #include "content/menu/MenuOverlays.hpp"
 #include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
+#include "content/puzzle/JigsawScreen.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
@@ -88,15 +89,16 @@ void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
     BuildCardTablet(screen);
 }
 
-void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shared_ptr<Art> picture) {
-    Transform* t = &screen->transform();
+// The jigsaw with the back arrow in the bottom-left corner, the one the scattered pieces keep free.
+void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
+    BuildJigsawScreen(screen);
     Ref<game::MainMenuHelper> h(helper);
-    BackButton(t, [h] {
-        PlayClick();
-        if (h) h->GoToMain();
-    });
-    UiImage* img = Image("Picture", t, std::move(picture));
-    Place(&img->gameObject(), {.size = {520, 520}});
+    UiButton* b = Button("Back", &screen->transform(), BackArrowArt(0),
+                         {.anchor = {0, 0}, .position = {120, 120}, .size = {170, 170}}, [h] {
+                             PlayClick();
+                             if (h) h->GoToMain();
+                         });
+    b->gameObject().AddComponent<ChosenArrow>();
 }
 
 // The title painting over the main page on the first start of a run: above the menus, below the
@@ -133,7 +135,7 @@ void BuildMainMenuLevel(GameObject& root) {
         if (h) h->GoToMain();
     });
     BuildFindSameTable(*findSame);
-    BuildComingSoon(jigsaw, helper, JigsawButtonArt());
+    BuildJigsaw(jigsaw, helper);
     BuildSplash(&root.transform());
 }
 

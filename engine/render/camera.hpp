@@ -37,6 +37,7 @@ class Camera : public Component {
     uint32_t cullingMask = ~0u;              // bit n = layer n
     std::shared_ptr<Texture> targetTexture;  // none: the screen
     Ref<GameObject> drawRoot;                // set: only this sub-tree is drawn
+    Ref<GameObject> skipRoot;                // set: this sub-tree is left to another camera
 
     // The scene's main camera: the first active camera tagged "MainCamera", else the first active
     // camera drawing to the screen; nullptr when there is none.

@@ -268,12 +268,14 @@ void Renderer::RenderFrame() {
             if (!cam->targetTexture) im.captureClear = cam->backgroundColor;
         }
         GameObject* root = cam->drawRoot.get();
+        GameObject* skip = cam->skipRoot.get();
         items.clear();
         for (size_t i = 0; i < drawers.size(); ++i) {
             auto [d, go] = drawers[i];
             if (d->isOverlay()) continue;
             if (!(cam->cullingMask & (1u << (static_cast<unsigned>(go->layer) & 31u)))) continue;
             if (root && go != root && !go->transform().IsChildOf(&root->transform())) continue;
+            if (skip && (go == skip || go->transform().IsChildOf(&skip->transform()))) continue;
             items.push_back({SortingLayers::Order(d->sortingLayer), d->sortingOrder,
                              cam->WorldToView(go->transform().position()).z, i, d});
         }
