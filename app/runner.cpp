@@ -30,10 +30,9 @@ bool ReadScript(const std::string& path, std::vector<ScriptCommand>& out) {
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    std::string error;
-    auto parsed = ParseScript(ss.str(), error);
+    auto parsed = ParseScript(ss.str());
     if (!parsed) {
-        std::fprintf(stderr, "vroom: script %s:%s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "vroom: script %s:%s\n", path.c_str(), parsed.error().c_str());
         return false;
     }
     out = std::move(*parsed);
