@@ -22,6 +22,8 @@
 #include "game/ui/MainMenuHelper.hpp"
 #include "game/ui/MainMenuPlay.hpp"
 #include "game/ui/MainMenuScene.hpp"
+#include "game/ui/MenuSplashScreen.hpp"
+#include "game/ui/SplashDismiss.hpp"
 
 namespace content {
 
@@ -99,6 +101,20 @@ void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
     b->gameObject().AddComponent<ChosenArrow>();
 }
 
+// The title painting over the main page on the first start of a run: above the menus, below the
+// countdown, the curtain, the pop-ups and the fade plane (which still hides it while the loading screen
+// is up). It covers the screen at any aspect and goes after a moment or at the first touch.
+void BuildSplash(Transform* level) {
+    GameObject* splash = Screen("Splash", level, 35);
+    UiImage* picture = Image("SplashPicture", &splash->transform(), SplashArt());
+    Place(&picture->gameObject(), {.size = {kSplashWidth, kSplashHeight}});
+    picture->gameObject().AddComponent<game::MenuSplashScreen>();
+    auto* away = splash->AddComponent<game::SplashDismiss>();
+    away->image = picture;
+    away->holdTime = 1.0f;
+    away->liftTime = 0.3f;
+}
+
 void BuildMainMenuLevel(GameObject& root) {
     auto* level = root.AddComponent<game::MainMenuLevel>();
     level->music = sounds::kMenuMusic;
@@ -120,6 +136,7 @@ void BuildMainMenuLevel(GameObject& root) {
     });
     BuildFindSameTable(*findSame);
     BuildJigsaw(jigsaw, helper);
+    BuildSplash(&root.transform());
 }
 
 void BuildMainMenuScene(Scene&) {
