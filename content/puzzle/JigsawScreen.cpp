@@ -56,6 +56,12 @@ AnimationPlayer* ButtonMotion(GameObject& buttons) {
     auto hide = std::make_shared<AnimationClip>("HideUp", 0.25f);
     for (ClipProperty p : {ClipProperty::ScaleX, ClipProperty::ScaleY})
         hide->Add("", p, Keys({{0, 1}, {0.25f, 0}}));
+    // Shrunk to nothing they would still sit in the middle of the screen: hidden arrows are switched off
+    // (the play button is the level's to show and hide).
+    for (const char* arrow : {"PrevButton", "NextButton"}) {
+        show->Add(arrow, ClipProperty::Active, Keys({{0, 1}, {0.45f, 1}}));
+        hide->Add(arrow, ClipProperty::Active, Keys({{0, 1}, {0.24f, 1}, {0.25f, 0}}));
+    }
     anim->AddClip(show);
     anim->AddClip(hide);
     return anim;

@@ -179,6 +179,13 @@ TEST_F(JigsawScenario, NextAndPreviousStepThroughTheVehiclesAndWrapAround) {
     // The card that was still sliding in left at once: a second later only the new card is there.
     json later = Run(script, 9 * 60 + 5, 9 * 60);
     EXPECT_EQ(WithComponent(later, "CardData").size(), 1u);
+    // Once started, the hidden arrows take no taps, not even where they shrank to.
+    script += "at 9.5 tap 0.5 0.157\nat 12 tap 0.5 0.5\n";
+    json playing = Run(script, 12 * 60 + 10, 12 * 60 + 5);
+    const json* l = Find(playing, kJigsaw + "/JigsawWorld");
+    ASSERT_TRUE(l);
+    EXPECT_EQ((*l)["vehicle"], 0);
+    EXPECT_FALSE(Find(playing, kJigsaw + "/JigsawButtons/NextButton")->at("active").get<bool>());
 }
 
 }  // namespace
