@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void MeshDrawer::Collect(std::vector<DrawBatch>& out) const {
+void MeshDrawer::Collect(DrawSink& out) const {
     if (!mesh || mesh->triangles.empty() || !mesh->Valid()) return;
     Mat4 m = transform().localToWorldMatrix();
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     b.vertices.resize(mesh->vertices.size());
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         DrawVertex& v = b.vertices[i];
@@ -15,8 +15,7 @@ void MeshDrawer::Collect(std::vector<DrawBatch>& out) const {
         if (!mesh->uv.empty()) v.uv = mesh->uv[i];
         if (!mesh->colors.empty()) v.color = mesh->colors[i];
     }
-    b.indices = mesh->triangles;
-    out.push_back(std::move(b));
+    b.indices.assign(mesh->triangles.begin(), mesh->triangles.end());
 }
 
 }  // namespace engine

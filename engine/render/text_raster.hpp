@@ -2,6 +2,7 @@
 // data folder) into white-on-clear textures that drawers tint. Results are cached by text and style.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ struct TextStyle {
     bool bold = false;
     int wrapWidth = 0;  // pixels; 0: no wrapping (lines break only at '\n')
     TextAlign align = TextAlign::Center;
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextImage {
@@ -30,6 +32,19 @@ class TextRaster {
     static int LineHeight(const TextStyle& style);
     // Forgets cached pictures and open fonts (tests, or when the data folder changes).
     static void Reset();
+    static uint64_t generation();  // changes with every Reset
+};
+
+// One drawer's last text picture: asking again for the same text and style costs a comparison.
+class TextMemo {
+  public:
+    const TextImage& Get(const std::string& utf8, const TextStyle& style);
+
+  private:
+    std::string text_;
+    TextStyle style_;
+    TextImage image_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

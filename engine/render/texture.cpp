@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_serial{1};
+std::atomic<uint64_t> g_destroyed{0};
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -33,6 +34,14 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
     t->target_ = true;
     t->serial_ = g_serial++;
     return t;
+}
+
+Texture::~Texture() {
+    ++g_destroyed;
+}
+
+uint64_t Texture::destroyedCount() {
+    return g_destroyed;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {

@@ -21,6 +21,9 @@ class Texture {
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     // A 1x1 white texture shared by everything drawn without a picture.
     static const std::shared_ptr<Texture>& White();
+    ~Texture();
+    // Counts textures gone so far: back-ends let go of their copies only when it moved.
+    static uint64_t destroyedCount();
 
     int width() const { return width_; }
     int height() const { return height_; }

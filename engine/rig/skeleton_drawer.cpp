@@ -22,12 +22,12 @@ const Art* SkeletonDrawer::ArtOf(const RigAttachment& at) const {
     return it->second.get();
 }
 
-void SkeletonDrawer::Collect(std::vector<DrawBatch>& out) const {
+void SkeletonDrawer::Collect(DrawSink& out) const {
     const SkeletonAnimation* anim = gameObject().GetComponent<SkeletonAnimation>();
     if (!anim || !anim->data()) return;
     const auto& slots = anim->skeleton().slots();
     float k = 1.0f / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotPose& slot = slots[i];
         if (!slot.art || slot.color.a <= 0) continue;
@@ -42,7 +42,7 @@ void SkeletonDrawer::Collect(std::vector<DrawBatch>& out) const {
             b.vertices.push_back({mat.MultiplyPoint(m.vertices[v] * k), m.colors[v] * tint, m.uv[v]});
         for (int t : m.triangles) b.indices.push_back(base + t);
     }
-    if (!b.indices.empty()) out.push_back(std::move(b));
+    if (b.indices.empty()) out.pop_back();
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class SkeletonDrawer : public Drawer {
     float pixelsPerUnit = 100;
     Color color = Color::White();  // multiplies every slot's colour
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
 
   private:
     // Inline art, else the registered art of the path; a missing path draws the placeholder (one

@@ -28,7 +28,8 @@ class GameObject final : public Object {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every activation and re-parenting, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     Scene* scene() const { return scene_; }
@@ -106,16 +107,20 @@ class GameObject final : public Object {
     void Attach(std::unique_ptr<Component> c);
     void AdoptScene(Scene* s);
     void OnHierarchyActiveMaybeChanged(bool wasActive);
+    // Recomputes the cached flag of this object and its descendants from their parents.
+    void RefreshActiveInHierarchy();
     int RootIndex() const;
 
     Transform transform_{this};
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool live_ = false;       // false while a recipe or template is still building it
     bool prototype_ = false;  // a template's cached settings: never live, in no scene
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     std::string templatePath_;
     uint64_t seq_ = 0;
+    uint32_t treeOrder_ = 0;  // given by World::TreeOrder
     std::vector<std::unique_ptr<Component>> components_;
 };
 

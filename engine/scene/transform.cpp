@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
 
 namespace engine {
 
@@ -46,6 +47,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         parent_->children_.push_back(this);
         owner_->AdoptScene(parent_->gameObject().scene());
     }
+    owner_->RefreshActiveInHierarchy();
+    World::Get().TouchStructure();
     if (keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
@@ -72,6 +75,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    World::Get().TouchStructure();
 }
 
 void Transform::SetAsLastSibling() {

@@ -31,8 +31,11 @@ class UiText : public UiGraphic {
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
     void DescribeForDump(Json& object) const override { object["text"] = text; }
+
+  private:
+    mutable TextMemo memo_;
 };
 
 }  // namespace engine

@@ -310,7 +310,7 @@ TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
     drawer->color = Color(1, 1, 1, 0.5f);
     anim->Advance(0);
 
-    std::vector<DrawBatch> batches;
+    DrawSink batches;
     drawer->Collect(batches);
     ASSERT_EQ(batches.size(), 1u) << "one batch for the whole character";
     const DrawBatch& b = batches[0];
