@@ -22,46 +22,29 @@ float Length2(float x, float y) {
     return std::sqrt(x * x + y * y);
 }
 
-// An upright quad (corners 0-1 and 3-2 level, 0-3 and 1-2 plumb, two triangles 0-1-2 and 0-2-3)
-// reaching past the target is cut to it, its texture coordinates and colours following: SDL's
-// software renderer maps textures wrongly on such triangles partly outside its surface, and what
-// is cut away costs it nothing.
-void CutQuadToTarget(DrawListVertex* q, const int* idx, float width, float height) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (!std::equal(idx, idx + 6, kQuad)) return;
-    const float eps = 1e-3f;
-    if (std::fabs(q[0].y - q[1].y) > eps || std::fabs(q[3].y - q[2].y) > eps ||
-        std::fabs(q[0].x - q[3].x) > eps || std::fabs(q[1].x - q[2].x) > eps)
-        return;
-    float x0 = q[0].x, x1 = q[1].x, y0 = q[0].y, y1 = q[3].y;
-    if (std::fabs(x1 - x0) < eps || std::fabs(y1 - y0) < eps) return;
-    auto cut = [](float a, float b, float lo, float hi, float& s0, float& s1) {
-        // The parameters along a..b of its part inside lo..hi.
-        float t0 = (lo - a) / (b - a), t1 = (hi - a) / (b - a);
-        s0 = std::clamp(std::min(t0, t1), 0.0f, 1.0f);
-        s1 = std::clamp(std::max(t0, t1), 0.0f, 1.0f);
-    };
-    float sa, sb, ta, tb;
-    cut(x0, x1, 0, width, sa, sb);
-    cut(y0, y1, 0, height, ta, tb);
-    if (sa <= 0 && sb >= 1 && ta <= 0 && tb >= 1) return;
-    const DrawListVertex c0 = q[0], c1 = q[1], c3 = q[3];
-    auto at = [&](float s, float t) {
-        DrawListVertex v = c0;
-        v.x = c0.x + (c1.x - c0.x) * s;
-        v.y = c0.y + (c3.y - c0.y) * t;
-        v.u = c0.u + (c1.u - c0.u) * s + (c3.u - c0.u) * t;
-        v.v = c0.v + (c1.v - c0.v) * s + (c3.v - c0.v) * t;
-        return v;
-    };
-    bool sameColour = c0.r == c1.r && c0.g == c1.g && c0.b == c1.b && c0.a == c1.a && c0.r == c3.r &&
-                      c0.g == c3.g && c0.b == c3.b && c0.a == c3.a && q[2].r == c0.r && q[2].g == c0.g &&
-                      q[2].b == c0.b && q[2].a == c0.a;
-    if (!sameColour) return;  // only flat-coloured quads are cut (all of ours)
-    q[0] = at(sa, ta);
-    q[1] = at(sb, ta);
-    q[2] = at(sb, tb);
-    q[3] = at(sa, tb);
+// Pictures go to the back-end in cells at most this many pixels across: SDL's software renderer maps
+// textures wrongly on big textured triangles (wide pictures, or big quads reaching past the target).
+constexpr float kPictureCell = 256;
+
+// The art batch's quad (its four corners) as a grid of cells, the picture's coordinates spread over it.
+void GridOfQuad(const DrawBatch& b, int nx, int ny, std::vector<DrawVertex>& vertices,
+                std::vector<int>& indices) {
+    vertices.clear();
+    indices.clear();
+    const Vec3 o = b.vertices[0].position;
+    const Vec3 du = b.vertices[1].position - o, dv = b.vertices[3].position - o;
+    const Color c = b.vertices[0].color;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            float s = static_cast<float>(i) / static_cast<float>(nx),
+                  t = static_cast<float>(j) / static_cast<float>(ny);
+            vertices.push_back({o + du * s + dv * t, c, {s, t}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int k = j * (nx + 1) + i;
+            indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+        }
 }
 
 }  // namespace
@@ -214,6 +197,17 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
             tex = std::move(picture);
             plain = false;
             materialUv = false;
+            if (!b.radial.active) {
+                auto cells = [&](Vec3 a, Vec3 c) {
+                    return std::clamp(
+                        static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
+                };
+                Vec3 p0 = proj.Apply(b.vertices[0].position), p1 = proj.Apply(b.vertices[1].position),
+                     p3 = proj.Apply(b.vertices[3].position);
+                GridOfQuad(b, cells(p0, p1), cells(p0, p3), expanded_, expandedIdx_);
+                verts = &expanded_;
+                idx = &expandedIdx_;
+            }
         } else {
             ArtImage::Expand(b, expanded_, expandedIdx_);
             verts = &expanded_;
@@ -298,8 +292,6 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
         list.Shrink(nv, idx->size());  // wholly outside the target
         return;
     }
-    if (nv == 4 && idx->size() == 6 && !repeat && (x0 < 0 || y0 < 0 || x1 > width || y1 > height))
-        CutQuadToTarget(ov, idx->data(), width, height);
     size_t kept = 0;
     int n = static_cast<int>(nv);
     for (int i : *idx)

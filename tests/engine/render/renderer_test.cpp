@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/art/art_drawer.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_drawer.hpp"
 #include "engine/render/mesh_drawer.hpp"
@@ -167,4 +168,26 @@ TEST(Renderer, SameSceneSamePicture) {
     };
     uint64_t first = draw();
     EXPECT_EQ(draw(), first);
+}
+
+// Art shown as one big picture reaching past both sides of the screen lands where its shapes are: SDL's
+// software renderer maps big textured triangles wrongly, so the picture goes out in cells.
+TEST(Renderer, ABigPictureOfArtLandsWhereItsShapesAre) {
+    SoftwareScene s(1280, 720);
+    OrthoCamera(3.6f);  // 100 px to the unit
+    auto art = std::make_shared<Art>();
+    art->size = {180, 60};
+    for (int band = 0; band < 6; ++band)
+        art->Add(ArtShape::RoundedRect(30.0f * band, 0, 30, 60, 0)
+                     .Fill(band % 2 ? Color(0, 0, 1) : Color(1, 0, 0)));
+    auto* drawer = GameObject::Create("Bands")->AddComponent<ArtDrawer>();
+    drawer->art = art;
+    drawer->pixelsPerUnit = 10;  // 1800 x 600 px, bands 300 px wide from x = -260
+    s.Draw();
+    for (int band = 1; band < 5; ++band)
+        for (int y : {100, 360, 620}) {
+            int x = -260 + 300 * band + 150;
+            EXPECT_EQ(s.Pixel(x, y), band % 2 ? kBlue : kRed) << "band " << band << " at " << x << ", " << y;
+        }
+    EXPECT_EQ(s.Pixel(640, 690), kGrey) << "above the picture";
 }
