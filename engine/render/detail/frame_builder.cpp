@@ -47,6 +47,42 @@ void GridOfQuad(const DrawBatch& b, int nx, int ny, std::vector<DrawVertex>& ver
         }
 }
 
+// An upright picture shown at its own size (within a pixel) lands on whole pixels, texel for pixel: SDL
+// then copies it as it is, many times faster than stretching it by a fraction of a pixel. Fills vertices
+// (target pixels, at the quad's distance) and indices with cells of at most kPictureCell; false when the quad
+// is turned, mirrored or stretched.
+bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<DrawVertex>& vertices,
+                  std::vector<int>& indices) {
+    const float eps = 1e-3f;
+    if (std::fabs(p0.y - p1.y) > eps || std::fabs(p0.x - p3.x) > eps || p1.x <= p0.x || p3.y >= p0.y)
+        return false;
+    const int w = tex.width(), h = tex.height();
+    if (std::fabs((p1.x - p0.x) - static_cast<float>(w)) > 1 ||
+        std::fabs((p0.y - p3.y) - static_cast<float>(h)) > 1)
+        return false;
+    const float left = std::round((p0.x + p1.x - static_cast<float>(w)) * 0.5f);
+    const float top = std::round((p3.y + p0.y - static_cast<float>(h)) * 0.5f);
+    const int step = static_cast<int>(kPictureCell);
+    const int nx = (w + step - 1) / step, ny = (h + step - 1) / step;
+    vertices.clear();
+    indices.clear();
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            const int x = std::min(i * step, w), y = std::min(j * step, h);
+            // Our v runs up the picture, from its bottom row.
+            vertices.push_back({{left + static_cast<float>(x), top + static_cast<float>(y), p0.z},
+                                Color::White(),
+                                {static_cast<float>(x) / static_cast<float>(w),
+                                 1 - static_cast<float>(y) / static_cast<float>(h)}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int k = j * (nx + 1) + i;
+            indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+        }
+    return true;
+}
+
 }  // namespace
 
 Vec3 FrameBuilder::Projection::Apply(Vec3 p) const {
@@ -180,6 +216,7 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
     const std::vector<DrawVertex>* verts = &b.vertices;
     const std::vector<int>* idx = &b.indices;
     bool materialUv = b.materialUv;
+    bool onScreen = false;  // verts are already target pixels
 
     if (b.art && b.vertices.size() >= 4) {
         std::shared_ptr<Texture> picture;
@@ -198,13 +235,18 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
             plain = false;
             materialUv = false;
             if (!b.radial.active) {
-                auto cells = [&](Vec3 a, Vec3 c) {
-                    return std::clamp(
-                        static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
-                };
                 Vec3 p0 = proj.Apply(b.vertices[0].position), p1 = proj.Apply(b.vertices[1].position),
                      p3 = proj.Apply(b.vertices[3].position);
-                GridOfQuad(b, cells(p0, p1), cells(p0, p3), expanded_, expandedIdx_);
+                if (SnapToPixels(p0, p1, p3, *tex, expanded_, expandedIdx_)) {
+                    onScreen = true;
+                } else {
+                    auto cells = [&](Vec3 a, Vec3 c) {
+                        return std::clamp(
+                            static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
+                    };
+                    GridOfQuad(b, cells(p0, p1), cells(p0, p3), expanded_, expandedIdx_);
+                }
+                for (DrawVertex& v : expanded_) v.color = b.vertices[0].color;
                 verts = &expanded_;
                 idx = &expandedIdx_;
             }
@@ -250,7 +292,7 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
         // Tiling cuts triangles into pieces: made aside, then copied in.
         repeatV_.resize(nv);
         for (size_t i = 0; i < nv; ++i) {
-            Vec3 p = proj.Apply((*verts)[i].position);
+            Vec3 p = onScreen ? (*verts)[i].position : proj.Apply((*verts)[i].position);
             // A drawer crossing the near plane is skipped whole: cheaper than clipping, and the
             // game's scenes keep everything in front of the camera.
             if (!(p.z >= proj.minZ) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
@@ -270,7 +312,7 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
     for (size_t i = 0; i < nv; ++i) {
         ScreenVertex s;
         if (verts) {
-            Vec3 p = proj.Apply((*verts)[i].position);
+            Vec3 p = onScreen ? (*verts)[i].position : proj.Apply((*verts)[i].position);
             if (!(p.z >= proj.minZ) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
                 list.Shrink(nv, idx->size());
                 return;

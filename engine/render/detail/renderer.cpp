@@ -152,11 +152,15 @@ void Renderer::Attach(Engine& engine) {
 }
 
 void Renderer::RenderFrame() {
-    Impl& im = *impl_;
     if (!World::HasCurrent()) return;
-    im.Sweep();
-    builder_.Build(World::Get(), list_);
+    BuildFrame();
     Submit(list_);
+}
+
+void Renderer::BuildFrame() {
+    if (!World::HasCurrent()) return;
+    impl_->Sweep();
+    builder_.Build(World::Get(), list_);
 }
 
 void Renderer::Submit(const DrawList& list) {

@@ -35,8 +35,10 @@ class Renderer {
     // Adds the render-phase hook to engine (safe after this renderer is gone).
     void Attach(Engine& engine);
 
-    // Draws every camera and the interface once.
+    // Draws every camera and the interface once: BuildFrame, then Submit of its list.
     void RenderFrame();
+    // Only the frame builder's part: the frame's draw list, nothing sent (benchmarks time the two apart).
+    void BuildFrame();
     // Hands a draw list to the back-end as it is.
     void Submit(const DrawList& list);
     // The list the last frame was drawn from.
