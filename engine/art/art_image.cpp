@@ -9,6 +9,11 @@ namespace engine {
 
 namespace {
 long g_made = 0;
+// Samples (pixels times samples per pixel) filled for pictures this frame, and the most a frame fills
+// when it has already made one: about 15 ms of software drawing, so that a screen showing much new art
+// spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile).
+long g_spent = 0;
+constexpr long kFrameBudget = 2'000'000;
 // Big pictures take fewer samples: their edges are a smaller share of their pixels.
 int SamplesFor(int w, int h) {
     return static_cast<long>(w) * h > 256 * 256 ? 2 : 3;
@@ -19,11 +24,16 @@ long ArtImage::madeCount() {
     return g_made;
 }
 
+void ArtImage::NewFrame() {
+    g_spent = 0;
+}
+
 void ArtImage::Reset() {
     texture_.reset();
     lastW_ = lastH_ = 0;
     changingDraws_ = 0;
     seen_ = false;
+    pendingShapes_ = false;
 }
 
 std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {
@@ -42,7 +52,8 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
         texture_.reset();
         return nullptr;
     }
-    bool make = !texture_ || changed;
+    pendingShapes_ = pendingShapes_ || changed;
+    bool make = !texture_ || pendingShapes_;
     if (!make && (w != texture_->width() || h != texture_->height())) {
         // A new size is made once it holds for two draws, or at once when the picture would be
         // stretched far beyond its pixels.
@@ -52,10 +63,19 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
     }
     lastW_ = w, lastH_ = h;
     if (!make) return texture_;
+    const int samples = SamplesFor(w, h);
+    const long cost = static_cast<long>(w) * h * samples * samples;
+    if (g_spent > 0 && g_spent + cost > kFrameBudget) {
+        // Its turn comes in a later frame: till then the old picture when only the size moved, else the
+        // triangles.
+        return pendingShapes_ ? nullptr : texture_;
+    }
+    g_spent += cost;
+    pendingShapes_ = false;
     auto t = Texture::Create(w, h, Color::Clear());
     t->name = "art";
-    DrawArtInto(*t, art, {.x = 0, .y = 0, .w = static_cast<float>(w), .h = static_cast<float>(h)},
-                SamplesFor(w, h), ArtFit::Stretch);
+    DrawArtInto(*t, art, {.x = 0, .y = 0, .w = static_cast<float>(w), .h = static_cast<float>(h)}, samples,
+                ArtFit::Stretch);
     texture_ = std::move(t);
     ++g_made;
     return texture_;

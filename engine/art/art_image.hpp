@@ -2,7 +2,8 @@
 // rasteriser the first time it is drawn and then shown as one textured quad. It is made again only
 // when the shapes change or the shown size settles on a new value (while the size keeps changing, as
 // in a pop or a pulse, the last picture is stretched). Art whose shapes change at every draw, or that
-// is shown larger than kMaxSide pixels, is drawn as triangles instead.
+// is shown larger than kMaxSide pixels, is drawn as triangles instead. A frame makes pictures up to an
+// allowance; what is left over is made in the next frames and drawn as triangles meanwhile.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,8 @@ class ArtImage {
     // upper-left; world or screen positions), tinted.
     static void MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, const Vec3 (&corners)[4],
                           Color tint);
+    // Starts a frame's allowance of picture making (the frame builder calls it).
+    static void NewFrame();
     // How many pictures have been made since start-up (tests and benchmarks).
     static long madeCount();
 
@@ -40,6 +43,7 @@ class ArtImage {
     int lastW_ = 0, lastH_ = 0;  // the size asked for at the previous draw
     int changingDraws_ = 0;      // draws in a row that found the shapes changed
     bool seen_ = false;
+    bool pendingShapes_ = false;  // the shapes changed and the picture is not made yet
 };
 
 }  // namespace engine

@@ -141,6 +141,7 @@ void FrameBuilder::Gather(World& world) {
 
 void FrameBuilder::Build(World& world, DrawList& list) {
     list.Clear();
+    ArtImage::NewFrame();
     stats_ = {};
     if (gatheredWorld_ != &world || gathered_ != world.structureVersion()) Gather(world);
     stats_.drawers = static_cast<int>(world_.size() + overlay_.size());

@@ -193,3 +193,26 @@ TEST_F(Builder, BigPicturesGoOutInCells) {
         EXPECT_LE(std::abs(a.y - b.y), 257.0f);
     }
 }
+
+TEST_F(Builder, AScreenOfNewArtSpreadsItsPicturesOverAFewFrames) {
+    std::vector<std::shared_ptr<Art>> arts;
+    for (int i = 0; i < 12; ++i) {
+        arts.push_back(Square(Color(1, 0, 0)));
+        auto* drawer = GameObject::Create("Art")->AddComponent<ArtDrawer>();
+        drawer->art = arts.back();
+        drawer->pixelsPerUnit = 1.0f / 3;  // 300 px across, over the whole target
+    }
+    auto pictures = [&] {
+        int n = 0;
+        for (const DrawCommand& c : list.commands()) n += c.texture ? 1 : 0;
+        return n;
+    };
+    Build();
+    const int first = pictures();
+    EXPECT_GE(first, 1);
+    EXPECT_LT(first, 12) << "not all in one frame";
+    EXPECT_LT(static_cast<size_t>(pictures()), list.commands().size()) << "the rest as triangles meanwhile";
+    for (int i = 0; i < 6; ++i) Build();
+    EXPECT_EQ(pictures(), 12);
+    EXPECT_EQ(list.commands().size(), 12u);
+}
