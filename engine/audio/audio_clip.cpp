@@ -1,10 +1,13 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <SDL.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -67,14 +70,41 @@ std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioForm
     return pcm;
 }
 
-// Reads a WAV file. nullptr and a reason on failure; never throws.
-std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& clipPath, std::string& error) {
+// Decodes Ogg Vorbis bytes whole. nullptr and a reason on failure.
+std::shared_ptr<AudioClip> DecodeOgg(const std::string& bytes, const std::string& file,
+                                     const std::string& clipPath, std::string& error) {
+    int channels = 0, rate = 0;
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+    if (frames <= 0 || !decoded || channels < 1 || rate <= 0) {
+        std::free(decoded);
+        error = frames == 0 ? "holds no samples" : "is not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    int outChannels = 0;
+    std::vector<int16_t> pcm = ConvertToMix(reinterpret_cast<const Uint8*>(decoded),
+                                            static_cast<size_t>(frames) * channels * sizeof(short),
+                                            AUDIO_S16SYS, channels, rate, outChannels, error);
+    std::free(decoded);
+    if (pcm.empty()) {
+        if (error.empty()) error = "holds no samples";
+        return nullptr;
+    }
+    return AudioClipFactory::Make(StemOf(file), clipPath, outChannels, std::move(pcm));
+}
+
+// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV. nullptr and a reason on failure; never
+// throws.
+std::shared_ptr<AudioClip> ReadSound(const std::string& file, const std::string& clipPath,
+                                     std::string& error) {
     // Quietly: the caller reports a missing clip once, with its own words.
     std::optional<std::string> bytes = Files::Exists(file) ? Files::ReadText(file, false) : std::nullopt;
     if (!bytes) {
         error = "cannot be read";
         return nullptr;
     }
+    if (bytes->rfind("OggS", 0) == 0) return DecodeOgg(*bytes, file, clipPath, error);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) {
         error = SDL_GetError();
@@ -147,9 +177,9 @@ std::shared_ptr<AudioClip> LoadResource(const std::string& path) {
             Log::Warning("The audio clip path '" + path + "' leaves the data folder");
         return nullptr;
     }
-    std::string file = (fs::path(DataDir()) / (path + ".wav")).string();
+    std::string file = AudioClip::FileOf((fs::path(DataDir()) / path).string());
     std::string error;
-    auto clip = ReadWav(file, path, error);
+    auto clip = ReadSound(file, path, error);
     if (!clip && Reported().insert(file).second)
         Log::Warning("The audio clip '" + path + "' could not be loaded from " + file + ": " + error);
     return clip;
@@ -190,7 +220,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const f
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
     std::string file = FileOfAddress(pathOrUrl);
     std::string error;
-    auto clip = file.empty() ? nullptr : ReadWav(file, pathOrUrl, error);
+    auto clip = file.empty() ? nullptr : ReadSound(file, pathOrUrl, error);
     if (file.empty()) error = "not a local file";
     if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + error);
     return clip;
@@ -213,10 +243,15 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
         fs::path root = fs::path(dir) / prefix;
         std::vector<std::string> found;
         for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-            if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+            if (!it->is_regular_file(ec) ||
+                (it->path().extension() != ".ogg" && it->path().extension() != ".wav"))
+                continue;
             std::string rel = fs::relative(it->path(), root, ec).replace_extension().generic_string();
             if (!ec) found.push_back(prefix + rel);
         }
+        // A clip kept both ways is one clip.
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
         for (const std::string& p : found) {
             bool known = std::any_of(out.begin(), out.end(), [&](auto& e) { return e.first == p; });
             if (known) continue;
@@ -225,6 +260,11 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return out;
+}
+
+std::string AudioClip::FileOf(const std::string& withoutExtension) {
+    std::string ogg = withoutExtension + ".ogg";
+    return Files::Exists(ogg) ? ogg : withoutExtension + ".wav";
 }
 
 void AudioClip::InstallLoader() {

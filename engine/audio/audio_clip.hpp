@@ -1,7 +1,7 @@
 // Audio clips: 16-bit PCM, mono or stereo, always at the engine's mixing rate (kMixRate), held in
-// memory. Made from WAV files or from generated float samples; found by resource path ("Sounds/FX/pops1"
-// is <data folder>/Sounds/FX/pops1.wav). A missing or damaged file gives one warning and nullptr, which
-// every caller treats as silence.
+// memory. Made from Ogg Vorbis or WAV files or from generated float samples; found by resource path
+// ("Sounds/FX/pops1" is <data folder>/Sounds/FX/pops1.ogg, else pops1.wav). A missing or damaged file gives
+// one warning and nullptr, which every caller treats as silence.
 #pragma once
 
 #include <cstdint>
@@ -21,14 +21,17 @@ class AudioClip {
     // (resampled to kMixRate when different). channels is 1 or 2. nullptr (and a warning) for bad input.
     static std::shared_ptr<AudioClip> Create(std::string name, std::span<const float> samples, int channels,
                                              int sampleRate = kMixRate);
-    // A clip from a WAV file on disk, or from a "file://" address. Every call reads the file afresh.
+    // A clip from an Ogg Vorbis or WAV file on disk, or from a "file://" address. Every call reads the
+    // file afresh.
     static std::shared_ptr<AudioClip> LoadFile(const std::string& pathOrUrl);
     // A clip by resource path, through Resources (registered clips first, then <data folder>/path.wav).
     static std::shared_ptr<AudioClip> Load(const std::string& resourcePath);
-    // Every clip under a resource folder ("Sounds/Taxi/Action_Jump/"): registered ones and the .wav files
+    // The sound file a path without its extension names: its .ogg file when there is one, else its .wav.
+    static std::string FileOf(const std::string& withoutExtension);
+    // Every clip under a resource folder ("Sounds/Taxi/Action_Jump/"): registered ones and the sound files
     // of <data folder>/folder, ordered by path. A trailing "/" is optional.
     static std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> LoadAll(const std::string& folder);
-    // Makes Resources::Get<AudioClip> read WAV files from the data folder. Idempotent; AudioSystem::Attach
+    // Makes Resources::Get<AudioClip> read sound files from the data folder. Idempotent; AudioSystem::Attach
     // calls it.
     static void InstallLoader();
 
