@@ -12,6 +12,7 @@
 #include <set>
 
 #include "engine/audio/detail/audio_backend.hpp"
+#include "engine/audio/detail/vorbis_stream.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/files.hpp"
@@ -29,6 +30,16 @@ struct AudioClipFactory {
         c->path_ = std::move(path);
         c->channels_ = channels;
         c->pcm_ = std::move(pcm);
+        return c;
+    }
+    static std::shared_ptr<AudioClip> MakeStreamed(std::string name, std::string path, int channels,
+                                                   int64_t frames, std::string bytes) {
+        auto c = std::shared_ptr<AudioClip>(new AudioClip());
+        c->name_ = std::move(name);
+        c->path_ = std::move(path);
+        c->channels_ = channels;
+        c->streamFrames_ = frames;
+        c->encoded_ = std::make_shared<const std::string>(std::move(bytes));
         return c;
     }
 };
@@ -70,10 +81,14 @@ std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioForm
     return pcm;
 }
 
-// Decodes Ogg Vorbis bytes whole. nullptr and a reason on failure.
-std::shared_ptr<AudioClip> DecodeOgg(const std::string& bytes, const std::string& file,
-                                     const std::string& clipPath, std::string& error) {
+// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long. nullptr and a reason on failure.
+std::shared_ptr<AudioClip> DecodeOgg(std::string& bytes, const std::string& file, const std::string& clipPath,
+                                     std::string& error) {
     int channels = 0, rate = 0;
+    int64_t length = 0;
+    if (VorbisStream::Probe(bytes, channels, rate, length) && rate == kMixRate && channels <= 2 &&
+        static_cast<double>(length) > kStreamSeconds * kMixRate)
+        return AudioClipFactory::MakeStreamed(StemOf(file), clipPath, channels, length, std::move(bytes));
     short* decoded = nullptr;
     const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
                                                 static_cast<int>(bytes.size()), &channels, &rate, &decoded);
@@ -260,6 +275,19 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return out;
+}
+
+std::vector<int16_t> AudioClip::DecodeAll() const {
+    if (!encoded_) return pcm_;
+    VorbisStream stream;
+    if (!stream.Open(encoded_)) return {};
+    std::vector<int16_t> stereo(static_cast<size_t>(streamFrames_) * 2);
+    const int got = stream.Read(stereo.data(), static_cast<int>(streamFrames_), false);
+    stereo.resize(static_cast<size_t>(got) * 2);
+    if (channels_ == 2) return stereo;
+    std::vector<int16_t> mono(static_cast<size_t>(got));
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i];
+    return mono;
 }
 
 std::string AudioClip::FileOf(const std::string& withoutExtension) {

@@ -31,12 +31,12 @@ void ExpectPlayable(const fs::path& p) {
     EXPECT_GT(clip->frames(), 0) << p;
 }
 
-// Loudness in dB of full scale (the clip's RMS).
+// Loudness in dB of full scale (the clip's RMS), streamed clips decoded whole.
 double Loudness(const engine::AudioClip& clip) {
+    const std::vector<int16_t> pcm = clip.DecodeAll();
     double sum = 0;
-    for (int16_t s : clip.pcm()) sum += (s / 32768.0) * (s / 32768.0);
-    return 10 *
-           std::log10(std::max(sum / static_cast<double>(std::max<size_t>(clip.pcm().size(), 1)), 1e-12));
+    for (int16_t s : pcm) sum += (s / 32768.0) * (s / 32768.0);
+    return 10 * std::log10(std::max(sum / static_cast<double>(std::max<size_t>(pcm.size(), 1)), 1e-12));
 }
 
 TEST(SoundClips, ClipsTheGameAsksForArePlayable) {
