@@ -5,7 +5,7 @@
 namespace engine {
 
 void TextDrawer::Collect(DrawSink& out) const {
-    const TextImage& img = memo_.Get(text, {fontSize, bold, 0, align});
+    const TextImage& img = memo_.Get(text, {.pixelSize = fontSize, .bold = bold, .align = align});
     if (!img.texture || img.lineHeight <= 0) return;
     float k = lineHeight / static_cast<float>(img.lineHeight);
     float w = static_cast<float>(img.texture->width()) * k, h = static_cast<float>(img.texture->height()) * k;

@@ -90,7 +90,7 @@ TEST(SoundClips, PlaySceneMusicIsNamedForFullVolume) {
 }
 
 TEST(SoundClips, SpokenNamesForEveryLanguage) {
-    if (!OnPath("espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed: the build makes no voices";
+    if (!VROOM_WITH_VOICES) GTEST_SKIP() << "espeak-ng was not installed: the build made no voices";
     for (const std::string& language : kLanguages)
         for (const std::string& v : kVehicles)
             ExpectPlayable(Clip("Sounds/Names/" + v + "_name_" + language));
