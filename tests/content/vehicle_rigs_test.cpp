@@ -76,7 +76,8 @@ TEST(VehicleRigs, EveryVehicleHasItsRigWithTheFourAnimationsAndSkins) {
         SCOPED_TRACE(name);
         auto rig = ReadRig(name);
         ASSERT_NE(rig, nullptr) << "no rigs/" << name << ".json in the data folder";
-        EXPECT_EQ(engine::Json::parse(*ReadFile(kData / content::VehicleRigFile(i))), content::VehicleRig(i))
+        EXPECT_EQ(nlohmann::json::parse(*ReadFile(kData / content::VehicleRigFile(i))),
+                  content::VehicleRig(i))
             << "the data folder's rig is what the art makes";
         EXPECT_EQ(rig->name, name);
         for (const std::string& anim : content::kVehicleAnimations) {
