@@ -16,7 +16,9 @@
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/input/input.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
@@ -75,7 +77,7 @@ inline void Report(const std::string& scene, const std::string& figure, double v
 }
 
 // The whole game headless at a chosen screen size, driven from inside: buttons are pressed by name, as a
-// tap on them would.
+// tap on them would, and world objects (the tablet's cards) are tapped where the main camera shows them.
 class Game {
   public:
     explicit Game(int width = 1280, int height = 720) {
@@ -120,6 +122,21 @@ class Game {
         b->onClick.Invoke();
         return true;
     }
+    // A finger down and up at the object called name, where the main camera shows it; false when there is
+    // none.
+    bool TapObject(const std::string& name) {
+        engine::GameObject* go = engine::World::Get().FindByName(name);
+        engine::Camera* cam = engine::Camera::main();
+        if (!go || !cam) {
+            std::fprintf(stderr, "bench: no object %s to tap\n", name.c_str());
+            return false;
+        }
+        engine::Vec3 p = cam->WorldToScreenPoint(go->transform().position());
+        engine::Input::Enqueue({engine::RawInput::Kind::Down, 0, {p.x, p.y}});
+        Frame();
+        engine::Input::Enqueue({engine::RawInput::Kind::Up, 0, {p.x, p.y}});
+        return true;
+    }
     // The screens a child sees, each reached from the start and left settled (fades and curtains done).
     bool ToMainMenu() {
         Start();
@@ -128,13 +145,13 @@ class Game {
     }
     bool ToCards() {
         if (!Click("CardsButton")) return false;
-        Frames(120);
+        Frames(360);  // the cards fly out of the book and settle
         return true;
     }
     bool ToPlay(const std::string& vehicle) {
-        if (!Click("Card_" + vehicle)) return false;
+        if (!TapObject("Card_" + vehicle)) return false;
         Frames(300);
-        return true;
+        return engine::World::Get().FindByName("Card_" + vehicle) == nullptr;  // the tablet is gone
     }
 
   private:
