@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -49,15 +52,31 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
+    }
+    // c as a T, or nullptr: dynamic_cast, with its answer remembered per concrete type of c, so a lookup
+    // asked every frame compares type identities instead of walking class hierarchies by name.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+            const std::type_info* type = &typeid(*c);
+            for (const auto& [t, is] : known)
+                if (t == type) return is ? static_cast<T*>(c) : nullptr;
+            T* t = dynamic_cast<T*>(c);
+            known.emplace_back(type, t != nullptr);
+            return t;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     // Depth-first, this object first.
     template <class T>
