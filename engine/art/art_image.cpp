@@ -37,7 +37,8 @@ void ArtImage::Reset() {
 }
 
 std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {
-    if (!(width >= 0.5f) || !(height >= 0.5f) || width > kMaxSide || height > kMaxSide) return nullptr;
+    // Art shown smaller than a pixel still gets a picture (of one pixel): cheaper than its triangles.
+    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) return nullptr;
     int w = std::max(1, static_cast<int>(std::lround(width))),
         h = std::max(1, static_cast<int>(std::lround(height)));
     // Changed since the previous draw (a picture or not).
