@@ -46,7 +46,12 @@ void Measure(const std::string& scene) {
         r->ReplayCaptured();
         r->Finish();
     };
-    std::vector<double> ratios, oursMs, bareMs;
+    auto build = [&] { r->BuildFrame(); };
+    auto submit = [&] {
+        r->Submit(r->lastList());
+        r->Finish();
+    };
+    std::vector<double> ratios, oursMs, bareMs, buildMs, submitMs;
     for (int k = 0; k < kRounds; ++k) {
         double a, b;
         if (k % 2 == 0) {
@@ -59,10 +64,14 @@ void Measure(const std::string& scene) {
         ratios.push_back(b > 0 ? a / b : 0);
         oursMs.push_back(a * 1e3);
         bareMs.push_back(b * 1e3);
+        buildMs.push_back(SecondsPerFrame(build) * 1e3);
+        submitMs.push_back(SecondsPerFrame(submit) * 1e3);
     }
     bench::Report(scene, "renderer_vs_sdl", bench::SpreadOf(ratios));
     bench::Report(scene, "renderer_ms", bench::SpreadOf(oursMs));
     bench::Report(scene, "bare_sdl_ms", bench::SpreadOf(bareMs));
+    bench::Report(scene, "builder_ms", bench::SpreadOf(buildMs));
+    bench::Report(scene, "submit_ms", bench::SpreadOf(submitMs));
     bench::Report(scene, "triangles", stats.triangles);
     bench::Report(scene, "draw_calls", stats.drawCalls);
     bench::Report(scene, "drawers", stats.drawers);

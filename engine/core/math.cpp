@@ -84,15 +84,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     return r;
 }
 
-Vec3 Mat4::MultiplyPoint(Vec3 p) const {
-    float x = m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0];
-    float y = m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1];
-    float z = m[0][2] * p.x + m[1][2] * p.y + m[2][2] * p.z + m[3][2];
-    float w = m[0][3] * p.x + m[1][3] * p.y + m[2][3] * p.z + m[3][3];
-    if (w != 0 && w != 1) return {x / w, y / w, z / w};
-    return {x, y, z};
-}
-
 Vec3 Mat4::MultiplyVector(Vec3 v) const {
     return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
             m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};

@@ -9,8 +9,11 @@
 namespace engine {
 
 Mat4 Transform::localToWorldMatrix() const {
+    if (worldAt_ == moves_) return world_;
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    worldAt_ = moves_;
+    return world_;
 }
 
 Vec3 Transform::position() const {
@@ -19,6 +22,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
+    Moved();
 }
 
 Quat Transform::rotation() const {
@@ -27,6 +31,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
+    Moved();
 }
 
 Vec3 Transform::worldScale() const {
@@ -48,6 +53,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Scene* scene = owner_->isPrototype() ? nullptr : owner_->scene();
     if (!parent_ && scene) std::erase(scene->roots, owner_);
     parent_ = parent;
+    Moved();
     if (parent_) {
         parent_->children_.push_back(this);
         owner_->AdoptScene(parent_->gameObject().scene());
@@ -62,6 +68,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->worldScale() : Vec3::One();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                        ps.z != 0 ? ws.z / ps.z : ws.z};
+        Moved();
     }
     owner_->OnHierarchyActiveMaybeChanged(wasActive);
 }

@@ -1,6 +1,7 @@
 // Local pose (position, rotation, scale), parent and ordered children; the world pose is derived.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -17,13 +18,25 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+    void SetLocalRotation(Quat q) {
+        localRotation_ = q.Normalized();
+        Moved();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) {
+        localRotation_ = Quat::Euler(e);
+        Moved();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 p);
@@ -61,6 +74,12 @@ class Transform {
 
   private:
     friend class World;
+    // Any pose or parent changed anywhere: every kept world matrix is stale. Drawing reads the world
+    // matrices of whole chains many times a frame with nothing moving in between.
+    static void Moved() { ++moves_; }
+    static inline uint64_t moves_ = 1;
+    mutable uint64_t worldAt_ = 0;  // moves_ when world_ was made
+    mutable Mat4 world_;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -41,6 +41,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.emplace(go, std::move(owned));
     if (parent) {
         go->transform_.parent_ = parent;
+        Transform::Moved();
         parent->children_.push_back(&go->transform_);
         go->scene_ = parent->gameObject().scene_;
         go->prototype_ = parent->gameObject().prototype_;
@@ -271,6 +272,7 @@ void World::DestroyImmediate(GameObject* go) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &go->transform_), sib.end());
         go->transform_.parent_ = nullptr;
+        Transform::Moved();
     } else if (go->scene_) {
         auto& roots = go->scene_->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());

@@ -21,6 +21,17 @@ class Canvas : public Component {
     float scaleFactor() const;
     // The canvas in canvas units (the screen divided by the scale).
     Vec2 size() const;
+
+  private:
+    // The last scale and what it was worked out from (the interface asks for it many times a frame).
+    struct Kept {
+        float w = -1, h = -1;
+        Vec2 reference;
+        float match = 0;
+        bool fitInside = false;
+        float scale = 1;
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace engine

@@ -38,7 +38,42 @@ Frame ChildFrame(const UiRect& r, const Frame& parent) {
     return f;
 }
 
+uint64_t g_freezes = 0;  // freezes begun so far
+uint64_t g_frozen = 0;   // the freeze in force, 0 when none
+int g_freezeDepth = 0;
+
+Frame Unfrozen(const GameObject& go);
+
+}  // namespace
+
+// Reads and writes the kept frame of a rectangle (a friend of UiRect).
+struct UiRectFrozen {
+    static Frame Of(const GameObject& go) {
+        const UiRect* r = g_frozen ? go.GetComponent<UiRect>() : nullptr;
+        if (!r) return Unfrozen(go);
+        if (r->frozenAt_ != g_frozen) {
+            Frame f = Unfrozen(go);
+            r->frozenBox_ = f.box;
+            r->frozenScale_ = f.scale;
+            r->frozenOffset_ = f.offset;
+            r->frozenAt_ = g_frozen;
+            return f;
+        }
+        Frame f;
+        f.box = r->frozenBox_;
+        f.scale = r->frozenScale_;
+        f.offset = r->frozenOffset_;
+        return f;
+    }
+};
+
+namespace {
+
 Frame FrameOf(const GameObject& go) {
+    return UiRectFrozen::Of(go);
+}
+
+Frame Unfrozen(const GameObject& go) {
     Transform* parent = go.transform().parent();
     Frame pf;
     const Canvas* cv = go.GetComponent<Canvas>();
@@ -59,6 +94,14 @@ Frame FrameOf(const GameObject& go) {
 }
 
 }  // namespace
+
+UiRect::Freeze::Freeze() {
+    if (g_freezeDepth++ == 0) g_frozen = ++g_freezes;
+}
+
+UiRect::Freeze::~Freeze() {
+    if (--g_freezeDepth == 0) g_frozen = 0;
+}
 
 void UiRect::Stretch() {
     anchorMin = {0, 0};

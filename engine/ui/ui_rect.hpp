@@ -4,6 +4,8 @@
 // added to the anchors' span. The object's local scale scales the element (and its children) about its pivot.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
@@ -37,6 +39,23 @@ class UiRect : public Component {
     float canvasScale() const;
 
     void DescribeForDump(Json& object) const override;
+
+    // While one lives, no rectangle, scale or screen size changes (a frame being built): each element's
+    // place is worked out once and kept, instead of again up the hierarchy at every question.
+    class Freeze {
+      public:
+        Freeze();
+        ~Freeze();
+        Freeze(const Freeze&) = delete;
+        Freeze& operator=(const Freeze&) = delete;
+    };
+
+  private:
+    friend struct UiRectFrozen;
+    mutable UiBox frozenBox_;
+    mutable float frozenScale_ = 1;
+    mutable Vec2 frozenOffset_;
+    mutable uint64_t frozenAt_ = 0;  // the freeze these were kept in
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/detail/radial_fill.hpp"
+#include "engine/ui/ui_rect.hpp"
 
 namespace engine {
 
@@ -140,6 +141,7 @@ void FrameBuilder::Gather(World& world) {
 }
 
 void FrameBuilder::Build(World& world, DrawList& list) {
+    const UiRect::Freeze frozen;  // nothing moves while the frame is built
     list.Clear();
     ArtImage::NewFrame();
     stats_ = {};
@@ -282,9 +284,20 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
     static const std::shared_ptr<Texture> kNone;
     const std::shared_ptr<Texture>& drawTex = plain ? kNone : tex;
 
+    // Neighbouring vertices mostly share a colour: the adjustment is worked out once for each run.
+    Color adjustedFrom, adjusted;
+    bool haveAdjusted = false;
+    const ColorAdjust& vertexAdj = plain ? adj : tintAdj;
     auto shade = [&](const DrawVertex& v, Vec3 p, ScreenVertex& o) {
         Color c = b.tintByMaterial ? v.color * tint : v.color;
-        if (adjust) c = plain ? adj.Apply(c) : tintAdj.Apply(c);
+        if (adjust) {
+            if (!haveAdjusted || !(c == adjustedFrom)) {
+                haveAdjusted = true;
+                adjustedFrom = c;
+                adjusted = vertexAdj.Apply(c);
+            }
+            c = adjusted;
+        }
         Vec2 uv = materialUv ? Vec2{v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y} : v.uv;
         o = {p.x, p.y, c, uv.x, uv.y};
     };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -328,6 +330,64 @@ TEST_F(WorldTest, ReparentingKeepsWorldOrLocalPose) {
     EXPECT_NEAR(w.y, 2, 1e-5);
     EXPECT_EQ(p->transform().Find("C"), &c->transform());
     EXPECT_EQ(c->Path(), "P/C");
+}
+
+// World matrices are kept between reads: every way a pose or a parent changes must show at the next read.
+TEST_F(WorldTest, KeptWorldMatricesFollowEveryChange) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", &a->transform());
+    GameObject* c = GameObject::Create("C", &b->transform());
+    c->transform().SetLocalPosition({1, 0, 0});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        Vec3 expected;  // C's world position afterwards
+    };
+    const Case cases[] = {
+        {"grandparent moves",
+         [&] {
+             a->transform().SetLocalPosition({10, 0, 0});
+         },
+         {11, 0, 0}},
+        {"parent scales",
+         [&] {
+             b->transform().SetLocalScale({2, 2, 2});
+         },
+         {12, 0, 0}},
+        {"parent turns",
+         [&] {
+             b->transform().SetLocalEulerAngles({0, 0, 90});
+         },
+         {10, 2, 0}},
+        {"parent turns back", [&] { b->transform().SetLocalRotation(Quat::Euler(0, 0, 0)); }, {12, 0, 0}},
+        {"grandparent placed in the world",
+         [&] {
+             a->transform().SetPosition({0, 5, 0});
+         },
+         {2, 5, 0}},
+        {"parent let go, keeping its local pose",
+         [&] { b->transform().SetParent(nullptr, false); },
+         {2, 0, 0}},
+        {"itself placed in the world",
+         [&] {
+             c->transform().SetPosition({3, 3, 0});
+         },
+         {3, 3, 0}},
+        {"itself turned in the world",
+         [&] { b->transform().SetRotation(Quat::Euler(0, 0, 180)); },
+         {-3, -3, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        (void)c->transform().localToWorldMatrix();  // kept before the change
+        k.apply();
+        Vec3 p = c->transform().position();
+        Vec3 m = c->transform().localToWorldMatrix().MultiplyPoint({});
+        EXPECT_NEAR(p.x, k.expected.x, 1e-4);
+        EXPECT_NEAR(p.y, k.expected.y, 1e-4);
+        EXPECT_NEAR(m.x, k.expected.x, 1e-4);
+        EXPECT_NEAR(m.y, k.expected.y, 1e-4);
+    }
 }
 
 TEST_F(WorldTest, PauseAndQuitNotifications) {

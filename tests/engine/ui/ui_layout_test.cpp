@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/dump.hpp"
@@ -100,6 +102,67 @@ TEST(UiRect, ChildrenFollowTheirParentAndItsScale) {
     EXPECT_FLOAT_EQ(b.x1, 1160);
     EXPECT_FLOAT_EQ(b.y0, 490);
     EXPECT_FLOAT_EQ(b.y1, 515);
+}
+
+// Rectangles and scales kept for speed must follow every change: the canvas's own settings and the
+// screen at once, and an element's fields, its parent's and the screen once a freeze is over.
+TEST(UiRect, KeptPlacesAndScalesFollowChanges) {
+    UiWorld ui;  // 1920 x 1080, scale 1
+    UiRect* parent = ui.Child("p", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200});
+    UiRect* child = ui.Child("c", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 50}, &parent->transform());
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 1);
+    ui.canvas->matchWidthOrHeight = 0;
+    Screen::Set(3840, 1080);
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 2) << "the screen's width, at once";
+    Screen::Set(1920, 1080);
+    ui.canvas->fitInside = true;
+    ui.canvas->referenceResolution = {960, 1080};
+    EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 1) << "fit inside, at once";
+    ui.canvas->fitInside = false;
+    ui.canvas->referenceResolution = {1920, 1080};
+
+    UiBox before = child->screenRect();
+    {
+        const UiRect::Freeze frozen;
+        EXPECT_FLOAT_EQ(child->screenRect().x0, before.x0);
+        EXPECT_FLOAT_EQ(child->canvasScale(), 1);
+        EXPECT_FLOAT_EQ(child->screenRect().x1, before.x1) << "asked again inside the freeze";
+    }
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        float x0, x1;
+    };
+    const Case cases[] = {
+        {"the parent moves",
+         [&] {
+             parent->anchoredPosition = {200, 0};
+         },
+         960, 1360},
+        {"the child widens",
+         [&] {
+             child->sizeDelta = {100, 50};
+         },
+         910, 1410},
+        {"the parent scales",
+         [&] {
+             parent->transform().SetLocalScale({0.5f, 0.5f, 1});
+         },
+         1035, 1285},
+        {"the screen grows", [&] { Screen::Set(3840, 2160); }, 2070, 2570},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        {
+            const UiRect::Freeze frozen;
+            child->screenRect();  // kept in this freeze
+        }
+        c.apply();
+        const UiRect::Freeze frozen;
+        UiBox b = child->screenRect();
+        EXPECT_FLOAT_EQ(b.x0, c.x0);
+        EXPECT_FLOAT_EQ(b.x1, c.x1);
+    }
 }
 
 TEST(RadialFill, KeepsTheSliceOfTheAmount) {
