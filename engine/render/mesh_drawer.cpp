@@ -9,18 +9,34 @@
 namespace engine {
 
 void MeshDrawer::Collect(DrawSink& out) const {
-    if (!mesh || mesh->triangles.empty() || !mesh->Valid()) return;
+    if (!mesh || mesh->triangles.empty()) return;
+    const size_t count = mesh->vertices.size();
+    if ((!mesh->uv.empty() && mesh->uv.size() != count) ||
+        (!mesh->colors.empty() && mesh->colors.size() != count) || mesh->triangles.size() % 3 != 0)
+        return;
+    DrawBatch& b = out.emplace_back();
+    // The indices are checked as they are copied (one pass over them, not two); a mesh with one out of
+    // range draws nothing.
+    b.indices.resize(mesh->triangles.size());
+    bool inRange = true;
+    for (size_t i = 0; i < mesh->triangles.size(); ++i) {
+        const int t = mesh->triangles[i];
+        inRange = inRange && static_cast<size_t>(t) < count;  // negatives wrap to huge
+        b.indices[i] = t;
+    }
+    if (!inRange) {
+        out.pop_back();
+        return;
+    }
     Mat4 m = transform().localToWorldMatrix();
     MeshEffects fx = MeshEffects::For(drawMaterial(), *mesh);
-    DrawBatch& b = out.emplace_back();
-    b.vertices.resize(mesh->vertices.size());
+    b.vertices.resize(count);
     for (size_t i = 0; i < mesh->vertices.size(); ++i) {
         DrawVertex& v = b.vertices[i];
         v.position = m.MultiplyPoint(fx.Bend(mesh->vertices[i]));
         if (!mesh->uv.empty()) v.uv = fx.Turn(mesh->uv[i]);
         if (!mesh->colors.empty()) v.color = mesh->colors[i];
     }
-    b.indices.assign(mesh->triangles.begin(), mesh->triangles.end());
     const Material& mat = drawMaterial();
     const std::shared_ptr<Texture>& picture = mat.mainTexture();
     if (!mat.adjustFromVertexColor || !picture || mesh->colors.empty()) return;

@@ -10,6 +10,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh_drawer.hpp"
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -92,6 +93,41 @@ TEST_F(Builder, WhatFallsOutsideTheTargetIsNotSent) {
     MakeSprite("far below", {0, -30, 0}, t, 0);
     Build();
     EXPECT_EQ(list.triangleCount(), 2u);
+}
+
+// A damaged mesh (an index out of range, counts that do not match) draws nothing, and takes nothing
+// of a good one drawn after it.
+TEST_F(Builder, ADamagedMeshDrawsNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> triangles;
+        size_t colors;
+        size_t triangleCount;
+    };
+    const Case cases[] = {{"good", {0, 1, 2}, 3, 1},
+                          {"index past the end", {0, 1, 3}, 3, 0},
+                          {"negative index", {0, -1, 2}, 3, 0},
+                          {"not whole triangles", {0, 1, 2, 0}, 3, 0},
+                          {"colours that do not match", {0, 1, 2}, 2, 0}};
+    auto make = [](const char* name, const std::vector<int>& triangles, size_t colors, float x) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}};
+        mesh->colors.assign(colors, Color::White());
+        mesh->triangles = triangles;
+        GameObject* go = GameObject::Create(name);
+        go->AddComponent<MeshDrawer>()->mesh = mesh;
+        return go;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* damaged = make(c.name, c.triangles, c.colors, -1);
+        GameObject* good = make("good after it", {0, 1, 2}, 3, 0.5f);
+        Build();
+        EXPECT_EQ(list.triangleCount(), c.triangleCount + 1);
+        World::Get().Destroy(damaged);
+        World::Get().Destroy(good);
+        engine.Step(1.0 / 60);
+    }
 }
 
 TEST_F(Builder, ASteadyFrameReusesItsBuffers) {
