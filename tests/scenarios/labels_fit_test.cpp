@@ -216,7 +216,7 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlay
     }
     // So does the in-game overlay's hint, kept by the interface service for the whole run.
     const std::string hint = "GUIController/GameMenu/HoldRing/HoldHint";
-    ASSERT_TRUE(Find(again, hint) && Find(russian, hint));
-    EXPECT_EQ((*Find(again, hint))["text"], (*Find(russian, hint))["text"]);
-    EXPECT_NE((*Find(again, hint))["text"], (*Find(english, hint))["text"]);
+    ASSERT_TRUE(FindObject(again, hint) && FindObject(russian, hint));
+    EXPECT_EQ((*FindObject(again, hint))["text"], (*FindObject(russian, hint))["text"]);
+    EXPECT_NE((*FindObject(again, hint))["text"], (*FindObject(english, hint))["text"]);
 }
