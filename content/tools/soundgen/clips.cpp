@@ -19,6 +19,13 @@ const Clip kClips[] = {
     {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }, .peak = 0.5f},
     {.path = "Sounds/FX/banner1", .make = BannerBells, .peak = 0.4f},
     {.path = "Sounds/FX/banner2", .make = BannerSwish, .peak = 0.4f},
+    // The hide-and-seek plates: each kind of plate plays one of its own.
+    {.path = "Sounds/Plates/rustle1", .make = [] { return Rustle(0); }, .peak = 0.4f},
+    {.path = "Sounds/Plates/rustle2", .make = [] { return Rustle(1); }, .peak = 0.4f},
+    {.path = "Sounds/Plates/knock1", .make = [] { return Knock(0); }, .peak = 0.45f},
+    {.path = "Sounds/Plates/knock2", .make = [] { return Knock(1); }, .peak = 0.45f},
+    {.path = "Sounds/Plates/thud", .make = Thud, .peak = 0.5f},
+    {.path = "Sounds/Plates/whoosh", .make = Whoosh, .peak = 0.35f},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
     {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},
@@ -37,6 +44,8 @@ const Clip kClips[] = {
     {.path = "Sounds/Music/In-game1", .make = [] { return PlayTune(0); }, .peak = 0.32f, .loop = true},
     {.path = "Sounds/Music/In-game2", .make = [] { return PlayTune(1); }, .peak = 0.32f, .loop = true},
     {.path = "Sounds/Music/In-game3", .make = [] { return PlayTune(2); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game4", .make = [] { return PlayTune(3); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game5", .make = [] { return PlayTune(4); }, .peak = 0.32f, .loop = true},
 };
 
 const int kClipCount = static_cast<int>(std::size(kClips));

@@ -46,6 +46,11 @@ Samples Tap();
 Samples Pop(int pitch);  // 0..4, low to high
 Samples BannerBells();
 Samples BannerSwish();
+// The hide-and-seek plates' sounds: leaves, wooden boxes, heavy soft things, clouds.
+Samples Rustle(int n);  // 0..1
+Samples Knock(int n);   // 0..1
+Samples Thud();
+Samples Whoosh();
 
 // Vehicle sounds (vehicles.cpp): the sirens, then each vehicle's Action_Fart and Action_Jump clips.
 Samples FireSiren();
@@ -60,6 +65,6 @@ Samples Whee(const Vehicle& v);  // slide-whistle with a landing chime
 
 // Looping music (music.cpp); empty when a score is faulty.
 Samples MenuTune();
-Samples PlayTune(int n);  // 0..2
+Samples PlayTune(int n);  // 0..4, one for each hide-and-seek scene
 
 }  // namespace soundgen
