@@ -364,7 +364,7 @@ std::shared_ptr<Art> FenceArt() {
     Art a;
     a.Add(Box({.x = 0, .y = 40, .w = 800, .h = 24, .radius = 6}, Hex("#f1faee")));
     a.Add(Box({.x = 0, .y = 90, .w = 800, .h = 24, .radius = 6}, Hex("#f1faee")));
-    for (float x = 20; x < 800; x += 95)
+    for (float x = 20; x + 40 <= 800; x += 95)
         a.Add(Poly({{x, 0}, {x + 40, 0}, {x + 40, 118}, {x + 20, 138}, {x, 118}}, Hex("#fffdf7")));
     art = Standing(std::move(a), {800, 140});
     return art;
@@ -415,7 +415,7 @@ std::shared_ptr<Art> RoadArt() {
     Art a;
     a.Add(Box({.x = 0, .y = 0, .w = 3000, .h = 200, .radius = 0}, Hex("#6c757d"), kNoLine));
     a.Add(Box({.x = 0, .y = 200, .w = 3000, .h = 40, .radius = 0}, Hex("#ced4da"), kNoLine));
-    for (float x = 40; x < 3000; x += 220)
+    for (float x = 40; x + 120 <= 3000; x += 220)
         a.Add(Box({.x = x, .y = 90, .w = 120, .h = 18, .radius = 9}, Color::White(), kNoLine));
     art = Standing(std::move(a), {3000, 240});
     return art;
