@@ -42,7 +42,8 @@ enum class PartMotion {
 struct VehiclePart {
     std::string name;  // "body", "eye", "wheel_back", "wheel_front", "wheel_2".., "rotor", "arm", ...
     std::shared_ptr<engine::Art> art;
-    // Further looks of the part about the same pivot, shown in turn after art (Churn).
+    // Further looks of the part about the same pivot: shown in turn after art (Churn), or worn by the rig's
+    // colour variants in order (a Fixed part).
     std::vector<std::shared_ptr<engine::Art>> frames;
     // Where the part's pivot sits in the common box, and the same point from the picture's pivot (the local
     // position of the part under an object that shows the vehicle, in art units).

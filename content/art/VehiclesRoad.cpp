@@ -42,6 +42,14 @@ void AddLetters(Art& art, const char* text, Vec2 at, float scale, Color c) {
     }
 }
 
+// The taxi's roof sign about its centre.
+Art TaxiSign(Color plate, Color letters) {
+    Art sign;
+    sign.Add(Box({.x = -59, .y = -17, .w = 118, .h = 38, .radius = 12}, plate));
+    AddLetters(sign, "TAXI", {-35, -9}, 0.95f, letters);
+    return sign;
+}
+
 // The sedan shape the taxi and the police car share: a cabin, a long lower body and bumpers.
 void AddSedan(Art& a, Color paint, Color cabin) {
     ArtPath top;
@@ -67,9 +75,6 @@ Design Taxi() {
     Design d;
     Art& a = d.body;
     Color yellow = Hex("#ffd23f");
-    // The roof sign sits behind the cabin so the roof line covers its foot.
-    a.Add(Box({.x = 150, .y = 202, .w = 118, .h = 40, .radius = 12}, Hex("#fff6c9")));
-    AddLetters(a, "TAXI", {174, 213}, 0.95f, Ink());
     AddSedan(a, yellow, yellow);
     // The checker band along the side.
     const float x0 = 58, y0 = 96, s = 13;
@@ -81,6 +86,13 @@ Design Taxi() {
     a.Add(Line({{x0, y0}, {x0 + s * 19, y0}}, Ink(), 3));
     a.Add(Line({{x0, y0 + 2 * s}, {x0 + s * 19, y0 + 2 * s}}, Ink(), 3));
     d.AddFace({.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    // The roof sign stands on the roof; its other look (a red sign with white letters) goes with the taxi's
+    // colour variant.
+    d.parts.push_back({"roof_sign",
+                       TaxiSign(Hex("#fff6c9"), Ink()),
+                       {209, 225},
+                       PartMotion::Fixed,
+                       {TaxiSign(Hex("#ff595e"), Color::White())}});
     d.Wheel("wheel_back", {112, WheelY(36)}, 36, Hex("#ff9f1c"));
     d.Wheel("wheel_front", {292, WheelY(36)}, 36, Hex("#ff9f1c"));
     return d;

@@ -151,7 +151,9 @@ void Puff(Anim& a, const std::string& puff, float from, float length, float size
                    {from, 0.3f, 0.3f},
                    {from + length * 0.4f, size, size},
                    {from + length, size * 1.3f, size * 1.3f}});
-    a.Alpha(puff, {{0, 1}, {from + length * 0.5f, 1}, {from + length, 0}});
+    // It stays solid while it grows and fades only at the end (see-through, its clouds would show each
+    // other).
+    a.Alpha(puff, {{0, 1}, {from + length * 0.7f, 1}, {from + length, 0}});
 }
 
 // Smoke parts (the train's steam, the tractor's and the roller's exhaust) drifting up and fading, count
@@ -375,7 +377,10 @@ Anim Action(const RigInfo& rig) {
         a.Scale("body", {{0, 1, 1}, {0.3f, 0.95f, 1.05f}, {0.6f, 1, 1}, {1.3f, 1.06f, 0.94f}, {L, 1, 1}});
         RollWheels(a, rig, 0, 1.3f, -360);
     } else {
-        // Taxi and car: vroom! Lean back, dash forward with the wheels spinning, stop with a nod.
+        // Taxi and car: vroom! Lean back, dash forward with the wheels spinning, stop with a nod; the taxi's
+        // sign pops up proudly.
+        if (rig.Has("roof_sign"))
+            a.Scale("roof_sign", {{0, 1, 1}, {0.9f, 1, 1}, {1.1f, 1.3f, 1.3f}, {1.4f, 1, 1}, {L, 1, 1}});
         a.Move("move", {{0, 0, 0}, {0.25f, -0.1f, 0}, {0.8f, 0.9f, 0}, {1.35f, 0, 0}, {L, 0, 0}});
         a.Rotate("tilt", {{0, 0}, {0.25f, 7}, {0.8f, 0}, {0.95f, -4}, {1.15f, 0}, {L, 0}});
         a.Scale("body", {{0, 1, 1}, {0.25f, 0.95f, 1.05f}, {0.8f, 1.05f, 0.96f}, {1.1f, 1, 1}, {L, 1, 1}});

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleCharacterGallery.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,9 +92,12 @@ void BuildSkins() {
         float w = 3.0f / static_cast<float>(skins.size());
         for (size_t s = 0; s < skins.size(); ++s) {
             Vec3 at{c.x - 1.5f + w * (static_cast<float>(s) + 0.5f), c.y + 0.08f, 0};
-            if (game::Animal* a = Character(i, at, 0.36f * w / 3.0f * 2.2f))
+            if (game::Animal* a = Character(i, at, std::min(0.36f, 0.16f * w))) {
+                // Whether or not its creation has run yet, it shows this skin.
+                a->skins = {skins[s]};
                 if (SkeletonAnimation* rig = a->gameObject().GetComponent<SkeletonAnimation>())
                     rig->SetSkin(skins[s]);
+            }
         }
         Label(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f);
     }

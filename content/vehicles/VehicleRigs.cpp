@@ -106,13 +106,17 @@ std::vector<Color> LampColours(const std::vector<VehiclePart>& parts) {
     return out;
 }
 
-// A puff of exhaust: three soft clouds about (0, 0).
+// A puff of exhaust: three soft clouds about (0, 0) with one outline round them all (the edges first, the
+// fills over them, so that no inner edge shows).
 Art PuffArt() {
     Art a;
-    Color fill = Color::White(), edge = artkit::Hex("#9aa5ba");
-    a.Add(artkit::Disc({-14, -4}, 17, fill, 5).Stroke(edge, 5));
-    a.Add(artkit::Disc({10, 6}, 21, fill, 5).Stroke(edge, 5));
-    a.Add(artkit::Disc({-2, -12}, 14, fill, 5).Stroke(edge, 5));
+    struct Blob {
+        engine::Vec2 c;
+        float r;
+    };
+    const Blob blobs[] = {{{-14, -4}, 17}, {{10, 6}, 21}, {{-2, -12}, 14}};
+    for (const Blob& b : blobs) a.Add(artkit::Disc(b.c, b.r + 4, artkit::Hex("#9aa5ba"), artkit::kNoLine));
+    for (const Blob& b : blobs) a.Add(artkit::Disc(b.c, b.r, Color::White(), artkit::kNoLine));
     artkit::PivotAtOrigin(a);
     return a;
 }
@@ -203,9 +207,15 @@ json VehicleRig(int index) {
     skins["default"] = {{"attachments", attachments}};
     const VehiclePart& body = parts.front();
     const std::vector<Color> lamps = LampColours(parts);
-    for (const VehicleSkin& look : SkinLooks(index))
-        skins[look.name] = {
-            {"attachments", {{"body", {{"body", Attachment(Repainted(*body.art, look, lamps))}}}}}};
+    const std::vector<VehicleSkin> looks = SkinLooks(index);
+    for (size_t k = 0; k < looks.size(); ++k) {
+        json skin = {{"body", {{"body", Attachment(Repainted(*body.art, looks[k], lamps))}}}};
+        // A still part's further looks go with the variants in turn (the taxi's roof sign).
+        for (const VehiclePart& part : parts)
+            if (part.motion == PartMotion::Fixed && part.name != "body" && k < part.frames.size())
+                skin[part.name] = {{part.name, Attachment(*part.frames[k])}};
+        skins[looks[k].name] = {{"attachments", skin}};
+    }
 
     return {{"name", info.name},
             {"bones", bones},
@@ -219,14 +229,13 @@ std::shared_ptr<const engine::RigData> LoadVehicleRig(int index) {
     const std::string path = VehicleRigPath(index);
     if (auto rig = engine::RigData::FromResource(path)) return rig;
     engine::Log::Warning("vehicle rig: " + path + " could not be read; building it from the art");
-    std::string error;
-    std::shared_ptr<engine::RigData> built = engine::RigData::FromJson(VehicleRig(index), error);
+    engine::Result<std::shared_ptr<engine::RigData>> built = engine::RigData::FromJson(VehicleRig(index));
     if (!built) {
-        engine::Log::Error("vehicle rig: " + path + ": " + error);
+        engine::Log::Error("vehicle rig: " + path + ": " + built.error());
         return nullptr;
     }
-    engine::Resources::Register<engine::RigData>(path, built);
-    return built;
+    engine::Resources::Register<engine::RigData>(path, *built);
+    return *built;
 }
 
 }  // namespace content

@@ -63,10 +63,9 @@ float Distance(const Pose& a, const Pose& b) {
 std::shared_ptr<RigData> ReadRig(const std::string& vehicle) {
     auto text = ReadFile(kData / "rigs" / (vehicle + ".json"));
     if (!text) return nullptr;
-    std::string error;
-    auto rig = RigData::Parse(*text, error);
-    EXPECT_TRUE(error.empty()) << vehicle << ": " << error;
-    return rig;
+    auto rig = RigData::Parse(*text);
+    EXPECT_TRUE(rig) << vehicle << ": " << rig.error();
+    return rig.value_or(nullptr);
 }
 
 TEST(VehicleRigs, EveryVehicleHasItsRigWithTheFourAnimationsAndSkins) {
@@ -76,7 +75,8 @@ TEST(VehicleRigs, EveryVehicleHasItsRigWithTheFourAnimationsAndSkins) {
         SCOPED_TRACE(name);
         auto rig = ReadRig(name);
         ASSERT_NE(rig, nullptr) << "no rigs/" << name << ".json in the data folder";
-        EXPECT_EQ(engine::Json::parse(*ReadFile(kData / content::VehicleRigFile(i))), content::VehicleRig(i))
+        EXPECT_EQ(nlohmann::json::parse(*ReadFile(kData / content::VehicleRigFile(i))),
+                  content::VehicleRig(i))
             << "the data folder's rig is what the art makes";
         EXPECT_EQ(rig->name, name);
         for (const std::string& anim : content::kVehicleAnimations) {

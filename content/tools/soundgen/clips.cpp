@@ -26,6 +26,9 @@ const Clip kClips[] = {
     {.path = "Sounds/Plates/knock2", .make = [] { return Knock(1); }, .peak = 0.45f},
     {.path = "Sounds/Plates/thud", .make = Thud, .peak = 0.5f},
     {.path = "Sounds/Plates/whoosh", .make = Whoosh, .peak = 0.35f},
+    // The jigsaw: a piece turning over, and the finished card.
+    {.path = "Sounds/FX/PieceTurn", .make = PieceChime, .peak = 0.35f},
+    {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare, .peak = 0.6f},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
     {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},

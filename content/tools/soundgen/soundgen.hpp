@@ -51,6 +51,8 @@ Samples Rustle(int n);  // 0..1
 Samples Knock(int n);   // 0..1
 Samples Thud();
 Samples Whoosh();
+Samples PieceChime();     // a jigsaw piece turning over
+Samples PuzzleFanfare();  // the finished jigsaw
 
 // Vehicle sounds (vehicles.cpp): the sirens, then each vehicle's Action_Fart and Action_Jump clips.
 Samples FireSiren();

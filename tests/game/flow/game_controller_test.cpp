@@ -119,3 +119,29 @@ TEST_F(FlowTest, TheCurtainLoadClosesFirstThenLoads) {
     gc->StartLoadlevelWithCurtain(SceneLoadData("0_MainMenu", nullptr));
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
 }
+
+TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
+    gc->puzzleSceneID = 20;
+    Frames(4);
+    ASSERT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+    PlayerInfo::Instance()->lvl = 3;
+
+    DestroyImmediate(&gc->mainMenuLevel->gameObject());  // a fresh main-menu load can start
+    gc->fadePlane->FadeInInstantly();
+    gc->ToPuzzleLvl();
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lastLvl), 3);
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 20);
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "the state stays";
+    Frames(4);
+    EXPECT_TRUE(gc->mainMenuLevel);
+    EXPECT_EQ(gc->fadePlane->fadeState, -1) << "the loaded callback fades out";
+
+    // In play nothing happens.
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+    ASSERT_EQ(gc->gameState(), GameState::GAME_PLAY);
+    PlayerInfo::Instance()->lvl = 5;
+    gc->ToPuzzleLvl();
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 5);
+    EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+}
