@@ -1,71 +1,80 @@
-// What the renderer costs over the back-end: one frame of the showcase drawn through the renderer
-// (scene walk, sorting, projection, material maths, uv splitting) against the very same triangles sent
-// straight to SDL, both in software, headless, side by side in one run.
-#include <algorithm>
+// What our renderer costs over the bare submission of the same triangles, in the game's own screens. A
+// round draws a run of frames through the renderer (frame builder: walk, cull, sort, project, batch; then
+// the SDL submitter) and a run that sends the very triangles of a captured frame straight to SDL, the two
+// paired and interleaved (the order swapped every round), so a busy moment of the machine falls on both
+// alike. The target is tiny (64 x 36), so SDL's software rasteriser fills almost no pixels and what is
+// left is submission on both sides. Prints, per scene, the ratio of each round's pair (median, min, max)
+// and the figures of the frame. Runs without arguments.
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "content/showcase/showcase.hpp"
-#include "engine/engine.hpp"
-#include "engine/platform/display.hpp"
 #include "engine/render/detail/renderer.hpp"
-#include "engine/scene/scene_manager.hpp"
 
 namespace {
 
 using bench::CpuSeconds;
-using bench::DataDir;
+
+constexpr int kWidth = 64, kHeight = 36;
+constexpr int kRounds = 21, kFrames = 40;
 
 template <class F>
-double Median(int rounds, int frames, F&& f) {
-    std::vector<double> per;
-    for (int r = 0; r < rounds; ++r) {
-        double t0 = CpuSeconds();
-        for (int i = 0; i < frames; ++i) f();
-        per.push_back((CpuSeconds() - t0) / frames);
+double SecondsPerFrame(F&& f) {
+    double t0 = CpuSeconds();
+    for (int i = 0; i < kFrames; ++i) f();
+    return (CpuSeconds() - t0) / kFrames;
+}
+
+void Measure(const std::string& scene) {
+    engine::Renderer* r = engine::Renderer::current();
+    r->RenderFrame();  // pictures, uploads and buffers ready, as in any steady frame
+    r->Finish();
+    r->SetCapture(true);
+    r->RenderFrame();
+    r->SetCapture(false);
+    r->Finish();
+    const engine::Renderer::Stats stats = r->stats();
+
+    auto ours = [&] {
+        r->RenderFrame();
+        r->Finish();
+    };
+    auto bare = [&] {
+        r->ReplayCaptured();
+        r->Finish();
+    };
+    std::vector<double> ratios, oursMs, bareMs;
+    for (int k = 0; k < kRounds; ++k) {
+        double a, b;
+        if (k % 2 == 0) {
+            a = SecondsPerFrame(ours);
+            b = SecondsPerFrame(bare);
+        } else {
+            b = SecondsPerFrame(bare);
+            a = SecondsPerFrame(ours);
+        }
+        ratios.push_back(b > 0 ? a / b : 0);
+        oursMs.push_back(a * 1e3);
+        bareMs.push_back(b * 1e3);
     }
-    std::sort(per.begin(), per.end());
-    return per[per.size() / 2];
+    bench::Report(scene, "renderer_vs_sdl", bench::SpreadOf(ratios));
+    bench::Report(scene, "renderer_ms", bench::SpreadOf(oursMs));
+    bench::Report(scene, "bare_sdl_ms", bench::SpreadOf(bareMs));
+    bench::Report(scene, "triangles", stats.triangles);
+    bench::Report(scene, "draw_calls", stats.drawCalls);
+    bench::Report(scene, "drawers", stats.drawers);
 }
 
 }  // namespace
 
 int main() {
-    engine::EngineConfig config;
-    config.dataDir = DataDir();
-    engine::Engine eng(config);
-    auto display = engine::Display::CreateHeadless(eng);
-    content::RegisterShowcase();
-    engine::SceneManager::LoadNow("Showcase");
-    for (int i = 0; i < 3; ++i) eng.Step(1.0 / 60);
-
-    engine::Renderer* r = engine::Renderer::current();
-    r->SetCapture(true);
-    r->RenderFrame();  // warms caches (text, uploads) and keeps this frame's back-end calls
-    r->SetCapture(false);
-    r->Finish();
-    const auto triangles = r->stats().triangles;
-
-    const int rounds = 7, frames = 20;
-    double viaRenderer = 0, direct = 0;
-    // Alternating rounds, so that a busy moment of the machine falls on both sides alike.
-    for (int k = 0; k < 2; ++k) {
-        viaRenderer = Median(rounds, frames, [&] {
-            r->RenderFrame();
-            r->Finish();
-        });
-        direct = Median(rounds, frames, [&] {
-            r->ReplayCaptured();
-            r->Finish();
-        });
-    }
-    std::printf("render_overhead: %d triangles, %d draw calls at 1280x720 (software)\n", triangles,
-                r->stats().drawCalls);
-    std::printf("  through the renderer: %.3f ms per frame\n", viaRenderer * 1000);
-    std::printf("  straight to SDL:      %.3f ms per frame\n", direct * 1000);
-    std::printf("  ratio: %.2f\n", direct > 0 ? viaRenderer / direct : 0.0);
+    bench::Game game(kWidth, kHeight);
+    if (!game.ToMainMenu()) return 1;
+    Measure("main_menu");
+    if (!game.ToCards()) return 1;
+    Measure("card_tablet");
+    if (!game.ToPlay("Taxi")) return 1;
+    Measure("play_taxi");
     return 0;
 }

@@ -69,7 +69,15 @@ std::shared_ptr<engine::Texture> CardTexture(int index, int size) {
     static std::map<std::pair<int, int>, std::shared_ptr<engine::Texture>> cache;
     auto key = std::pair{index, size};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    auto tex = RenderArtToTexture(*CardArt(index), size, size);
+    if (size < 1 || size > 4096) {
+        engine::Log::Warning("card art: picture size " + std::to_string(size) + " out of range; using 256");
+        size = 256;
+    }
+    // Drawn the first time the picture is shown or read: sixteen at start-up would be a visible hitch.
+    std::shared_ptr<Art> art = CardArt(index);
+    auto tex = engine::Texture::CreateLazy(size, size, [art, size](engine::Texture& t) {
+        DrawArtInto(t, *art, {.w = static_cast<float>(size), .h = static_cast<float>(size)});
+    });
     tex->name = std::string("card_") + (index >= 0 && index < kVehicleCount ? VehicleName(index) : "missing");
     if (index >= 0 && index < kVehicleCount) cache[key] = tex;
     return tex;

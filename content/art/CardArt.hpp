@@ -16,8 +16,9 @@ inline constexpr float kCardSize = 500;
 std::shared_ptr<engine::Art> CardArt(int index);
 // The sky colour of a vehicle's card (distinct per vehicle).
 engine::Color CardSkyColor(int index);
-// The card drawn into a size x size texture (transparent outside the rounded corners). Cached per index and
-// size: the same texture is returned again, so do not draw into it.
+// The card drawn into a size x size texture (transparent outside the rounded corners), the first time it is
+// shown or its pixels are read. Cached per index and size: the same texture is returned again, so do not
+// draw into it. Sizes outside 1..4096: 256, with a warning.
 std::shared_ptr<engine::Texture> CardTexture(int index, int size = 512);
 
 }  // namespace content

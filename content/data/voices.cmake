@@ -1,7 +1,9 @@
 # Spoken vehicle names: espeak-ng reads each language's "<vehicle>_name" texts from its table and writes
-# <data>/Sounds/Names/<vehicle>_name_<language>.wav (a vehicle's soundPath is "Sounds/Names/", its
-# soundPrefix its name). Without espeak-ng the clips are left out and the names play silently.
+# <vehicle>_name_<language>.wav aside, encoded into <data>/Sounds/Names/<vehicle>_name_<language>.ogg (a
+# vehicle's soundPath is "Sounds/Names/", its soundPrefix its name). Without espeak-ng the clips are left
+# out and the names play silently.
 include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/encoder.cmake)
 
 find_program(VROOM_ESPEAK espeak-ng)
 if(NOT VROOM_ESPEAK)
@@ -22,18 +24,23 @@ foreach(lang ${VROOM_LANGUAGES})
   if(DEFINED VROOM_ALIAS_${lang})
     list(APPEND _names ${VROOM_ALIAS_${lang}})
   endif()
+  set(_wav_dir ${VROOM_WAV_DIR}/names/${lang})
   set(_outs)
+  set(_old)
   foreach(n ${_names})
     foreach(v ${VROOM_VEHICLES})
-      list(APPEND _outs ${_names_dir}/${v}_name_${n}.wav)
+      list(APPEND _outs ${_names_dir}/${v}_name_${n}.ogg)
+      list(APPEND _old ${_names_dir}/${v}_name_${n}.wav)
     endforeach()
   endforeach()
   string(REPLACE ";" "," _names_arg "${_names}")
   add_custom_command(OUTPUT ${_outs}
     COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
-            -DNAMES=${_names_arg} -DOUT_DIR=${_names_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
+            -DNAMES=${_names_arg} -DOUT_DIR=${_wav_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
             -P ${_speak_script}
-    DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE}
+    COMMAND vroom_oggenc --tree ${_wav_dir} ${_names_dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${_old}
+    DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE} vroom_oggenc
     COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_outs})
 endforeach()

@@ -120,9 +120,14 @@ ArtShape ArtShape::Path(const ArtPath& path) {
     return s;
 }
 
+uint64_t Art::NextVersion() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 Art& Art::Add(ArtShape s) {
     shapes.push_back(std::move(s));
-    mesh_.reset();
+    Invalidate();
     return *this;
 }
 
@@ -130,6 +135,11 @@ void Art::Box(Vec2& lowerLeft, Vec2& boxSize) const {
     if (size.x > 0 && size.y > 0) {
         lowerLeft = origin;
         boxSize = size;
+        return;
+    }
+    if (extentVersion_ == version_) {
+        lowerLeft = extentLo_;
+        boxSize = extentSize_;
         return;
     }
     float inf = std::numeric_limits<float>::max();
@@ -145,6 +155,9 @@ void Art::Box(Vec2& lowerLeft, Vec2& boxSize) const {
     if (lo.x > hi.x) lo = hi = {0, 0};
     lowerLeft = lo;
     boxSize = {std::max(hi.x - lo.x, 1e-3f), std::max(hi.y - lo.y, 1e-3f)};
+    extentLo_ = lowerLeft;
+    extentSize_ = boxSize;
+    extentVersion_ = version_;
 }
 
 const std::shared_ptr<Mesh>& Art::mesh() const {

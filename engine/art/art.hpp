@@ -62,6 +62,18 @@ struct ArtShape {
 
 class Art {
   public:
+    Art() : version_(NextVersion()) {}
+    Art(const Art& o)
+        : shapes(o.shapes), origin(o.origin), size(o.size), pivot(o.pivot), version_(NextVersion()) {}
+    Art& operator=(const Art& o) {
+        shapes = o.shapes;
+        origin = o.origin;
+        size = o.size;
+        pivot = o.pivot;
+        Invalidate();
+        return *this;
+    }
+
     std::vector<ArtShape> shapes;
     Vec2 origin{0, 0};  // lower-left of the box
     Vec2 size{0, 0};    // zero: the shapes' own extent
@@ -71,7 +83,13 @@ class Art {
     // Triangles of every shape in order (later shapes on top), positions relative to the pivot, in
     // art units, vertex colours from fills and outlines. Made once; Invalidate() after changing shapes.
     const std::shared_ptr<Mesh>& mesh() const;
-    void Invalidate() { mesh_.reset(); }
+    void Invalidate() {
+        mesh_.reset();
+        version_ = NextVersion();
+    }
+    // Unique to this art and the state of its shapes: every change (Add, Invalidate) and every copy
+    // gets a new one, so pictures made of the art know when to be made again.
+    uint64_t version() const { return version_; }
     // The box (origin, size) with the shapes' extent filled in when size is zero.
     void Box(Vec2& lowerLeft, Vec2& boxSize) const;
 
@@ -91,7 +109,11 @@ class Art {
     static std::shared_ptr<Art> Placeholder();
 
   private:
+    static uint64_t NextVersion();
     mutable std::shared_ptr<Mesh> mesh_;
+    mutable Vec2 extentLo_, extentSize_;  // the shapes' own box, for the version in extentVersion_
+    mutable uint64_t extentVersion_ = 0;
+    uint64_t version_;
 };
 
 // Triangulates one simple polygon (either winding); indices into points, three per triangle.

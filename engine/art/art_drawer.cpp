@@ -4,21 +4,21 @@
 
 namespace engine {
 
-void ArtDrawer::Collect(std::vector<DrawBatch>& out) const {
-    if (!art) return;
-    const Mesh& m = *art->mesh();
-    if (m.triangles.empty()) return;
+void ArtDrawer::Collect(DrawSink& out) const {
+    if (!art || art->mesh()->triangles.empty()) return;
+    Vec2 lo, sz;
+    art->Box(lo, sz);
+    Vec2 pivotPt{lo.x + art->pivot.x * sz.x, lo.y + art->pivot.y * sz.y};
     float k = 1.0f / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
     Mat4 mat = transform().localToWorldMatrix();
-    DrawBatch b;
-    b.vertices.resize(m.vertices.size());
-    for (size_t i = 0; i < m.vertices.size(); ++i) {
-        Vec3 p = m.vertices[i] * k;
+    auto corner = [&](float x, float y) {
+        Vec3 p{(x - pivotPt.x) * k, (y - pivotPt.y) * k, 0};
         if (flipX) p.x = -p.x;
-        b.vertices[i] = {mat.MultiplyPoint(p), m.colors[i] * color, m.uv[i]};
-    }
-    b.indices = m.triangles;
-    out.push_back(std::move(b));
+        return mat.MultiplyPoint(p);
+    };
+    const Vec3 corners[4] = {corner(lo.x, lo.y), corner(lo.x + sz.x, lo.y), corner(lo.x + sz.x, lo.y + sz.y),
+                             corner(lo.x, lo.y + sz.y)};
+    ArtImage::MakeBatch(out.emplace_back(), *art, image_, corners, color);
 }
 
 }  // namespace engine

@@ -1,9 +1,11 @@
-// Art drawers: vector art as a mesh in the world, art units scaled by pixelsPerUnit (as sprites are).
+// Art drawers: vector art in the world, art units scaled by pixelsPerUnit (as sprites are). The art
+// is drawn once into a picture at the size it is shown and then drawn as one quad (see ArtImage).
 #pragma once
 
 #include <memory>
 
 #include "engine/art/art.hpp"
+#include "engine/art/art_image.hpp"
 #include "engine/render/drawer.hpp"
 
 namespace engine {
@@ -16,7 +18,10 @@ class ArtDrawer : public Drawer {
     float pixelsPerUnit = 100;
     bool flipX = false;
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
+
+  private:
+    mutable ArtImage image_;
 };
 
 }  // namespace engine

@@ -1,14 +1,18 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <SDL.h>
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "engine/audio/detail/audio_backend.hpp"
+#include "engine/audio/detail/vorbis_stream.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/files.hpp"
@@ -26,6 +30,16 @@ struct AudioClipFactory {
         c->path_ = std::move(path);
         c->channels_ = channels;
         c->pcm_ = std::move(pcm);
+        return c;
+    }
+    static std::shared_ptr<AudioClip> MakeStreamed(std::string name, std::string path, int channels,
+                                                   int64_t frames, std::string bytes) {
+        auto c = std::shared_ptr<AudioClip>(new AudioClip());
+        c->name_ = std::move(name);
+        c->path_ = std::move(path);
+        c->channels_ = channels;
+        c->streamFrames_ = frames;
+        c->encoded_ = std::make_shared<const std::string>(std::move(bytes));
         return c;
     }
 };
@@ -67,14 +81,45 @@ std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioForm
     return pcm;
 }
 
-// Reads a WAV file. nullptr and a reason on failure; never throws.
-std::shared_ptr<AudioClip> ReadWav(const std::string& file, const std::string& clipPath, std::string& error) {
+// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long. nullptr and a reason on failure.
+std::shared_ptr<AudioClip> DecodeOgg(std::string& bytes, const std::string& file, const std::string& clipPath,
+                                     std::string& error) {
+    int channels = 0, rate = 0;
+    int64_t length = 0;
+    if (VorbisStream::Probe(bytes, channels, rate, length) && rate == kMixRate && channels <= 2 &&
+        static_cast<double>(length) > kStreamSeconds * kMixRate)
+        return AudioClipFactory::MakeStreamed(StemOf(file), clipPath, channels, length, std::move(bytes));
+    short* decoded = nullptr;
+    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &channels, &rate, &decoded);
+    if (frames <= 0 || !decoded || channels < 1 || rate <= 0) {
+        std::free(decoded);
+        error = frames == 0 ? "holds no samples" : "is not a readable Ogg Vorbis file";
+        return nullptr;
+    }
+    int outChannels = 0;
+    std::vector<int16_t> pcm = ConvertToMix(reinterpret_cast<const Uint8*>(decoded),
+                                            static_cast<size_t>(frames) * channels * sizeof(short),
+                                            AUDIO_S16SYS, channels, rate, outChannels, error);
+    std::free(decoded);
+    if (pcm.empty()) {
+        if (error.empty()) error = "holds no samples";
+        return nullptr;
+    }
+    return AudioClipFactory::Make(StemOf(file), clipPath, outChannels, std::move(pcm));
+}
+
+// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV. nullptr and a reason on failure; never
+// throws.
+std::shared_ptr<AudioClip> ReadSound(const std::string& file, const std::string& clipPath,
+                                     std::string& error) {
     // Quietly: the caller reports a missing clip once, with its own words.
     std::optional<std::string> bytes = Files::Exists(file) ? Files::ReadText(file, false) : std::nullopt;
     if (!bytes) {
         error = "cannot be read";
         return nullptr;
     }
+    if (bytes->rfind("OggS", 0) == 0) return DecodeOgg(*bytes, file, clipPath, error);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
     if (!rw) {
         error = SDL_GetError();
@@ -147,9 +192,9 @@ std::shared_ptr<AudioClip> LoadResource(const std::string& path) {
             Log::Warning("The audio clip path '" + path + "' leaves the data folder");
         return nullptr;
     }
-    std::string file = (fs::path(DataDir()) / (path + ".wav")).string();
+    std::string file = AudioClip::FileOf((fs::path(DataDir()) / path).string());
     std::string error;
-    auto clip = ReadWav(file, path, error);
+    auto clip = ReadSound(file, path, error);
     if (!clip && Reported().insert(file).second)
         Log::Warning("The audio clip '" + path + "' could not be loaded from " + file + ": " + error);
     return clip;
@@ -190,7 +235,7 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const f
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
     std::string file = FileOfAddress(pathOrUrl);
     std::string error;
-    auto clip = file.empty() ? nullptr : ReadWav(file, pathOrUrl, error);
+    auto clip = file.empty() ? nullptr : ReadSound(file, pathOrUrl, error);
     if (file.empty()) error = "not a local file";
     if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + error);
     return clip;
@@ -213,10 +258,15 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
         fs::path root = fs::path(dir) / prefix;
         std::vector<std::string> found;
         for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-            if (!it->is_regular_file(ec) || it->path().extension() != ".wav") continue;
+            if (!it->is_regular_file(ec) ||
+                (it->path().extension() != ".ogg" && it->path().extension() != ".wav"))
+                continue;
             std::string rel = fs::relative(it->path(), root, ec).replace_extension().generic_string();
             if (!ec) found.push_back(prefix + rel);
         }
+        // A clip kept both ways is one clip.
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
         for (const std::string& p : found) {
             bool known = std::any_of(out.begin(), out.end(), [&](auto& e) { return e.first == p; });
             if (known) continue;
@@ -225,6 +275,24 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
     }
     std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.first < b.first; });
     return out;
+}
+
+std::vector<int16_t> AudioClip::DecodeAll() const {
+    if (!encoded_) return pcm_;
+    VorbisStream stream;
+    if (!stream.Open(encoded_)) return {};
+    std::vector<int16_t> stereo(static_cast<size_t>(streamFrames_) * 2);
+    const int got = stream.Read(stereo.data(), static_cast<int>(streamFrames_), false);
+    stereo.resize(static_cast<size_t>(got) * 2);
+    if (channels_ == 2) return stereo;
+    std::vector<int16_t> mono(static_cast<size_t>(got));
+    for (size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i];
+    return mono;
+}
+
+std::string AudioClip::FileOf(const std::string& withoutExtension) {
+    std::string ogg = withoutExtension + ".ogg";
+    return Files::Exists(ogg) ? ogg : withoutExtension + ".wav";
 }
 
 void AudioClip::InstallLoader() {

@@ -10,12 +10,35 @@ std::vector<std::string>& LayerNames() {
     static std::vector<std::string> names{"Default"};
     return names;
 }
+uint64_t g_layerGeneration = 1;
 }  // namespace
+
+DrawBatch& DrawSink::emplace_back() {
+    if (used_ == batches_.size()) {
+        batches_.emplace_back();
+        return batches_[used_++];
+    }
+    DrawBatch& b = batches_[used_++];
+    b.texture.reset();
+    b.vertices.clear();
+    b.indices.clear();
+    b.materialUv = true;
+    b.tintByMaterial = true;
+    b.art = nullptr;
+    b.artImage = nullptr;
+    b.radial = {};
+    return b;
+}
+
+uint64_t SortingLayers::generation() {
+    return g_layerGeneration;
+}
 
 void SortingLayers::Define(const std::vector<std::string>& namesInOrder) {
     auto& n = LayerNames();
     n = namesInOrder;
     if (std::find(n.begin(), n.end(), "Default") == n.end()) n.insert(n.begin(), "Default");
+    ++g_layerGeneration;
 }
 
 int SortingLayers::Order(const std::string& name) {
@@ -28,6 +51,16 @@ int SortingLayers::Order(const std::string& name) {
 
 void SortingLayers::Reset() {
     LayerNames() = {"Default"};
+    ++g_layerGeneration;
+}
+
+int Drawer::sortingLayerOrder() const {
+    if (layerGeneration_ != g_layerGeneration || layerName_ != sortingLayer) {
+        layerOrder_ = SortingLayers::Order(sortingLayer);
+        layerName_ = sortingLayer;
+        layerGeneration_ = g_layerGeneration;
+    }
+    return layerOrder_;
 }
 
 Material& Drawer::materialInstance() {
@@ -40,7 +73,7 @@ Material& Drawer::materialInstance() {
 
 bool Drawer::GetDrawnBounds(Bounds& out) const {
     if (isOverlay()) return false;
-    std::vector<DrawBatch> batches;
+    DrawSink batches;
     Collect(batches);
     Vec3 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
             std::numeric_limits<float>::max()};

@@ -6,17 +6,20 @@
 
 namespace engine {
 
-void LineDrawer::Collect(std::vector<DrawBatch>& out) const {
+void LineDrawer::Collect(DrawSink& out) const {
     if (points.size() < 2) return;
-    std::vector<Vec3> p = points;
+    // Scratch kept between frames: drawing allocates nothing once it has grown.
+    static thread_local std::vector<Vec3> p;
+    static thread_local std::vector<float> dist;
+    p.assign(points.begin(), points.end());
     if (!useWorldSpace) {
         Mat4 m = transform().localToWorldMatrix();
         for (Vec3& q : p) q = m.MultiplyPoint(q);
     }
-    std::vector<float> dist(p.size(), 0);
+    dist.assign(p.size(), 0);
     for (size_t i = 1; i < p.size(); ++i) dist[i] = dist[i - 1] + Vec3::Distance(p[i - 1], p[i]);
     float total = dist.back() > 1e-6f ? dist.back() : 1.0f;
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     for (size_t i = 0; i < p.size(); ++i) {
         Vec2 dIn = i > 0 ? (p[i].xy() - p[i - 1].xy()).Normalized() : Vec2{};
         Vec2 dOut = i + 1 < p.size() ? (p[i + 1].xy() - p[i].xy()).Normalized() : Vec2{};
@@ -38,7 +41,6 @@ void LineDrawer::Collect(std::vector<DrawBatch>& out) const {
             b.indices.insert(b.indices.end(), {k - 2, k - 1, k + 1, k - 2, k + 1, k});
         }
     }
-    out.push_back(std::move(b));
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ class LineDrawer : public Drawer {
     int positionCount() const { return static_cast<int>(points.size()); }
     void SetWidth(float w) { startWidth = endWidth = w; }
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
 };
 
 }  // namespace engine

@@ -35,6 +35,41 @@ bool Material::HasProperty(const std::string& p) const {
     return colors_.count(p) || floats_.count(p) || textures_.count(p);
 }
 
+void Material::SetColor(const std::string& p, Color c) {
+    colors_[p] = c;
+    if (p == "_Color") color_ = c;
+}
+
+void Material::SetFloat(const std::string& p, float v) {
+    floats_[p] = v;
+    if (p == "_Hue")
+        adjust_.hue = v;
+    else if (p == "_Brightness")
+        adjust_.brightness = v;
+    else if (p == "_Saturation")
+        adjust_.saturation = v;
+    else if (p == "_Contrast")
+        adjust_.contrast = v;
+}
+
+void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> t) {
+    TextureSlot& slot = textures_[p];
+    slot.texture = std::move(t);
+    if (p == "_MainTex") main_ = slot;
+}
+
+void Material::SetTextureOffset(const std::string& p, Vec2 o) {
+    TextureSlot& slot = textures_[p];
+    slot.offset = o;
+    if (p == "_MainTex") main_ = slot;
+}
+
+void Material::SetTextureScale(const std::string& p, Vec2 s) {
+    TextureSlot& slot = textures_[p];
+    slot.scale = s;
+    if (p == "_MainTex") main_ = slot;
+}
+
 Color Material::GetColor(const std::string& p) const {
     auto it = colors_.find(p);
     return it == colors_.end() ? Color::White() : it->second;
@@ -58,11 +93,6 @@ Vec2 Material::GetTextureOffset(const std::string& p) const {
 Vec2 Material::GetTextureScale(const std::string& p) const {
     auto it = textures_.find(p);
     return it == textures_.end() ? Vec2{1, 1} : it->second.scale;
-}
-
-ColorAdjust Material::adjust() const {
-    return {GetFloat("_Hue", 0), GetFloat("_Brightness", 0), GetFloat("_Saturation", 1),
-            GetFloat("_Contrast", 1)};
 }
 
 std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture>& t) const {

@@ -37,27 +37,28 @@ class Material {
     bool adjustFromVertexColor = false;
 
     bool HasProperty(const std::string& p) const;
-    void SetColor(const std::string& p, Color c) { colors_[p] = c; }
+    void SetColor(const std::string& p, Color c);
     Color GetColor(const std::string& p) const;  // white when unset
-    void SetFloat(const std::string& p, float v) { floats_[p] = v; }
+    void SetFloat(const std::string& p, float v);
     float GetFloat(const std::string& p, float fallback = 0) const;
-    void SetTexture(const std::string& p, std::shared_ptr<Texture> t) { textures_[p].texture = std::move(t); }
+    void SetTexture(const std::string& p, std::shared_ptr<Texture> t);
     std::shared_ptr<Texture> GetTexture(const std::string& p) const;
-    void SetTextureOffset(const std::string& p, Vec2 o) { textures_[p].offset = o; }
+    void SetTextureOffset(const std::string& p, Vec2 o);
     Vec2 GetTextureOffset(const std::string& p) const;
-    void SetTextureScale(const std::string& p, Vec2 s) { textures_[p].scale = s; }
+    void SetTextureScale(const std::string& p, Vec2 s);
     Vec2 GetTextureScale(const std::string& p) const;
 
-    Color color() const { return GetColor("_Color"); }
+    // The parameters drawing reads, kept beside the named ones so that a frame looks up no names.
+    Color color() const { return color_; }
     void SetColor(Color c) { SetColor("_Color", c); }
-    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    const std::shared_ptr<Texture>& mainTexture() const { return main_.texture; }
     void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
-    Vec2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
+    Vec2 mainTextureOffset() const { return main_.offset; }
     void SetMainTextureOffset(Vec2 o) { SetTextureOffset("_MainTex", o); }
-    Vec2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
+    Vec2 mainTextureScale() const { return main_.scale; }
     void SetMainTextureScale(Vec2 s) { SetTextureScale("_MainTex", s); }
 
-    ColorAdjust adjust() const;
+    const ColorAdjust& adjust() const { return adjust_; }
     // The picture with this material's colour adjustments applied (the picture itself when neutral).
     std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t) const;
     // The picture with adjustment a. Copies are shared by every material asking for the same picture and
@@ -80,6 +81,9 @@ class Material {
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, TextureSlot> textures_;
+    Color color_ = Color::White();
+    TextureSlot main_;
+    ColorAdjust adjust_;
 };
 
 }  // namespace engine

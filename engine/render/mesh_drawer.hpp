@@ -15,7 +15,7 @@ class MeshDrawer : public Drawer {
   public:
     std::shared_ptr<Mesh> mesh;  // none or invalid: nothing is drawn
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ void ParticleEffect::Simulate(float dt) {
     }
 }
 
-void ParticleEffect::Collect(std::vector<DrawBatch>& out) const {
+void ParticleEffect::Collect(DrawSink& out) const {
     if (particles_.empty()) return;
     const Mesh* shape = art ? art->mesh().get() : nullptr;
     float artScale = 1;

@@ -41,7 +41,7 @@ class ParticleEffect : public Drawer {
     // Moves every particle on by dt seconds (the effect does this itself every frame).
     void Simulate(float dt);
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
     void DescribeForDump(Json& object) const override;
 
   protected:

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ProjectedShadow::Collect(std::vector<DrawBatch>& out) const {
+void ProjectedShadow::Collect(DrawSink& out) const {
     float a = color.a * Clamp01(opacity);
     if (a <= 0) return;
     constexpr int kSegments = 24;

@@ -13,7 +13,7 @@ class ProjectedShadow : public Drawer {
     Color color = {0.05f, 0.1f, 0.2f, 0.35f};
     float opacity = 1;  // multiplies the colour's alpha
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
 };
 
 }  // namespace engine

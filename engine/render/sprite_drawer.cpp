@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void SpriteDrawer::Collect(std::vector<DrawBatch>& out) const {
+void SpriteDrawer::Collect(DrawSink& out) const {
     if (!sprite || !sprite->texture) return;
     const Sprite& s = *sprite;
     Vec2 size = s.worldSize();
@@ -16,15 +16,14 @@ void SpriteDrawer::Collect(std::vector<DrawBatch>& out) const {
     float u0 = s.x / tw, u1 = (s.x + s.w) / tw;
     float v0 = 1 - (s.y + s.h) / th, v1 = 1 - s.y / th;
     Mat4 m = transform().localToWorldMatrix();
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     b.texture = s.texture;
     b.materialUv = false;
-    b.vertices = {{m.MultiplyPoint({x0 * fx, y0 * fy, 0}), color, {u0, v0}},
-                  {m.MultiplyPoint({x1 * fx, y0 * fy, 0}), color, {u1, v0}},
-                  {m.MultiplyPoint({x1 * fx, y1 * fy, 0}), color, {u1, v1}},
-                  {m.MultiplyPoint({x0 * fx, y1 * fy, 0}), color, {u0, v1}}};
-    b.indices = {0, 1, 2, 0, 2, 3};
-    out.push_back(std::move(b));
+    b.vertices.assign({{m.MultiplyPoint({x0 * fx, y0 * fy, 0}), color, {u0, v0}},
+                       {m.MultiplyPoint({x1 * fx, y0 * fy, 0}), color, {u1, v0}},
+                       {m.MultiplyPoint({x1 * fx, y1 * fy, 0}), color, {u1, v1}},
+                       {m.MultiplyPoint({x0 * fx, y1 * fy, 0}), color, {u0, v1}}});
+    b.indices.assign({0, 1, 2, 0, 2, 3});
 }
 
 }  // namespace engine

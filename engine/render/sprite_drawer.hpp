@@ -14,7 +14,7 @@ class SpriteDrawer : public Drawer {
     Color color = Color::White();
     bool flipX = false, flipY = false;
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
 };
 
 }  // namespace engine

@@ -4,22 +4,21 @@
 
 namespace engine {
 
-void TextDrawer::Collect(std::vector<DrawBatch>& out) const {
-    TextImage img = TextRaster::Render(text, {.pixelSize = fontSize, .bold = bold, .align = align});
+void TextDrawer::Collect(DrawSink& out) const {
+    const TextImage& img = memo_.Get(text, {.pixelSize = fontSize, .bold = bold, .align = align});
     if (!img.texture || img.lineHeight <= 0) return;
     float k = lineHeight / static_cast<float>(img.lineHeight);
     float w = static_cast<float>(img.texture->width()) * k, h = static_cast<float>(img.texture->height()) * k;
     float x0 = -pivot.x * w, y0 = -pivot.y * h;
     Mat4 m = transform().localToWorldMatrix();
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     b.texture = img.texture;
     b.materialUv = false;
-    b.vertices = {{m.MultiplyPoint({x0, y0, 0}), color, {0, 0}},
-                  {m.MultiplyPoint({x0 + w, y0, 0}), color, {1, 0}},
-                  {m.MultiplyPoint({x0 + w, y0 + h, 0}), color, {1, 1}},
-                  {m.MultiplyPoint({x0, y0 + h, 0}), color, {0, 1}}};
-    b.indices = {0, 1, 2, 0, 2, 3};
-    out.push_back(std::move(b));
+    b.vertices.assign({{m.MultiplyPoint({x0, y0, 0}), color, {0, 0}},
+                       {m.MultiplyPoint({x0 + w, y0, 0}), color, {1, 0}},
+                       {m.MultiplyPoint({x0 + w, y0 + h, 0}), color, {1, 1}},
+                       {m.MultiplyPoint({x0, y0 + h, 0}), color, {0, 1}}});
+    b.indices.assign({0, 1, 2, 0, 2, 3});
 }
 
 }  // namespace engine

@@ -19,8 +19,11 @@ class TextDrawer : public Drawer {
     TextAlign align = TextAlign::Center;
     Vec2 pivot{0.5f, 0.5f};  // where the object sits in the text's box
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
     void DescribeForDump(Json& object) const override { object["text"] = text; }
+
+  private:
+    mutable TextMemo memo_;
 };
 
 }  // namespace engine

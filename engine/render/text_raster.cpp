@@ -224,8 +224,27 @@ TextImage TextRaster::RenderLines(const std::vector<std::string>& lines, const T
     return out;
 }
 
+namespace {
+uint64_t g_textGeneration = 1;
+}
+
 void TextRaster::Reset() {
     S().Close();
+    ++g_textGeneration;
+}
+
+uint64_t TextRaster::generation() {
+    return g_textGeneration;
+}
+
+const TextImage& TextMemo::Get(const std::string& utf8, const TextStyle& style) {
+    if (generation_ != g_textGeneration || !(style_ == style) || text_ != utf8) {
+        image_ = TextRaster::Render(utf8, style);
+        text_ = utf8;
+        style_ = style;
+        generation_ = g_textGeneration;
+    }
+    return image_;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // spacing; results are cached by text and style.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ struct TextStyle {
     // file exists); "" is the default font. A font that cannot be found draws in the default (one warning).
     std::string font{};
     float lineSpacing = 1;  // a multiple of the font's own line skip
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct TextImage {
@@ -52,6 +54,19 @@ class TextRaster {
     static std::unique_ptr<TextMeasure> Measure(const std::string& font, bool bold);
     // Forgets cached pictures and open fonts (tests, or when the data folder changes).
     static void Reset();
+    static uint64_t generation();  // changes with every Reset
+};
+
+// One drawer's last text picture: asking again for the same text and style costs a comparison.
+class TextMemo {
+  public:
+    const TextImage& Get(const std::string& utf8, const TextStyle& style);
+
+  private:
+    std::string text_;
+    TextStyle style_;
+    TextImage image_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> g_serial{1};
+std::atomic<uint64_t> g_destroyed{0};
 
 uint8_t ToByte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -26,6 +27,30 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::CreateLazy(int width, int height, std::function<void(Texture&)> paint,
+                                             Color fill) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->width_ = std::max(1, width);
+    t->height_ = std::max(1, height);
+    t->serial_ = g_serial++;
+    t->fill_ = fill;
+    t->paint_ = std::move(paint);
+    if (!t->paint_) t->Paint();
+    return t;
+}
+
+void Texture::Paint() const {
+    std::function<void(Texture&)> paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+    const uint8_t c[4] = {ToByte(fill_.r), ToByte(fill_.g), ToByte(fill_.b), ToByte(fill_.a)};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(c, c + 4, pixels_.begin() + i);
+    // Painting comes before any look at the pixels, so it is no change of them (painters may Touch()).
+    const uint64_t version = version_;
+    if (paint) paint(const_cast<Texture&>(*this));
+    version_ = version;
+}
+
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
     std::shared_ptr<Texture> t(new Texture());
     t->width_ = std::max(1, width);
@@ -33,6 +58,14 @@ std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {
     t->target_ = true;
     t->serial_ = g_serial++;
     return t;
+}
+
+Texture::~Texture() {
+    ++g_destroyed;
+}
+
+uint64_t Texture::destroyedCount() {
+    return g_destroyed;
 }
 
 const std::shared_ptr<Texture>& Texture::White() {
@@ -46,6 +79,7 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Ready();
     size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
     pixels_[i] = ToByte(c.r);
     pixels_[i + 1] = ToByte(c.g);
@@ -55,6 +89,7 @@ void Texture::SetPixel(int x, int y, Color c) {
 
 Color Texture::GetPixel(int x, int y) const {
     if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    Ready();
     size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
     return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,17 @@ class Texture {
   public:
     // A width x height texture of RGBA bytes (row 0 is the top row); filled with fill.
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::White());
+    // A width x height texture whose pixels paint fills the first time anyone needs them (reads them,
+    // or draws the texture), starting from fill: pictures made ahead of time cost nothing until used.
+    static std::shared_ptr<Texture> CreateLazy(int width, int height, std::function<void(Texture&)> paint,
+                                               Color fill = Color::Clear());
     // A texture that a camera draws into (its pixels are not kept on the CPU).
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     // A 1x1 white texture shared by everything drawn without a picture.
     static const std::shared_ptr<Texture>& White();
+    ~Texture();
+    // Counts textures gone so far: back-ends let go of their copies only when it moved.
+    static uint64_t destroyedCount();
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -30,8 +38,15 @@ class Texture {
     std::string name;
 
     // RGBA bytes, 4 per pixel; call Touch() after changing them so the drawing side re-uploads.
-    std::vector<uint8_t>& pixels() { return pixels_; }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    std::vector<uint8_t>& pixels() {
+        Ready();
+        return pixels_;
+    }
+    const std::vector<uint8_t>& pixels() const {
+        Ready();
+        return pixels_;
+    }
+    bool painted() const { return !paint_; }
     void SetPixel(int x, int y, Color c);  // y from the top
     Color GetPixel(int x, int y) const;
     void Touch() { ++version_; }
@@ -41,10 +56,17 @@ class Texture {
 
   private:
     Texture() = default;
+    void Ready() const {
+        if (paint_) Paint();
+    }
+    void Paint() const;
     int width_ = 0, height_ = 0;
     bool target_ = false;
-    std::vector<uint8_t> pixels_;
-    uint64_t serial_ = 0, version_ = 0;
+    mutable std::vector<uint8_t> pixels_;
+    mutable std::function<void(Texture&)> paint_;
+    Color fill_;
+    mutable uint64_t version_ = 0;
+    uint64_t serial_ = 0;
 };
 
 // A picture cut from a texture: rect in texture pixels (y from the top), pivot as a fraction of the

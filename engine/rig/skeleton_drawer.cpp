@@ -22,27 +22,29 @@ const Art* SkeletonDrawer::ArtOf(const RigAttachment& at) const {
     return it->second.get();
 }
 
-void SkeletonDrawer::Collect(std::vector<DrawBatch>& out) const {
+void SkeletonDrawer::Collect(DrawSink& out) const {
     const SkeletonAnimation* anim = gameObject().GetComponent<SkeletonAnimation>();
     if (!anim || !anim->data()) return;
     const auto& slots = anim->skeleton().slots();
+    if (images_.size() < slots.size()) images_.resize(slots.size());
     float k = 1.0f / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
-    DrawBatch b;
     for (size_t i = 0; i < slots.size(); ++i) {
         const SlotPose& slot = slots[i];
         if (!slot.art || slot.color.a <= 0) continue;
         const Art* art = ArtOf(*slot.art);
-        if (!art) continue;
-        const Mesh& m = *art->mesh();
-        if (m.triangles.empty()) continue;
+        if (!art || art->mesh()->triangles.empty()) continue;
         Mat4 mat = anim->SlotWorldMatrix(static_cast<int>(i));
-        Color tint = slot.color * color;
-        int base = static_cast<int>(b.vertices.size());
-        for (size_t v = 0; v < m.vertices.size(); ++v)
-            b.vertices.push_back({mat.MultiplyPoint(m.vertices[v] * k), m.colors[v] * tint, m.uv[v]});
-        for (int t : m.triangles) b.indices.push_back(base + t);
+        Vec2 lo, sz;
+        art->Box(lo, sz);
+        const Vec2 pivot{lo.x + art->pivot.x * sz.x, lo.y + art->pivot.y * sz.y};
+        auto corner = [&](float x, float y) {
+            return mat.MultiplyPoint({(x - pivot.x) * k, (y - pivot.y) * k, 0});
+        };
+        const Vec3 corners[4] = {corner(lo.x, lo.y), corner(lo.x + sz.x, lo.y),
+                                 corner(lo.x + sz.x, lo.y + sz.y), corner(lo.x, lo.y + sz.y)};
+        // Each slot is a picture of its art (a moving part is its own quad), drawn in slot order.
+        ArtImage::MakeBatch(out.emplace_back(), *art, images_[i], corners, slot.color * color);
     }
-    if (!b.indices.empty()) out.push_back(std::move(b));
 }
 
 }  // namespace engine

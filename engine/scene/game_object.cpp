@@ -15,17 +15,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return World::Get().CreateObject(std::move(name), parent);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
-}
-
 void GameObject::SetActive(bool on) {
     if (on == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    RefreshActiveInHierarchy();
+    if (World::HasCurrent()) World::Get().TouchStructure();
     OnHierarchyActiveMaybeChanged(was);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* p = transform_.parent();
+    bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (Transform* c : transform_.children()) c->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::OnHierarchyActiveMaybeChanged(bool wasActive) {

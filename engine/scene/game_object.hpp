@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -28,7 +31,8 @@ class GameObject final : public Object {
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date on every activation and re-parenting, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     Scene* scene() const { return scene_; }
@@ -48,15 +52,31 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
+    }
+    // c as a T, or nullptr: dynamic_cast, with its answer remembered per concrete type of c, so a lookup
+    // asked every frame compares type identities instead of walking class hierarchies by name.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+            const std::type_info* type = &typeid(*c);
+            for (const auto& [t, is] : known)
+                if (t == type) return is ? static_cast<T*>(c) : nullptr;
+            T* t = dynamic_cast<T*>(c);
+            known.emplace_back(type, t != nullptr);
+            return t;
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
     // Depth-first, this object first.
     template <class T>
@@ -106,16 +126,20 @@ class GameObject final : public Object {
     void Attach(std::unique_ptr<Component> c);
     void AdoptScene(Scene* s);
     void OnHierarchyActiveMaybeChanged(bool wasActive);
+    // Recomputes the cached flag of this object and its descendants from their parents.
+    void RefreshActiveInHierarchy();
     int RootIndex() const;
 
     Transform transform_{this};
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool live_ = false;       // false while a recipe or template is still building it
     bool prototype_ = false;  // a template's cached settings: never live, in no scene
     bool destroying_ = false;
     Scene* scene_ = nullptr;
     std::string templatePath_;
     uint64_t seq_ = 0;
+    uint32_t treeOrder_ = 0;  // given by World::TreeOrder
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/scene/world.hpp"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     } else if (scene) {
         scene->roots.push_back(owner_);
     }
+    owner_->RefreshActiveInHierarchy();
+    World::Get().TouchStructure();
     if (keepWorld) {
         SetPosition(wp);
         SetRotation(wr);
@@ -79,6 +82,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    World::Get().TouchStructure();
 }
 
 void Transform::SetAsLastSibling() {

@@ -37,12 +37,14 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* go = owned.get();
     go->seq_ = nextSeq_++;
+    TouchStructure();
     objects_.emplace(go, std::move(owned));
     if (parent) {
         go->transform_.parent_ = parent;
         parent->children_.push_back(&go->transform_);
         go->scene_ = parent->gameObject().scene_;
         go->prototype_ = parent->gameObject().prototype_;
+        go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
     } else {
         go->scene_ = creationScene();
         if (go->scene_) go->scene_->roots.push_back(go);
@@ -83,6 +85,7 @@ void World::EndBuild() {
 }
 
 void World::RegisterPrototype(GameObject* go) {
+    TouchStructure();
     go->prototype_ = true;
     go->live_ = false;
     if (go->scene_) {
@@ -98,8 +101,27 @@ void World::RegisterPrototype(GameObject* go) {
     }
 }
 
+size_t World::NextTypeSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+const std::vector<Ref<Component>>& World::TypeList(size_t slot, bool (*matches)(const Component*)) const {
+    if (slot >= typeLists_.size()) typeLists_.resize(slot + 1);
+    TypedList& l = typeLists_[slot];
+    if (!l.matches) {
+        l.matches = matches;
+        for (const Ref<Component>& r : components_)
+            if (const Component* c = r.get(); c && matches(c)) l.items.push_back(r);
+    }
+    return l.items;
+}
+
 void World::OnComponentAttached(Component* c) {
+    TouchStructure();
     components_.emplace_back(c);
+    for (TypedList& l : typeLists_)
+        if (l.matches && l.matches(c)) l.items.emplace_back(c);
     GameObject* go = c->owner_;
     if (!go->live_) return;  // woken with its object
     if (building()) {
@@ -117,6 +139,7 @@ void World::ActivateComponent(Component* c) {
         if (!r) return;
     }
     if (c->enabled_ && !c->active_ && !c->destroyed_ && c->owner_->activeInHierarchy()) {
+        TouchStructure();
         c->active_ = true;
         c->OnActivate();
     }
@@ -124,6 +147,7 @@ void World::ActivateComponent(Component* c) {
 
 void World::DeactivateComponent(Component* c) {
     if (!c->active_) return;
+    TouchStructure();
     c->active_ = false;
     c->StopEverythingTimed();
     c->OnDeactivate();
@@ -198,6 +222,7 @@ void World::FlushDestroys(double now) {
 
 void World::DestroyImmediate(Component* c) {
     if (!c || c->destroyed_) return;
+    TouchStructure();
     Ref<Component> r(c);
     DeactivateComponent(c);
     if (!r) return;
@@ -216,6 +241,7 @@ void World::DestroyImmediate(Component* c) {
 
 void World::DestroyImmediate(GameObject* go) {
     if (!go || go->destroying_) return;
+    TouchStructure();
     std::vector<GameObject*> sub;
     CollectSubtree(go, sub);
     for (GameObject* o : sub) o->destroying_ = true;
@@ -249,6 +275,7 @@ void World::DestroyImmediate(GameObject* go) {
         auto& roots = go->scene_->roots;
         roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
     }
+    TouchStructure();
     // Free children first so that no freed transform is left in a live list.
     for (auto it = refs.rbegin(); it != refs.rend(); ++it) {
         GameObject* o = it->get();
@@ -260,6 +287,7 @@ void World::DestroyImmediate(GameObject* go) {
 }
 
 void World::DestroyPrototype(GameObject* go) {
+    TouchStructure();
     std::vector<GameObject*> sub;
     CollectSubtree(go, sub);
     for (GameObject* o : sub) o->destroying_ = true;
@@ -272,6 +300,7 @@ void World::DestroyPrototype(GameObject* go) {
 
 void World::CompactComponents() {
     std::erase_if(components_, [](const Ref<Component>& r) { return !r; });
+    for (TypedList& l : typeLists_) std::erase_if(l.items, [](const Ref<Component>& r) { return !r; });
     deadComponents_ = 0;
 }
 
@@ -336,6 +365,7 @@ Scene* World::CreateScene(const std::string& name) {
     s->isLoaded = true;
     Scene* raw = s.get();
     scenes_.push_back(std::move(s));
+    TouchStructure();
     if (!active_) active_ = raw;
     return raw;
 }
@@ -349,6 +379,7 @@ void World::UnloadScene(Scene* s) {
     if (active_ == s) active_ = nullptr;
     if (buildScene_ == s) buildScene_ = nullptr;
     std::erase_if(scenes_, [&](auto& p) { return p.get() == s; });
+    TouchStructure();
     if (!active_ && !scenes_.empty()) active_ = scenes_.front().get();
 }
 
@@ -366,6 +397,7 @@ void World::MoveToSurvivors(GameObject* root) {
     }
     root->AdoptScene(survivors_.get());
     survivors_->roots.push_back(root);
+    TouchStructure();
 }
 
 bool World::Findable(const Component* c, bool includeInactive) const {
@@ -378,6 +410,21 @@ GameObject* World::FindByName(const std::string& name) const {
     for (GameObject* go : AllSceneObjects())
         if (go->name == name && go->activeInHierarchy()) return go;
     return nullptr;
+}
+
+uint32_t World::TreeOrder(const GameObject* go) const {
+    if (treeNumbered_ != structureVersion_) {
+        uint32_t n = 0;
+        auto number = [&n](auto& self, GameObject* o) -> void {
+            o->treeOrder_ = n++;
+            for (Transform* c : o->transform_.children()) self(self, &c->gameObject());
+        };
+        for (auto& sc : scenes_)
+            for (GameObject* r : sc->roots) number(number, r);
+        for (GameObject* r : survivors_->roots) number(number, r);
+        treeNumbered_ = structureVersion_;
+    }
+    return go->treeOrder_;
 }
 
 std::vector<GameObject*> World::AllSceneObjects() const {
@@ -397,6 +444,7 @@ void World::DestroyAll() {
     // Whatever is left: prototypes, which get no lifecycle calls.
     while (!objects_.empty()) DestroyPrototype(&objects_.begin()->second->transform().root()->gameObject());
     components_.clear();
+    typeLists_.clear();
     destroyQueue_.clear();
     pending_.clear();
     pendingComponents_.clear();

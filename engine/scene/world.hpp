@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -66,27 +67,53 @@ class World {
     void MoveToSurvivors(GameObject* root);
 
     // Loaded, active-in-hierarchy (or any, with includeInactive) components of type T, in creation order.
+    // Each type asked for keeps its own list, so a lookup visits only the components of that type.
     template <class T>
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const Ref<Component>& r : components_) {
-            Component* c = r.get();
-            if (!c || !Findable(c, includeInactive)) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        ForEachFound<T>([&](T* t) { out.push_back(t); }, includeInactive);
         return out;
     }
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
-        for (const Ref<Component>& r : components_) {
-            Component* c = r.get();
+        T* found = nullptr;
+        ForEachFound<T>(
+            [&](T* t) {
+                found = t;
+                return false;
+            },
+            includeInactive);
+        return found;
+    }
+    // Calls f for each component FindAll would give, without making a list; f may return false to stop.
+    template <class T, class F>
+    void ForEachFound(F&& f, bool includeInactive = false) const {
+        const std::vector<Ref<Component>>& list = TypeList(TypeSlot<T>(), &IsA<T>);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Component* c = list[i].get();
             if (!c || !Findable(c, includeInactive)) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            T* t;
+            if constexpr (std::is_base_of_v<Component, T>)
+                t = static_cast<T*>(c);
+            else
+                t = dynamic_cast<T*>(c);
+            if constexpr (std::is_same_v<decltype(f(t)), bool>) {
+                if (!f(t)) return;
+            } else {
+                f(t);
+            }
         }
-        return nullptr;
     }
     GameObject* FindByName(const std::string& name) const;  // active roots and descendants, loaded scenes
 
+    // The object's place in the order of AllSceneObjects (scenes in load order, then the survivors;
+    // parents before children, siblings in order): smaller comes first. Numbered again only after the
+    // structure changed.
+    uint32_t TreeOrder(const GameObject* go) const;
+    // Changes whenever objects or components come or go, become active or inactive, or move in the
+    // tree: what was gathered from the tree under an unchanged number is still right.
+    uint64_t structureVersion() const { return structureVersion_; }
+    void TouchStructure() { ++structureVersion_; }
     // Every object of the loaded scenes and the survivors, parents before children.
     std::vector<GameObject*> AllSceneObjects() const;
     // Destroys everything (quit): scenes, survivors, then prototypes.
@@ -102,6 +129,18 @@ class World {
     void DeactivateComponent(Component* c);
     void RegisterPrototype(GameObject* go);
 
+    template <class T>
+    static bool IsA(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    static size_t NextTypeSlot();
+    template <class T>
+    static size_t TypeSlot() {
+        static const size_t slot = NextTypeSlot();
+        return slot;
+    }
+    // The creation-ordered components of one type, made on first use and kept up to date.
+    const std::vector<Ref<Component>>& TypeList(size_t slot, bool (*matches)(const Component*)) const;
     bool Findable(const Component* c, bool includeInactive) const;
     template <class F>
     void ForEachComponent(F&& f);
@@ -110,6 +149,13 @@ class World {
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // creation order
+    struct TypedList {
+        bool (*matches)(const Component*) = nullptr;  // null: not asked for yet
+        std::vector<Ref<Component>> items;
+    };
+    mutable std::vector<TypedList> typeLists_;  // by type slot
+    uint64_t structureVersion_ = 1;
+    mutable uint64_t treeNumbered_ = 0;  // the structure version the tree orders were given at
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;
     Scene* active_ = nullptr;

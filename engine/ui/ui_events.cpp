@@ -1,7 +1,5 @@
 #include "engine/ui/ui_events.hpp"
 
-#include <algorithm>
-
 #include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_button.hpp"
@@ -11,9 +9,12 @@ namespace engine {
 
 UiEventDispatcher* UiEventDispatcher::current() {
     if (!World::HasCurrent()) return nullptr;
-    for (UiEventDispatcher* d : World::Get().FindAll<UiEventDispatcher>())
-        if (d->isActiveAndEnabled()) return d;
-    return nullptr;
+    UiEventDispatcher* found = nullptr;
+    World::Get().ForEachFound<UiEventDispatcher>([&](UiEventDispatcher* d) {
+        if (d->isActiveAndEnabled()) found = d;
+        return found == nullptr;
+    });
+    return found;
 }
 
 void UiEventDispatcher::SetInputEnabled(bool on) {
@@ -24,16 +25,19 @@ void UiEventDispatcher::SetInputEnabled(bool on) {
 UiGraphic* UiEventDispatcher::ElementAt(Vec2 screen) {
     if (!World::HasCurrent()) return nullptr;
     // Drawing order: canvas order, then object-tree order; the last one hit is on top.
-    std::vector<std::pair<int, UiGraphic*>> hits;
-    for (GameObject* go : World::Get().AllSceneObjects()) {
-        if (!go->activeInHierarchy()) continue;
-        for (UiGraphic* g : go->GetComponents<UiGraphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget && g->screenRect().Contains(screen))
-                hits.emplace_back(g->overlayOrder(), g);
-    }
-    if (hits.empty()) return nullptr;
-    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    return hits.back().second;
+    const World& w = World::Get();
+    UiGraphic* top = nullptr;
+    int topOrder = 0;
+    w.ForEachFound<UiGraphic>([&](UiGraphic* g) {
+        if (!g->isActiveAndEnabled() || !g->raycastTarget || !g->screenRect().Contains(screen)) return;
+        int order = g->overlayOrder();
+        if (!top || order > topOrder ||
+            (order == topOrder && w.TreeOrder(&top->gameObject()) <= w.TreeOrder(&g->gameObject()))) {
+            top = g;
+            topOrder = order;
+        }
+    });
+    return top;
 }
 
 bool UiEventDispatcher::IsPointerOverUi(int fingerId) {

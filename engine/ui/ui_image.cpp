@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/ui/detail/radial_fill.hpp"
-
 namespace engine {
 
 namespace {
@@ -17,22 +15,20 @@ UiBox Fit(UiBox b, float w, float h) {
 
 }  // namespace
 
-void UiImage::Collect(std::vector<DrawBatch>& out) const {
+void UiImage::Collect(DrawSink& out) const {
     UiBox r = screenRect();
     if (r.width() <= 0 || r.height() <= 0) return;
+    if (fillMethod == FillMethod::Radial360 && fillAmount <= 0) return;
     Color c = drawColor();
-    DrawBatch b;
+    if (art && art->mesh()->triangles.empty()) return;
+    DrawBatch& b = out.emplace_back();
     b.materialUv = false;
     if (art) {
-        const Mesh& m = *art->mesh();
         Vec2 lo, sz;
         art->Box(lo, sz);
         if (preserveAspect) r = Fit(r, sz.x, sz.y);
-        b.vertices.resize(m.vertices.size());
-        for (size_t i = 0; i < m.vertices.size(); ++i)
-            b.vertices[i] = {
-                {r.x0 + m.uv[i].x * r.width(), r.y0 + m.uv[i].y * r.height(), 0}, m.colors[i] * c, m.uv[i]};
-        b.indices = m.triangles;
+        const Vec3 corners[4] = {{r.x0, r.y0, 0}, {r.x1, r.y0, 0}, {r.x1, r.y1, 0}, {r.x0, r.y1, 0}};
+        ArtImage::MakeBatch(b, *art, image_, corners, c);
     } else {
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         if (sprite && sprite->texture) {
@@ -44,18 +40,17 @@ void UiImage::Collect(std::vector<DrawBatch>& out) const {
         } else {
             b.texture = Texture::White();
         }
-        b.vertices = {{{r.x0, r.y0, 0}, c, {u0, v0}},
-                      {{r.x1, r.y0, 0}, c, {u1, v0}},
-                      {{r.x1, r.y1, 0}, c, {u1, v1}},
-                      {{r.x0, r.y1, 0}, c, {u0, v1}}};
-        b.indices = {0, 1, 2, 0, 2, 3};
+        b.vertices.assign({{{r.x0, r.y0, 0}, c, {u0, v0}},
+                           {{r.x1, r.y0, 0}, c, {u1, v0}},
+                           {{r.x1, r.y1, 0}, c, {u1, v1}},
+                           {{r.x0, r.y1, 0}, c, {u0, v1}}});
+        b.indices.assign({0, 1, 2, 0, 2, 3});
     }
-    if (fillMethod == FillMethod::Radial360) {
+    if (fillMethod == FillMethod::Radial360 && fillAmount < 1) {
         static const float kStart[] = {-90, 0, 90, 180};
-        ClipRadial(b.vertices, b.indices, r.center(), kStart[static_cast<int>(fillOrigin)],
-                   Clamp01(fillAmount), fillClockwise);
+        b.radial = {true, r.center(), kStart[static_cast<int>(fillOrigin)], Clamp01(fillAmount),
+                    fillClockwise};
     }
-    if (!b.indices.empty()) out.push_back(std::move(b));
 }
 
 }  // namespace engine

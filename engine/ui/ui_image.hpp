@@ -1,10 +1,12 @@
 // Interface images: a sprite, vector art, or a plain colour filling the rectangle, optionally keeping
 // the picture's proportions, optionally filled radially (a pie slice from an origin, amount 0..1).
+// Art is drawn once into a picture at the size it is shown (see ArtImage).
 #pragma once
 
 #include <memory>
 
 #include "engine/art/art.hpp"
+#include "engine/art/art_image.hpp"
 #include "engine/ui/ui_graphic.hpp"
 
 namespace engine {
@@ -23,7 +25,10 @@ class UiImage : public UiGraphic {
     float fillAmount = 1;
     bool fillClockwise = true;
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
+
+  private:
+    mutable ArtImage image_;
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ const TextFit& UiText::Layout() const {
         c.pixelSize != px || c.minPixelSize != minPx || c.lineSpacing != lineSpacing || c.bold != bold ||
         c.wrap != wrap) {
         c = {text, font, box, px, minPx, lineSpacing, bold, wrap, true, {}};
+        ++layoutSerial_;
         auto measure = TextRaster::Measure(font, bold);
         c.fit = FitText(
             text,
@@ -60,10 +61,18 @@ UiBox UiText::TextBox() const {
     return {x, y, x + w, y + h};
 }
 
-void UiText::Collect(std::vector<DrawBatch>& out) const {
+void UiText::Collect(DrawSink& out) const {
     if (!rect() || text.empty()) return;
     const TextFit& fit = Layout();
-    TextImage img = TextRaster::RenderLines(fit.lines, Style(fit));
+    // The picture is made again only when the layout, the alignment or the fonts changed.
+    if (memo_.layout != layoutSerial_ || memo_.alignment != alignment ||
+        memo_.generation != TextRaster::generation()) {
+        memo_.image = TextRaster::RenderLines(fit.lines, Style(fit));
+        memo_.layout = layoutSerial_;
+        memo_.alignment = alignment;
+        memo_.generation = TextRaster::generation();
+    }
+    const TextImage& img = memo_.image;
     if (!img.texture) return;
     // The picture is the block of lines; its own size (whole pixels) decides the quad.
     UiBox b = TextBox();
@@ -71,15 +80,14 @@ void UiText::Collect(std::vector<DrawBatch>& out) const {
     float h = static_cast<float>(img.texture->height()) * fit.scale;
     float x = std::round(b.center().x - w * 0.5f), y = std::round(b.center().y - h * 0.5f);
     Color c = drawColor();
-    DrawBatch batch;
+    DrawBatch& batch = out.emplace_back();
     batch.texture = img.texture;
     batch.materialUv = false;
-    batch.vertices = {{{x, y, 0}, c, {0, 0}},
-                      {{x + w, y, 0}, c, {1, 0}},
-                      {{x + w, y + h, 0}, c, {1, 1}},
-                      {{x, y + h, 0}, c, {0, 1}}};
-    batch.indices = {0, 1, 2, 0, 2, 3};
-    out.push_back(std::move(batch));
+    batch.vertices.assign({{{x, y, 0}, c, {0, 0}},
+                           {{x + w, y, 0}, c, {1, 0}},
+                           {{x + w, y + h, 0}, c, {1, 1}},
+                           {{x, y + h, 0}, c, {0, 1}}});
+    batch.indices.assign({0, 1, 2, 0, 2, 3});
 }
 
 void UiText::DescribeForDump(Json& object) const {

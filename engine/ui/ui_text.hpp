@@ -45,7 +45,7 @@ class UiText : public UiGraphic {
     // Where the laid-out text sits on screen (pixels from the lower-left).
     UiBox TextBox() const;
 
-    void Collect(std::vector<DrawBatch>& out) const override;
+    void Collect(DrawSink& out) const override;
     // Adds "text", and for a visible text its "lines" and "textRect" (as drawn).
     void DescribeForDump(Json& object) const override;
 
@@ -59,6 +59,14 @@ class UiText : public UiGraphic {
         TextFit fit;
     };
     mutable Cache cache_;
+    mutable uint64_t layoutSerial_ = 0;  // counts the layouts made
+    // The last picture and what it was made from.
+    struct Memo {
+        TextImage image;
+        uint64_t layout = 0, generation = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+    };
+    mutable Memo memo_;
     TextStyle Style(const TextFit& fit) const;
 };
 

@@ -215,7 +215,8 @@ std::shared_ptr<AudioClip> SoundController::LoadClipIfExists(const std::string& 
     bool registered = false;
     for (auto& [path, clip] : engine::Resources::GetAll<AudioClip>(resourcePath))
         if (path == resourcePath && clip) registered = true;
-    if (!registered && !engine::Files::Exists(engine::Files::DataFile(resourcePath + ".wav"))) return nullptr;
+    if (!registered && !engine::Files::Exists(AudioClip::FileOf(engine::Files::DataFile(resourcePath))))
+        return nullptr;
     return AudioClip::Load(resourcePath);
 }
 
@@ -497,7 +498,7 @@ void SoundController::ReloadAllSoundsFromDisk() {
 
 engine::Routine SoundController::loadSound(SoundPtr sInfo) {
     ++debugCount;
-    std::string url = FileUrl(pathToSoundFolder + sInfo->myName + ".wav");
+    std::string url = FileUrl(AudioClip::FileOf(pathToSoundFolder + sInfo->myName));
     co_await engine::NextFrame{};
     std::shared_ptr<AudioClip> clip;
     bool inside = true;

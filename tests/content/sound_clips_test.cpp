@@ -1,8 +1,10 @@
-// The sounds of the assembled data folder: every clip the game asks for by path is a readable WAV, the
-// voices exist for every language (when espeak-ng is there to make them), and the sound catalogue is
-// well-formed and names only clips that exist.
+// The sounds of the assembled data folder: every clip the game asks for by path is a readable Ogg Vorbis
+// file, each sounds as its source did (same length, loudness within 1 dB), the voices exist for every
+// language (when espeak-ng is there to make them), and the sound catalogue is well-formed and names only
+// clips that exist.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <set>
 
@@ -13,17 +15,28 @@
 namespace content_test {
 namespace {
 
+const fs::path kWav = VROOM_WAV_DIR;
+
 fs::path Clip(const std::string& resourcePath) {
-    return kData / (resourcePath + ".wav");
+    return kData / (resourcePath + ".ogg");
 }
 
 void ExpectPlayable(const fs::path& p) {
-    auto wav = ReadWav(p);
-    ASSERT_TRUE(wav) << p << " is missing or not a PCM WAV";
-    EXPECT_EQ(wav->bits, 16) << p;
-    EXPECT_TRUE(wav->rate == 44100 || wav->rate == 22050) << p << ": " << wav->rate;
-    EXPECT_TRUE(wav->channels == 1 || wav->channels == 2) << p;
-    EXPECT_GT(wav->dataBytes, 0u) << p;
+    const auto bytes = ReadFile(p);
+    ASSERT_TRUE(bytes) << p << " is missing";
+    EXPECT_EQ(bytes->rfind("OggS", 0), 0u) << p << " is not an Ogg file";
+    auto clip = engine::AudioClip::LoadFile(p.string());
+    ASSERT_TRUE(clip) << p << " does not decode";
+    EXPECT_TRUE(clip->channels() == 1 || clip->channels() == 2) << p;
+    EXPECT_GT(clip->frames(), 0) << p;
+}
+
+// Loudness in dB of full scale (the clip's RMS), streamed clips decoded whole.
+double Loudness(const engine::AudioClip& clip) {
+    const std::vector<int16_t> pcm = clip.DecodeAll();
+    double sum = 0;
+    for (int16_t s : pcm) sum += (s / 32768.0) * (s / 32768.0);
+    return 10 * std::log10(std::max(sum / static_cast<double>(std::max<size_t>(pcm.size(), 1)), 1e-12));
 }
 
 TEST(SoundClips, ClipsTheGameAsksForArePlayable) {
@@ -53,7 +66,7 @@ TEST(SoundClips, EveryVehicleHasActionClipsInBothFolders) {
             int clips = 0;
             std::error_code ec;
             for (auto& entry : fs::directory_iterator(dir, ec)) {
-                if (entry.path().extension() != ".wav") continue;
+                if (entry.path().extension() != ".ogg") continue;
                 ExpectPlayable(entry.path());
                 ++clips;
             }
@@ -70,9 +83,9 @@ TEST(SoundClips, PlaySceneMusicIsNamedForFullVolume) {
         const std::string name = entry.path().stem().string();
         if (name.rfind("In-game", 0) != 0) continue;
         ExpectPlayable(entry.path());
-        auto wav = ReadWav(entry.path());
-        ASSERT_TRUE(wav);
-        const double seconds = wav->dataBytes / (2.0 * wav->channels * wav->rate);
+        auto clip = engine::AudioClip::LoadFile(entry.path().string());
+        ASSERT_TRUE(clip);
+        const double seconds = clip->length();
         EXPECT_GT(seconds, 2.0) << name;  // a loop of a few seconds at least
         EXPECT_LT(seconds, 30.0) << name;
         ++tracks;
@@ -87,19 +100,30 @@ TEST(SoundClips, SpokenNamesForEveryLanguage) {
             ExpectPlayable(Clip("Sounds/Names/" + v + "_name_" + language));
 }
 
-TEST(SoundClips, EngineReadsTheGeneratedFormats) {
-    // One clip of each kind the build writes: soundgen's 44100 Hz clips and espeak-ng's 22050 Hz voices.
-    std::vector<std::string> paths = {"Sounds/FX/pops1", "Sounds/Music/In-game1"};
-    if (VROOM_WITH_VOICES) paths.push_back("Sounds/Names/Taxi_name_Russian");
-    for (const std::string& p : paths) {
-        SCOPED_TRACE(p);
-        auto wav = ReadWav(Clip(p));
-        ASSERT_TRUE(wav);
-        auto clip = engine::AudioClip::LoadFile(Clip(p).string());
-        ASSERT_TRUE(clip);
-        const double seconds = wav->dataBytes / (2.0 * wav->channels * wav->rate);
-        EXPECT_NEAR(clip->length(), seconds, 0.01);
+TEST(SoundClips, EncodedClipsSoundAsTheirSources) {
+    // Every WAV the tools wrote beside the build, against the Ogg file made of it: soundgen's 44100 Hz
+    // clips and espeak-ng's 22050 Hz voices.
+    int compared = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(kWav, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".wav") continue;
+        fs::path rel = fs::relative(it->path(), kWav);
+        // generated/Sounds/... and names/<language>/<clip>: where each one lands in the data folder.
+        fs::path ogg = *rel.begin() == "names" ? kData / "Sounds" / "Names" / rel.filename()
+                                               : kData / rel.lexically_relative("generated");
+        ogg.replace_extension(".ogg");
+        SCOPED_TRACE(ogg.string());
+        auto source = engine::AudioClip::LoadFile(it->path().string());
+        auto encoded = engine::AudioClip::LoadFile(ogg.string());
+        ASSERT_TRUE(source && encoded);
+        EXPECT_EQ(encoded->channels(), source->channels());
+        EXPECT_NEAR(encoded->length(), source->length(), 0.001);
+        if (Loudness(*source) > -60) {
+            EXPECT_NEAR(Loudness(*encoded), Loudness(*source), 1.0);
+        }
+        ++compared;
     }
+    EXPECT_GE(compared, 100);
 }
 
 // The clip names one catalogue entry expands to, by the catalogue's "Sufix" rule.

@@ -1,14 +1,17 @@
 // OpenAL Soft back-ends: the default output device, and the loopback device that mixes into memory.
 // Clips are uploaded as stereo (mono duplicated) and played on direct channels, so a clip sounds at
-// exactly its gain on both speakers with no panning law in between.
+// exactly its gain on both speakers with no panning law in between. Streamed clips (music) are decoded
+// into a short queue of buffers that is topped up every frame and before every mix.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/audio/detail/audio_backend.hpp"
+#include "engine/audio/detail/vorbis_stream.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -16,6 +19,9 @@ namespace engine {
 namespace {
 
 constexpr int kMaxVoices = 128;
+// A streamed voice's queue: buffers of this many frames (about 0.19 s each, 0.74 s in all).
+constexpr int kStreamBuffers = 4;
+constexpr int kStreamFrames = 8192;
 
 class OpenAlBackend;
 OpenAlBackend* g_live = nullptr;  // one OpenAL context at a time
@@ -28,6 +34,7 @@ class OpenAlBackend final : public AudioBackend {
             alSourceStop(v.source);
             alSourcei(v.source, AL_BUFFER, 0);
             alDeleteSources(1, &v.source);
+            if (v.streamBuffers[0]) alDeleteBuffers(kStreamBuffers, v.streamBuffers.data());
         }
         for (ALuint b : buffers_) alDeleteBuffers(1, &b);
         alcMakeContextCurrent(nullptr);
@@ -125,7 +132,7 @@ class OpenAlBackend final : public AudioBackend {
                 // Mixer groups may raise a sound above its recorded level (+dB).
                 alSourcef(v.source, AL_MAX_GAIN, 16.0f);
                 if (directChannels_) alSourcei(v.source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-                voices_.push_back(v);
+                voices_.push_back(std::move(v));
                 return Take(voices_.size() - 1);
             }
         }
@@ -152,8 +159,14 @@ class OpenAlBackend final : public AudioBackend {
                float pitch) override {
         Voice* v = Find(id);
         if (!v) return;
+        if (clip.streamed()) {
+            StartStream(*v, clip, offset, loop, gain, pitch);
+            return;
+        }
         ALuint buffer = Upload(clip);
         if (!buffer) return;
+        v->stream.reset();
+        v->paused = false;
         alSourceStop(v->source);
         alSourcei(v->source, AL_BUFFER, static_cast<ALint>(buffer));
         v->buffer = buffer;
@@ -165,7 +178,10 @@ class OpenAlBackend final : public AudioBackend {
     }
 
     void SetPaused(VoiceId id, bool paused) override {
-        if (Voice* v = Find(id)) paused ? alSourcePause(v->source) : alSourcePlay(v->source);
+        if (Voice* v = Find(id)) {
+            v->paused = paused;
+            paused ? alSourcePause(v->source) : alSourcePlay(v->source);
+        }
     }
     void SetGain(VoiceId id, float gain) override {
         if (Voice* v = Find(id)) alSourcef(v->source, AL_GAIN, gain);
@@ -174,17 +190,38 @@ class OpenAlBackend final : public AudioBackend {
         if (Voice* v = Find(id)) alSourcef(v->source, AL_PITCH, pitch);
     }
     void SetLoop(VoiceId id, bool loop) override {
-        if (Voice* v = Find(id)) alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        Voice* v = Find(id);
+        if (!v) return;
+        if (v->stream) {
+            v->loop = loop;  // the stream wraps, not OpenAL's queue
+            return;
+        }
+        alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     }
     void Seek(VoiceId id, int64_t frame) override {
-        if (Voice* v = Find(id)) alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+        Voice* v = Find(id);
+        if (!v) return;
+        if (!v->stream) {
+            alSourcei(v->source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+            return;
+        }
+        alSourceStop(v->source);
+        alSourcei(v->source, AL_BUFFER, 0);
+        v->stream->Seek(frame);
+        v->ended = false;
+        for (ALuint b : v->streamBuffers) Queue(*v, b);
+        if (!v->paused) alSourcePlay(v->source);
     }
 
     void Render(float* out, int frames) override {
+        for (auto& v : voices_)
+            if (v.stream) TopUp(v);
         if (frames > 0) render_(dev_, out, frames);
     }
 
     void Update() override {
+        for (auto& v : voices_)
+            if (v.stream) TopUp(v);
         for (auto& v : voices_) {
             if (!v.draining) continue;
             ALint state = AL_STOPPED;
@@ -207,7 +244,70 @@ class OpenAlBackend final : public AudioBackend {
         ALuint buffer = 0;
         bool free = true;
         bool draining = false;
+        bool paused = false;
+        // Streaming: the decoder, its buffers (made on first use), whether it wraps, and whether it ran out.
+        std::unique_ptr<VorbisStream> stream;
+        std::array<ALuint, kStreamBuffers> streamBuffers{};
+        bool loop = false, ended = false;
     };
+
+    void StartStream(Voice& v, const AudioClip& clip, int64_t offset, bool loop, float gain, float pitch) {
+        Detach(v);
+        auto stream = std::make_unique<VorbisStream>();
+        if (!stream->Open(clip.encoded())) {
+            Log::Warning("The streamed clip '" + clip.name() + "' cannot be decoded");
+            return;
+        }
+        if (!v.streamBuffers[0]) {
+            alGetError();
+            alGenBuffers(kStreamBuffers, v.streamBuffers.data());
+            if (alGetError() != AL_NO_ERROR) {
+                v.streamBuffers = {};
+                Log::Warning("OpenAL could not make buffers for the clip '" + clip.name() + "'");
+                return;
+            }
+        }
+        stream->Seek(offset);
+        v.stream = std::move(stream);
+        v.loop = loop;
+        v.ended = false;
+        v.paused = false;
+        alSourcei(v.source, AL_LOOPING, AL_FALSE);
+        alSourcef(v.source, AL_GAIN, gain);
+        alSourcef(v.source, AL_PITCH, pitch);
+        for (ALuint b : v.streamBuffers) Queue(v, b);
+        alSourcePlay(v.source);
+    }
+
+    // Decodes the next piece into buffer and queues it; false (and nothing queued) at the end.
+    bool Queue(Voice& v, ALuint buffer) {
+        if (v.ended || !v.stream) return false;
+        streamScratch_.resize(static_cast<size_t>(kStreamFrames) * 2);
+        const int got = v.stream->Read(streamScratch_.data(), kStreamFrames, v.loop);
+        if (got <= 0) {
+            v.ended = true;
+            return false;
+        }
+        alBufferData(buffer, AL_FORMAT_STEREO16, streamScratch_.data(), static_cast<ALsizei>(got * 4),
+                     kMixRate);
+        alSourceQueueBuffers(v.source, 1, &buffer);
+        return true;
+    }
+
+    // Refills the buffers OpenAL has played, and restarts a voice that ran dry while it should sound.
+    void TopUp(Voice& v) {
+        ALint processed = 0;
+        alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+        for (; processed > 0; --processed) {
+            ALuint b = 0;
+            alSourceUnqueueBuffers(v.source, 1, &b);
+            Queue(v, b);
+        }
+        ALint state = AL_STOPPED, queued = 0;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        alGetSourcei(v.source, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0 && !v.paused) alSourcePlay(v.source);
+    }
 
     Voice* Find(VoiceId id) {
         if (id <= 0 || static_cast<size_t>(id) > voices_.size()) return nullptr;
@@ -225,6 +325,7 @@ class OpenAlBackend final : public AudioBackend {
         alSourcei(v.source, AL_BUFFER, 0);
         v.buffer = 0;
         v.draining = false;
+        v.stream.reset();
     }
 
     ALuint Upload(const AudioClip& clip) {
@@ -263,6 +364,7 @@ class OpenAlBackend final : public AudioBackend {
     uint32_t serial_ = 0;
     std::vector<Voice> voices_;
     std::vector<ALuint> buffers_;
+    std::vector<int16_t> streamScratch_;
 };
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/detail/png_writer.hpp"
-#include "engine/render/detail/uv_wrap.hpp"
-#include "engine/render/drawer.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
@@ -21,19 +18,27 @@ namespace {
 
 Renderer* g_current = nullptr;
 
+// The list's vertices go to SDL as they are.
+static_assert(sizeof(DrawListVertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(DrawListVertex, x) == offsetof(SDL_Vertex, position));
+static_assert(offsetof(DrawListVertex, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(DrawListVertex, u) == offsetof(SDL_Vertex, tex_coord));
+
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-struct Item {
-    int layer, order;
-    float depth;
-    size_t seq;
-    const Drawer* drawer;
-};
+SDL_BlendMode ToSdl(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
+// One back-end call as plain back-end data, for the benchmarks' bare submission: the start of a pass
+// (its target and clear) or the triangles of one command.
 struct Call {
+    bool passStart;
     SDL_Texture* target;
+    bool clear;
+    Color clearColor;
     SDL_Texture* texture;
     SDL_BlendMode blend;
     std::vector<SDL_Vertex> vertices;
@@ -53,17 +58,9 @@ struct Renderer::Impl {
         std::weak_ptr<Texture> owner;
     };
     std::unordered_map<uint64_t, Uploaded> textures;
-    // The batch being gathered for one back-end call.
-    SDL_Texture* pendingTex = nullptr;
-    SDL_BlendMode pendingBlend = SDL_BLENDMODE_BLEND;
-    std::vector<SDL_Vertex> pendingV;
-    std::vector<int> pendingI;
+    uint64_t sweptAt = 0;  // Texture::destroyedCount() at the last sweep
     bool capture = false;
     std::vector<Call> captured;
-    Color captureClear;
-    Stats* stats = nullptr;
-    std::vector<ScreenVertex> sv;
-    std::vector<int> si;
 
     ~Impl() {
         for (auto& [k, u] : textures)
@@ -97,7 +94,11 @@ struct Renderer::Impl {
         return u.tex;
     }
 
+    // Lets go of the back-end copies of textures that are gone (only when some went).
     void Sweep() {
+        uint64_t gone = Texture::destroyedCount();
+        if (gone == sweptAt) return;
+        sweptAt = gone;
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
@@ -108,97 +109,22 @@ struct Renderer::Impl {
         }
     }
 
-    void Flush() {
-        if (pendingI.empty()) return;
-        SDL_SetTextureBlendMode(pendingTex, pendingBlend);
-        if (!pendingTex) SDL_SetRenderDrawBlendMode(r, pendingBlend);
-        if (SDL_RenderGeometry(r, pendingTex, pendingV.data(), static_cast<int>(pendingV.size()),
-                               pendingI.data(), static_cast<int>(pendingI.size())) != 0) {
-            static bool warned = false;
-            if (!warned) Log::Warning(std::string("renderer: triangles refused: ") + SDL_GetError());
-            warned = true;
-        }
-        ++stats->drawCalls;
-        stats->triangles += static_cast<int>(pendingI.size() / 3);
-        if (capture)
-            captured.push_back({SDL_GetRenderTarget(r), pendingTex, pendingBlend, pendingV, pendingI});
-        pendingV.clear();
-        pendingI.clear();
-    }
-
     void Clear(Color c) {
         SDL_SetRenderDrawColor(r, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
         SDL_RenderClear(r);
     }
 
-    bool BeginScreen() {
+    SDL_Texture* ScreenTarget() {
+        if (!offscreen) return nullptr;
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(r, &w, &h);
-        if (!offscreen) return SDL_SetRenderTarget(r, nullptr) == 0;
         if (!screen || w != screenW || h != screenH) {
             if (screen) SDL_DestroyTexture(screen);
             screen = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, std::max(1, w),
                                        std::max(1, h));
             screenW = w, screenH = h;
         }
-        return SDL_SetRenderTarget(r, screen) == 0;
-    }
-
-    // Turns one drawer's batches into back-end vertices. project maps a position to pixels from the top
-    // (x, y) and its distance (z); nothing behind minZ is drawn.
-    template <class Project>
-    void Submit(const Drawer& d, std::vector<DrawBatch>& batches, Project&& project, float minZ) {
-        const Material& m = d.drawMaterial();
-        ColorAdjust adj = m.adjust();
-        // Over a picture, the picture takes every adjustment; the tint takes hue and saturation only,
-        // so a tinted picture still turns grey or shifts hue without brightening twice.
-        ColorAdjust tintAdj{adj.hue, 0, adj.saturation, 1};
-        Color tint = m.color();
-        Vec2 uvScale = m.mainTextureScale(), uvOffset = m.mainTextureOffset();
-        SDL_BlendMode blend = m.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        for (DrawBatch& b : batches) {
-            std::shared_ptr<Texture> tex = b.texture ? b.texture : m.mainTexture();
-            bool plain = !tex || tex.get() == Texture::White().get();
-            if (!plain) tex = m.AdjustedTexture(tex);
-            sv.resize(b.vertices.size());
-            bool visible = true;
-            for (size_t i = 0; i < b.vertices.size(); ++i) {
-                const DrawVertex& v = b.vertices[i];
-                Vec3 p = project(v.position);
-                if (!(p.z >= minZ) || !std::isfinite(p.x) || !std::isfinite(p.y)) visible = false;
-                Color c = b.tintByMaterial ? v.color * tint : v.color;
-                if (plain && !adj.neutral())
-                    c = adj.Apply(c);
-                else if (!plain && !adj.neutral())
-                    c = tintAdj.Apply(c);
-                Vec2 uv = b.materialUv
-                              ? Vec2{v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y}
-                              : v.uv;
-                sv[i] = {p.x, p.y, c, uv.x, uv.y};
-            }
-            // A drawer crossing the near plane is skipped whole: cheaper than clipping, and the game's
-            // scenes keep everything in front of the camera.
-            if (!visible) continue;
-            si = b.indices;
-            if (!plain && tex->wrap == TextureWrap::Repeat) SplitForRepeat(sv, si);
-            SDL_Texture* st = plain ? nullptr : Upload(tex);
-            if (!plain && !st) continue;
-            if (st != pendingTex || blend != pendingBlend) Flush();
-            pendingTex = st;
-            pendingBlend = blend;
-            int base = static_cast<int>(pendingV.size());
-            for (const ScreenVertex& v : sv) {
-                SDL_Vertex o;
-                o.position = {v.x, v.y};
-                o.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
-                // Our v runs up the picture; the back-end's runs down from the top row.
-                o.tex_coord = {Clamp01(v.u), Clamp01(1.0f - v.v)};
-                pendingV.push_back(o);
-            }
-            for (int i : si)
-                if (i >= 0 && static_cast<size_t>(i) < sv.size()) pendingI.push_back(base + i);
-            if (pendingI.size() % 3) pendingI.resize(pendingI.size() - pendingI.size() % 3);
-        }
+        return screen;
     }
 };
 
@@ -206,7 +132,6 @@ Renderer::Renderer(SDL_Renderer* backend, bool offscreen)
     : impl_(std::make_unique<Impl>()), alive_(std::make_shared<Renderer*>(this)) {
     impl_->r = backend;
     impl_->offscreen = offscreen;
-    impl_->stats = &stats_;
     g_current = this;
 }
 
@@ -227,94 +152,58 @@ void Renderer::Attach(Engine& engine) {
 }
 
 void Renderer::RenderFrame() {
-    Impl& im = *impl_;
-    stats_ = {};
-    if (im.capture) im.captured.clear();
     if (!World::HasCurrent()) return;
-    im.Sweep();
+    BuildFrame();
+    Submit(list_);
+}
 
-    // Drawers in object-tree order: the tie-break for equal sorting keys, and the interface's order.
-    std::vector<std::pair<const Drawer*, GameObject*>> drawers;
-    for (GameObject* go : World::Get().AllSceneObjects()) {
-        if (!go->activeInHierarchy()) continue;
-        for (auto& c : go->components())
-            if (auto* d = dynamic_cast<const Drawer*>(c.get()); d && d->isActiveAndEnabled())
-                drawers.emplace_back(d, go);
-    }
-    stats_.drawers = static_cast<int>(drawers.size());
+void Renderer::BuildFrame() {
+    if (!World::HasCurrent()) return;
+    impl_->Sweep();
+    builder_.Build(World::Get(), list_);
+}
 
-    std::vector<Camera*> cams;
-    for (Camera* c : World::Get().FindAll<Camera>())
-        if (c->isActiveAndEnabled()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) {
-        if (bool(a->targetTexture) != bool(b->targetTexture)) return bool(a->targetTexture);
-        return a->depth < b->depth;
-    });
-
-    bool screenCleared = false;
-    std::vector<Item> items;
-    std::vector<DrawBatch> batches;
-    for (Camera* cam : cams) {
-        if (cam->targetTexture) {
-            SDL_Texture* t = im.Upload(cam->targetTexture);
-            if (!t || SDL_SetRenderTarget(im.r, t) != 0) continue;
-        } else {
-            im.BeginScreen();
-            if (!screenCleared && cam->clear != CameraClear::SolidColor) im.Clear(Color::Black());
-            screenCleared = true;
+void Renderer::Submit(const DrawList& list) {
+    Impl& im = *impl_;
+    if (im.capture) im.captured.clear();
+    const auto& commands = list.commands();
+    const SDL_Vertex* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+    const int* indices = list.indices().data();
+    for (const DrawPass& pass : list.passes()) {
+        SDL_Texture* target = pass.target ? im.Upload(pass.target) : im.ScreenTarget();
+        if (pass.target && !target) continue;
+        if (SDL_SetRenderTarget(im.r, target) != 0) continue;
+        if (pass.clear) im.Clear(pass.clearColor);
+        if (im.capture)
+            im.captured.push_back({true, target, pass.clear, pass.clearColor, nullptr, {}, {}, {}});
+        for (uint32_t k = pass.firstCommand; k < pass.firstCommand + pass.commandCount; ++k) {
+            const DrawCommand& c = commands[k];
+            SDL_Texture* tex = c.texture ? im.Upload(c.texture) : nullptr;
+            if (c.texture && !tex) continue;
+            SDL_BlendMode blend = ToSdl(c.blend);
+            if (tex)
+                SDL_SetTextureBlendMode(tex, blend);
+            else
+                SDL_SetRenderDrawBlendMode(im.r, blend);
+            const SDL_Vertex* v = vertices + c.firstVertex;
+            const int* i = indices + c.firstIndex;
+            if (SDL_RenderGeometry(im.r, tex, v, static_cast<int>(c.vertexCount), i,
+                                   static_cast<int>(c.indexCount)) != 0) {
+                static bool warned = false;
+                if (!warned) Log::Warning(std::string("renderer: triangles refused: ") + SDL_GetError());
+                warned = true;
+            }
+            if (im.capture)
+                im.captured.push_back({false,
+                                       target,
+                                       false,
+                                       {},
+                                       tex,
+                                       blend,
+                                       std::vector<SDL_Vertex>(v, v + c.vertexCount),
+                                       std::vector<int>(i, i + c.indexCount)});
         }
-        if (cam->clear == CameraClear::SolidColor) {
-            im.Clear(cam->backgroundColor);
-            if (!cam->targetTexture) im.captureClear = cam->backgroundColor;
-        }
-        GameObject* root = cam->drawRoot.get();
-        items.clear();
-        for (size_t i = 0; i < drawers.size(); ++i) {
-            auto [d, go] = drawers[i];
-            if (d->isOverlay()) continue;
-            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(go->layer) & 31u)))) continue;
-            if (root && go != root && !go->transform().IsChildOf(&root->transform())) continue;
-            items.push_back({SortingLayers::Order(d->sortingLayer), d->sortingOrder,
-                             cam->WorldToView(go->transform().position()).z, i, d});
-        }
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.depth != b.depth) return a.depth > b.depth;
-            return a.seq < b.seq;
-        });
-        float h = static_cast<float>(cam->pixelHeight());
-        auto project = [cam, h](Vec3 w) {
-            Vec3 s = cam->WorldToScreenPoint(w);
-            return Vec3{s.x, h - s.y, s.z};
-        };
-        float minZ = cam->orthographic ? -1e30f : cam->nearClip;
-        for (const Item& it : items) {
-            batches.clear();
-            it.drawer->Collect(batches);
-            im.Submit(*it.drawer, batches, project, minZ);
-        }
-        im.Flush();
     }
-
-    // The interface, above every camera, by canvas order and then object-tree order.
-    im.BeginScreen();
-    if (!screenCleared) {
-        im.Clear(Color::Black());
-        im.captureClear = Color::Black();
-    }
-    std::vector<std::pair<int, size_t>> overlay;
-    for (size_t i = 0; i < drawers.size(); ++i)
-        if (drawers[i].first->isOverlay()) overlay.emplace_back(drawers[i].first->overlayOrder(), i);
-    std::stable_sort(overlay.begin(), overlay.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    float sh = static_cast<float>(Screen::height());
-    auto flat = [sh](Vec3 p) { return Vec3{p.x, sh - p.y, 0}; };
-    for (auto& [order, i] : overlay) {
-        batches.clear();
-        drawers[i].first->Collect(batches);
-        im.Submit(*drawers[i].first, batches, flat, -1);
-    }
-    im.Flush();
 }
 
 void Renderer::PresentOffscreen() {
@@ -368,13 +257,16 @@ void Renderer::Finish() {
 
 void Renderer::ReplayCaptured() {
     Impl& im = *impl_;
-    im.BeginScreen();
-    im.Clear(im.captureClear);
-    SDL_Texture* target = SDL_GetRenderTarget(im.r);
-    for (Call& c : im.captured) {
-        if (c.target != target) SDL_SetRenderTarget(im.r, target = c.target);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        if (!c.texture) SDL_SetRenderDrawBlendMode(im.r, c.blend);
+    for (const Call& c : im.captured) {
+        if (c.passStart) {
+            SDL_SetRenderTarget(im.r, c.target);
+            if (c.clear) im.Clear(c.clearColor);
+            continue;
+        }
+        if (c.texture)
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+        else
+            SDL_SetRenderDrawBlendMode(im.r, c.blend);
         SDL_RenderGeometry(im.r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
                            c.indices.data(), static_cast<int>(c.indices.size()));
     }

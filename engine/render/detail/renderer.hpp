@@ -1,13 +1,17 @@
 // The renderer: draws the frame in the engine's render phase through an SDL renderer (the GPU in a
-// window, software into memory when headless). Cameras that draw into textures go first, then the
-// screen cameras by depth, then the interface (overlay drawers) above everything. The display makes
-// one renderer and hooks it into the frame; tests make one over a software surface.
+// window, software into memory when headless). The frame builder makes the frame's draw list (cameras
+// that draw into textures first, then the screen cameras by depth, then the interface above
+// everything); the renderer only hands that list to SDL, uploading textures that are new or changed.
+// The display makes one renderer and hooks it into the frame; tests make one over a software surface.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/render/detail/draw_list.hpp"
+#include "engine/render/detail/frame_builder.hpp"
 
 struct SDL_Renderer;  // the back-end's handle; opaque outside engine/ .cpp files
 
@@ -17,9 +21,7 @@ class Engine;
 
 class Renderer {
   public:
-    struct Stats {
-        int drawers = 0, triangles = 0, drawCalls = 0;
-    };
+    using Stats = FrameBuilder::Stats;
 
     // Draws through backend (not owned). offscreen: draw the screen into a texture that Present
     // copies to the window, so the picture can still be read after it was shown.
@@ -33,15 +35,22 @@ class Renderer {
     // Adds the render-phase hook to engine (safe after this renderer is gone).
     void Attach(Engine& engine);
 
-    // Draws every camera and the interface once.
+    // Draws every camera and the interface once: BuildFrame, then Submit of its list.
     void RenderFrame();
+    // Only the frame builder's part: the frame's draw list, nothing sent (benchmarks time the two apart).
+    void BuildFrame();
+    // Hands a draw list to the back-end as it is.
+    void Submit(const DrawList& list);
+    // The list the last frame was drawn from.
+    const DrawList& lastList() const { return list_; }
     // Shows the offscreen picture in the window (windowed only).
     void PresentOffscreen();
     // The last drawn screen picture as RGBA bytes (rows from the top); false on a back-end error.
     bool ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) const;
-    const Stats& stats() const { return stats_; }
+    const Stats& stats() const { return builder_.stats(); }
 
-    // Benchmarks: keep the back-end calls of the next frames, and send the kept calls again directly.
+    // Benchmarks: keep the back-end calls of the next frame as plain back-end data, and send the kept
+    // calls again straight to the back-end (the bare submission of the same triangles).
     void SetCapture(bool on);
     void ReplayCaptured();
     // Waits for the back-end to finish the calls sent so far.
@@ -51,7 +60,8 @@ class Renderer {
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::shared_ptr<Renderer*> alive_;
-    Stats stats_;
+    FrameBuilder builder_;
+    DrawList list_;
 };
 
 // Writes renderer's last screen picture as PNG; false (and an error) when there is none.

@@ -310,3 +310,33 @@ TEST_P(AudioMixTest, BeyondTheVoiceLimitSourcesRunSilently) {
     Frames(1);
     EXPECT_NEAR(system_.TakeCaptured()[10], oneVoice, 1e-6f);
 }
+
+// Music is streamed: the loopback device mixes exactly the decoded samples across many refills of its
+// queue, from a seek, and round the loop's end back to the start.
+TEST_P(AudioMixTest, StreamedMusicSoundsAsItsDecodedSamples) {
+    auto clip = AudioClip::LoadFile(std::string(VROOM_DATA_DIR) + "/Sounds/Music/MainMenu.ogg");
+    ASSERT_TRUE(clip);
+    ASSERT_TRUE(clip->streamed()) << "a long Ogg clip keeps only its bytes";
+    EXPECT_TRUE(clip->pcm().empty());
+    const std::vector<int16_t> all = clip->DecodeAll();
+    ASSERT_EQ(static_cast<int64_t>(all.size()), clip->frames() * clip->channels());
+    const int ch = clip->channels();
+    auto expectFrom = [&](int64_t start, int frames) {
+        std::vector<float> out = system_.TakeCaptured();
+        ASSERT_EQ(out.size(), 2u * static_cast<size_t>(frames) * kPerFrame);
+        for (size_t i = 0; i < out.size() / 2; ++i) {
+            const int64_t at = (start + static_cast<int64_t>(i)) % clip->frames();
+            ASSERT_NEAR(out[2 * i], all[static_cast<size_t>(at * ch)] / 32768.0f, 1e-4f) << "frame " << at;
+        }
+    };
+    source_->SetClip(clip);
+    source_->loop = true;
+    system_.SetCapture(true);
+    source_->Play();
+    Frames(90);  // 1.5 s: twice the queue
+    expectFrom(0, 90);
+
+    source_->SetTimeSamples(clip->frames() - 2 * kPerFrame);  // two frames before the end
+    Frames(5);
+    expectFrom(clip->frames() - 2 * kPerFrame, 5);
+}

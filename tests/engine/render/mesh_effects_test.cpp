@@ -27,7 +27,7 @@ MeshDrawer* Strip() {
 }
 
 std::vector<DrawVertex> Drawn(const MeshDrawer& d) {
-    std::vector<DrawBatch> out;
+    DrawSink out;
     d.Collect(out);
     return out.empty() ? std::vector<DrawVertex>{} : out[0].vertices;
 }

@@ -27,7 +27,7 @@ TEST(MeshLooks, EachLookOfAMeshIsOneBatchOverThePictureAdjustedByIt) {
     d->material = std::make_shared<Material>();
     d->material->adjustFromVertexColor = true;
     d->material->SetMainTexture(picture);
-    std::vector<DrawBatch> out;
+    DrawSink out;
     d->Collect(out);
     ASSERT_EQ(out.size(), 2u);
     ColorAdjust a = Material::DecodeAdjust(pale);
@@ -54,7 +54,7 @@ TEST(MeshLooks, WithoutTheFlagOrAPictureVertexColoursStayTints) {
     d->mesh = TwoQuads(Color{1, 0, 0, 1}, Color{0, 1, 0, 1});
     d->material = std::make_shared<Material>();
     d->material->SetMainTexture(Texture::Create(2, 2));
-    std::vector<DrawBatch> out;
+    DrawSink out;
     d->Collect(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].vertices[0].color, (Color{1, 0, 0, 1}));

@@ -21,7 +21,7 @@ TEST(ParticleEffect, BurstsAndStreamsLiveTheirLivesInTheWorld) {
     EXPECT_FALSE(fx->isEmitting()) << "a burst only";
     StepFrames(engine, 10);
     go->transform().SetPosition({5, 0, 0});
-    std::vector<DrawBatch> out;
+    DrawSink out;
     fx->Collect(out);
     ASSERT_EQ(out.size(), 1u);
     for (const DrawVertex& v : out[0].vertices) EXPECT_LT(v.position.x, 4) << "emitted particles stay put";
@@ -46,7 +46,7 @@ TEST(ProjectedShadow, OpacityScalesItsAlphaAndNoneDrawsNothing) {
     auto* shadow = GameObject::Create("Shadow")->AddComponent<ProjectedShadow>();
     shadow->color = {0, 0, 0, 0.4f};
     shadow->opacity = 0.5f;
-    std::vector<DrawBatch> out;
+    DrawSink out;
     shadow->Collect(out);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_FLOAT_EQ(out[0].vertices[0].color.a, 0.2f) << "the even core";

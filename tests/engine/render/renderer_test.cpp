@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/art/art_drawer.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_drawer.hpp"
 #include "engine/render/mesh_drawer.hpp"
@@ -167,4 +168,41 @@ TEST(Renderer, SameSceneSamePicture) {
     };
     uint64_t first = draw();
     EXPECT_EQ(draw(), first);
+}
+
+// Art shown as a picture lands where its shapes are, through either kind of camera: one big picture
+// reaching past both sides of the screen (SDL's software renderer maps big textured triangles wrongly, so
+// it goes out in cells), and one shown at its own size (put on whole pixels).
+TEST(Renderer, PicturesOfArtLandWhereTheirShapesAre) {
+    for (bool perspective : {false, true}) {
+        SCOPED_TRACE(perspective ? "perspective" : "orthographic");
+        SoftwareScene s(1280, 720);
+        Camera* cam = OrthoCamera(3.6f);  // 100 px to the unit at the art's distance, either way
+        if (perspective) {
+            cam->orthographic = false;
+            cam->fieldOfView = 2 * std::atan(3.6f / 10) * kRad2Deg;
+        }
+        auto bands = std::make_shared<Art>();
+        bands->size = {180, 60};
+        for (int band = 0; band < 6; ++band)
+            bands->Add(ArtShape::RoundedRect(30.0f * band, 0, 30, 60, 0)
+                           .Fill(band % 2 ? Color(0, 0, 1) : Color(1, 0, 0)));
+        auto* big = GameObject::Create("Bands")->AddComponent<ArtDrawer>();
+        big->art = bands;
+        big->pixelsPerUnit = 10;  // 1800 x 600 px, bands 300 px wide from x = -260
+        auto* small = GameObject::Create("Small")->AddComponent<ArtDrawer>();
+        small->art = std::make_shared<Art>();
+        small->art->Add(ArtShape::RoundedRect(0, 0, 40, 20, 0).Fill(Color(0, 1, 0)));
+        small->transform().SetLocalPosition({0, 3.3f, 0});
+        small->pixelsPerUnit = 100;  // 40 x 20 px around (640, 30) from the top
+        s.Draw();
+        for (int band = 1; band < 5; ++band)
+            for (int y : {100, 360, 620}) {
+                int x = -260 + 300 * band + 150;
+                EXPECT_EQ(s.Pixel(x, y), band % 2 ? kBlue : kRed)
+                    << "band " << band << " at " << x << ", " << y;
+            }
+        EXPECT_EQ(s.Pixel(640, 690), 0x00ff00ffu) << "the small picture";
+        EXPECT_EQ(s.Pixel(670, 690), kGrey) << "beside it";
+    }
 }

@@ -307,36 +307,35 @@ TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
     drawer->color = Color(1, 1, 1, 0.5f);
     anim->Advance(0);
 
-    std::vector<DrawBatch> batches;
+    DrawSink batches;
     drawer->Collect(batches);
-    ASSERT_EQ(batches.size(), 1u) << "one batch for the whole character";
-    const DrawBatch& b = batches[0];
+    ASSERT_EQ(batches.size(), 3u) << "a quad for each shown slot, in slot order";
     // Each square is centred on its pivot: body 9.5..10.5 x 0.5..1.5; the wheel doubled in x at (12, 1);
     // the placeholder (100 units, at the root) last.
-    ASSERT_GT(b.vertices.size(), 8u);
-    auto extent = [&](size_t first) {
-        Vec3 lo = b.vertices[first].position, hi = lo;
-        for (size_t v = first; v < first + 4; ++v) {
-            lo = {std::min(lo.x, b.vertices[v].position.x), std::min(lo.y, b.vertices[v].position.y), 0};
-            hi = {std::max(hi.x, b.vertices[v].position.x), std::max(hi.y, b.vertices[v].position.y), 0};
+    auto extent = [&](size_t slot) {
+        const DrawBatch& b = batches[slot];
+        EXPECT_TRUE(b.art) << "drawn as a picture of its art";
+        Vec3 lo = b.vertices[0].position, hi = lo;
+        for (const DrawVertex& v : b.vertices) {
+            lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), 0};
+            hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), 0};
         }
         return std::pair{lo, hi};
     };
     auto [bodyLo, bodyHi] = extent(0);
     EXPECT_NEAR(bodyLo.x, 9.5f, 1e-4f);
     EXPECT_NEAR(bodyHi.y, 1.5f, 1e-4f);
-    auto [wheelLo, wheelHi] = extent(4);
+    auto [wheelLo, wheelHi] = extent(1);
     EXPECT_NEAR(wheelLo.x, 11, 1e-4f);
     EXPECT_NEAR(wheelHi.x, 13, 1e-4f);
-    EXPECT_EQ(b.vertices[0].color, (Color{1, 0, 0, 0.5f})) << "slot colour times the drawer's";
-    EXPECT_EQ(b.vertices[4].color, (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(batches[0].vertices[0].color, (Color{1, 0, 0, 0.5f})) << "slot colour times the drawer's";
+    EXPECT_EQ(batches[1].vertices[0].color, (Color{1, 1, 1, 0.5f}));
 
     // An animation that hides a slot takes its art away.
     anim->SetAnimation("fade", true);
     anim->Advance(0.1f);
     batches.clear();
     drawer->Collect(batches);
-    ASSERT_EQ(batches.size(), 1u);
-    EXPECT_EQ(batches[0].vertices.size(), 8u);
+    EXPECT_EQ(batches.size(), 2u);
     Resources::Reset(true);
 }

@@ -340,3 +340,22 @@ TEST_F(WorldTest, PauseAndQuitNotifications) {
     engine.Shutdown();
     EXPECT_EQ(Journal(), (Lines{"a:pause", "a:resume", "a:quit", "a:deactivate", "a:destroyed"}));
 }
+
+// Lookups remember per concrete type whether it is the type asked for: the answers stay right when asked
+// again, for exact types, base types and misses alike.
+TEST_F(WorldTest, ComponentLookupsStayRightWhenAskedAgain) {
+    GameObject* both = GameObject::Create("Both");
+    auto* m = both->AddComponent<Mutator>();
+    auto* r = both->AddComponent<Recorder>("r");
+    GameObject* one = GameObject::Create("One");
+    auto* r2 = one->AddComponent<Recorder>("r2");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(both->GetComponent<Mutator>(), m);
+        EXPECT_EQ(both->GetComponent<Recorder>(), r);
+        EXPECT_EQ(both->GetComponent<Component>(), m) << "a base type finds the first";
+        EXPECT_EQ(both->GetComponents<Component>().size(), 2u);
+        EXPECT_EQ(one->GetComponent<Mutator>(), nullptr);
+        EXPECT_EQ(one->GetComponent<Recorder>(), r2);
+    }
+}

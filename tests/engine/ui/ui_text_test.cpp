@@ -37,7 +37,7 @@ class UiTextTest : public ::testing::Test {
     }
     // The drawn quad: its width and height in pixels.
     static Vec2 Quad(const UiText& t) {
-        std::vector<DrawBatch> out;
+        DrawSink out;
         t.Collect(out);
         if (out.size() != 1) return {0, 0};
         const auto& v = out[0].vertices;

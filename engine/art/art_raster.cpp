@@ -1,10 +1,10 @@
-// Filling samples is the whole cost of drawing a card; keep it quick in debug builds too, where the card
-// tablet still draws sixteen cards at once.
+// Filling samples is the whole cost of drawing art into a picture; keep it quick in debug builds too,
+// where a screen still draws all its art once when it first shows.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2")
 #endif
 
-#include "content/art/ArtRaster.hpp"
+#include "engine/art/art_raster.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +13,7 @@
 
 #include "engine/core/log.hpp"
 
-namespace content {
-
-using engine::Color;
-using engine::Vec2;
+namespace engine {
 
 namespace {
 
@@ -44,19 +41,20 @@ float Edge(Vec2 a, Vec2 b, Vec2 p) {
 
 }  // namespace
 
-void DrawArtInto(engine::Texture& texture, const engine::Art& art, const PixelRect& into, int samples) {
+void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int samples, ArtFit fit) {
     const float x = into.x, y = into.y, w = into.w, h = into.h;
     if (texture.isTarget() || texture.width() <= 0 || texture.height() <= 0 || w <= 0 || h <= 0) return;
     const int S = std::clamp(samples, 1, 8);
-    const engine::Mesh& mesh = *art.mesh();
+    const Mesh& mesh = *art.mesh();
     Vec2 lo, sz;
     art.Box(lo, sz);
     const Vec2 pivotPt{lo.x + art.pivot.x * sz.x, lo.y + art.pivot.y * sz.y};
-    const float scale = std::min(w / sz.x, h / sz.y);
-    const float ox = x + (w - sz.x * scale) * 0.5f, oy = y + (h - sz.y * scale) * 0.5f;
-    auto toSample = [&](engine::Vec3 v) {
+    float kx = w / sz.x, ky = h / sz.y;
+    if (fit == ArtFit::Inside) kx = ky = std::min(kx, ky);
+    const float ox = x + (w - sz.x * kx) * 0.5f, oy = y + (h - sz.y * ky) * 0.5f;
+    auto toSample = [&](Vec3 v) {
         float bx = v.x + pivotPt.x - lo.x, by = v.y + pivotPt.y - lo.y;
-        return Vec2{(ox + bx * scale) * S, (oy + (sz.y - by) * scale) * S};
+        return Vec2{(ox + bx * kx) * S, (oy + (sz.y - by) * ky) * S};
     };
 
     std::vector<Tri> tris;
@@ -192,18 +190,18 @@ void DrawArtInto(engine::Texture& texture, const engine::Art& art, const PixelRe
     texture.Touch();
 }
 
-std::shared_ptr<engine::Texture> RenderArtToTexture(const engine::Art& art, int width, int height,
-                                                    const RasterOptions& options) {
+std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
+                                            const RasterOptions& options) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096) {
-        engine::Log::Warning("art raster: texture size " + std::to_string(width) + "x" +
-                             std::to_string(height) + " out of range; clamping to 1..4096");
+        Log::Warning("art raster: texture size " + std::to_string(width) + "x" + std::to_string(height) +
+                     " out of range; clamping to 1..4096");
         width = std::clamp(width, 1, 4096);
         height = std::clamp(height, 1, 4096);
     }
-    auto tex = engine::Texture::Create(width, height, options.background);
+    auto tex = Texture::Create(width, height, options.background);
     DrawArtInto(*tex, art, {.x = 0, .y = 0, .w = static_cast<float>(width), .h = static_cast<float>(height)},
-                options.samples);
+                options.samples, options.fit);
     return tex;
 }
 
-}  // namespace content
+}  // namespace engine

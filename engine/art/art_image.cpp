@@ -1,0 +1,112 @@
+#include "engine/art/art_image.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art/art_raster.hpp"
+
+namespace engine {
+
+namespace {
+long g_made = 0;
+// Samples (pixels times samples per pixel) filled for pictures this frame, and the most a frame fills
+// when it has already made one: about 15 ms of software drawing, so that a screen showing much new art
+// spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile).
+long g_spent = 0;
+constexpr long kFrameBudget = 2'000'000;
+// Big pictures take fewer samples: their edges are a smaller share of their pixels.
+int SamplesFor(int w, int h) {
+    return static_cast<long>(w) * h > 256 * 256 ? 2 : 3;
+}
+}  // namespace
+
+long ArtImage::madeCount() {
+    return g_made;
+}
+
+void ArtImage::NewFrame() {
+    g_spent = 0;
+}
+
+void ArtImage::Reset() {
+    texture_.reset();
+    lastW_ = lastH_ = 0;
+    changingDraws_ = 0;
+    seen_ = false;
+    pendingShapes_ = false;
+}
+
+std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {
+    // Art shown smaller than a pixel still gets a picture (of one pixel): cheaper than its triangles.
+    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) return nullptr;
+    int w = std::max(1, static_cast<int>(std::lround(width))),
+        h = std::max(1, static_cast<int>(std::lround(height)));
+    // Changed since the previous draw (a picture or not).
+    bool changed = seen_ && (version_ != art.version() || origin_ != art.origin || size_ != art.size ||
+                             pivot_ != art.pivot);
+    seen_ = true;
+    version_ = art.version();
+    origin_ = art.origin, size_ = art.size, pivot_ = art.pivot;
+    changingDraws_ = changed ? changingDraws_ + 1 : 0;
+    if (changingDraws_ >= 2) {
+        // Shapes that change at every draw would cost a picture each time: their triangles are cheaper.
+        texture_.reset();
+        return nullptr;
+    }
+    pendingShapes_ = pendingShapes_ || changed;
+    bool make = !texture_ || pendingShapes_;
+    if (!make && (w != texture_->width() || h != texture_->height())) {
+        // A new size is made once it holds for two draws, or at once when the picture would be
+        // stretched far beyond its pixels.
+        bool settled = w == lastW_ && h == lastH_;
+        bool outgrown = w > texture_->width() * 3 / 2 || h > texture_->height() * 3 / 2;
+        make = settled || outgrown;
+    }
+    lastW_ = w, lastH_ = h;
+    if (!make) return texture_;
+    const int samples = SamplesFor(w, h);
+    const long cost = static_cast<long>(w) * h * samples * samples;
+    if (g_spent > 0 && g_spent + cost > kFrameBudget) {
+        // Its turn comes in a later frame: till then the old picture when only the size moved, else the
+        // triangles.
+        return pendingShapes_ ? nullptr : texture_;
+    }
+    g_spent += cost;
+    pendingShapes_ = false;
+    auto t = Texture::Create(w, h, Color::Clear());
+    t->name = "art";
+    DrawArtInto(*t, art, {.x = 0, .y = 0, .w = static_cast<float>(w), .h = static_cast<float>(h)}, samples,
+                ArtFit::Stretch);
+    texture_ = std::move(t);
+    ++g_made;
+    return texture_;
+}
+
+void ArtImage::MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, const Vec3 (&corners)[4],
+                         Color tint) {
+    static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    batch.art = &art;
+    batch.artImage = &image;
+    batch.vertices.resize(4);
+    for (int i = 0; i < 4; ++i) batch.vertices[static_cast<size_t>(i)] = {corners[i], tint, kUv[i]};
+    batch.indices.assign({0, 1, 2, 0, 2, 3});
+}
+
+void ArtImage::Expand(const DrawBatch& batch, std::vector<DrawVertex>& vertices, std::vector<int>& indices) {
+    vertices.clear();
+    indices.clear();
+    if (!batch.art || batch.vertices.size() < 4) return;
+    const Mesh& m = *batch.art->mesh();
+    // Art is placed by an affine map, so a point's place follows from its place in the box.
+    Vec3 o = batch.vertices[0].position;
+    Vec3 du = batch.vertices[1].position - o, dv = batch.vertices[3].position - o;
+    Color tint = batch.vertices[0].color;
+    vertices.resize(m.vertices.size());
+    for (size_t i = 0; i < m.vertices.size(); ++i) {
+        Vec2 uv = m.uv[i];
+        vertices[i] = {o + du * uv.x + dv * uv.y, m.colors[i] * tint, uv};
+    }
+    indices = m.triangles;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+// Art drawn once: the picture of a piece of vector art at the size it is shown, made by the software
+// rasteriser the first time it is drawn and then shown as one textured quad. It is made again only
+// when the shapes change or the shown size settles on a new value (while the size keeps changing, as
+// in a pop or a pulse, the last picture is stretched). Art whose shapes change at every draw, or that
+// is shown larger than kMaxSide pixels, is drawn as triangles instead. A frame makes pictures up to an
+// allowance; what is left over is made in the next frames and drawn as triangles meanwhile.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/art/art.hpp"
+#include "engine/render/drawer.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+class ArtImage {
+  public:
+    static constexpr int kMaxSide = 2048;
+
+    // The picture for art shown width x height pixels, or nullptr: draw the triangles.
+    std::shared_ptr<Texture> TextureFor(const Art& art, float width, float height);
+    // Forgets the picture (the next draw makes it afresh).
+    void Reset();
+
+    // The art's triangles placed on an art batch's four corners (the way without a picture), with
+    // the corners' tint and the art's own colours.
+    static void Expand(const DrawBatch& batch, std::vector<DrawVertex>& vertices, std::vector<int>& indices);
+    // Fills an art batch with the corners of the art's box (lower-left, lower-right, upper-right,
+    // upper-left; world or screen positions), tinted.
+    static void MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, const Vec3 (&corners)[4],
+                          Color tint);
+    // Starts a frame's allowance of picture making (the frame builder calls it).
+    static void NewFrame();
+    // How many pictures have been made since start-up (tests and benchmarks).
+    static long madeCount();
+
+  private:
+    std::shared_ptr<Texture> texture_;
+    uint64_t version_ = 0;
+    Vec2 origin_, size_, pivot_;
+    int lastW_ = 0, lastH_ = 0;  // the size asked for at the previous draw
+    int changingDraws_ = 0;      // draws in a row that found the shapes changed
+    bool seen_ = false;
+    bool pendingShapes_ = false;  // the shapes changed and the picture is not made yet
+};
+
+}  // namespace engine

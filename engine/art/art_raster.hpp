@@ -1,0 +1,37 @@
+// Software drawing of vector art into textures: the art's tessellated mesh filled triangle by triangle on
+// the CPU with supersampling, so pictures are exact and repeatable and need no renderer. Art drawn once
+// (ArtImage), card pictures and textures whose pixels are read back (the jigsaw's) are made with it.
+#pragma once
+
+#include <memory>
+
+#include "engine/art/art.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+// How the art's box meets the pixel rectangle: fitted inside (proportions kept, centred) or stretched
+// over all of it.
+enum class ArtFit { Inside, Stretch };
+
+struct RasterOptions {
+    int samples = 3;  // per pixel along each axis (1..8); 3 gives 9 samples
+    Color background = Color::Clear();
+    ArtFit fit = ArtFit::Inside;
+};
+
+// A rectangle of a texture in pixels: (x, y) its top-left corner, w and h its size.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// A new width x height texture showing the art's box. Sizes are clamped to 1..4096 with a warning.
+std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
+                                            const RasterOptions& options = {});
+
+// Blends the art over an existing CPU texture, its box placed in the pixel rectangle; then Touch()es it.
+// Does nothing for render targets.
+void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int samples = 3,
+                 ArtFit fit = ArtFit::Inside);
+
+}  // namespace engine

@@ -1,0 +1,346 @@
+#include "engine/render/detail/frame_builder.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/art/art_image.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/detail/radial_fill.hpp"
+
+namespace engine {
+
+namespace {
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+float Length2(float x, float y) {
+    return std::sqrt(x * x + y * y);
+}
+
+// Pictures go to the back-end in cells at most this many pixels across: SDL's software renderer maps
+// textures wrongly on big textured triangles (wide pictures, or big quads reaching past the target).
+constexpr float kPictureCell = 256;
+
+// The art batch's quad (its four corners) as a grid of cells, the picture's coordinates spread over it.
+void GridOfQuad(const DrawBatch& b, int nx, int ny, std::vector<DrawVertex>& vertices,
+                std::vector<int>& indices) {
+    vertices.clear();
+    indices.clear();
+    const Vec3 o = b.vertices[0].position;
+    const Vec3 du = b.vertices[1].position - o, dv = b.vertices[3].position - o;
+    const Color c = b.vertices[0].color;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            float s = static_cast<float>(i) / static_cast<float>(nx),
+                  t = static_cast<float>(j) / static_cast<float>(ny);
+            vertices.push_back({o + du * s + dv * t, c, {s, t}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int k = j * (nx + 1) + i;
+            indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+        }
+}
+
+// An upright picture shown at its own size (within a pixel) lands on whole pixels, texel for pixel: SDL
+// then copies it as it is, many times faster than stretching it by a fraction of a pixel. Fills vertices
+// (target pixels, at the quad's distance) and indices with cells of at most kPictureCell; false when the quad
+// is turned, mirrored or stretched.
+bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<DrawVertex>& vertices,
+                  std::vector<int>& indices) {
+    const float eps = 1e-3f;
+    if (std::fabs(p0.y - p1.y) > eps || std::fabs(p0.x - p3.x) > eps || p1.x <= p0.x || p3.y >= p0.y)
+        return false;
+    const int w = tex.width(), h = tex.height();
+    if (std::fabs((p1.x - p0.x) - static_cast<float>(w)) > 1 ||
+        std::fabs((p0.y - p3.y) - static_cast<float>(h)) > 1)
+        return false;
+    const float left = std::round((p0.x + p1.x - static_cast<float>(w)) * 0.5f);
+    const float top = std::round((p3.y + p0.y - static_cast<float>(h)) * 0.5f);
+    const int step = static_cast<int>(kPictureCell);
+    const int nx = (w + step - 1) / step, ny = (h + step - 1) / step;
+    vertices.clear();
+    indices.clear();
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            const int x = std::min(i * step, w), y = std::min(j * step, h);
+            // Our v runs up the picture, from its bottom row.
+            vertices.push_back({{left + static_cast<float>(x), top + static_cast<float>(y), p0.z},
+                                Color::White(),
+                                {static_cast<float>(x) / static_cast<float>(w),
+                                 1 - static_cast<float>(y) / static_cast<float>(h)}});
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            int k = j * (nx + 1) + i;
+            indices.insert(indices.end(), {k, k + 1, k + nx + 2, k, k + nx + 2, k + nx + 1});
+        }
+    return true;
+}
+
+}  // namespace
+
+Vec3 FrameBuilder::Projection::Apply(Vec3 p) const {
+    if (flat) return {p.x, height - p.y, 0};
+    Vec3 v = view.MultiplyPoint(p);
+    float k = perspective ? 1.0f / v.z : 1.0f;
+    return {cx + v.x * sx * k, cy - v.y * sy * k, v.z};
+}
+
+FrameBuilder::Projection FrameBuilder::ForCamera(const Camera& cam) {
+    Projection p;
+    const Transform& t = cam.transform();
+    p.view = Mat4::TRS({}, t.rotation().Inverse(), {1, 1, 1}) * Mat4::TRS(-t.position(), {}, {1, 1, 1});
+    float w = static_cast<float>(cam.pixelWidth()), h = static_cast<float>(cam.pixelHeight());
+    p.perspective = !cam.orthographic;
+    float halfH = cam.orthographic ? cam.orthographicSize : std::tan(cam.fieldOfView * 0.5f * kDeg2Rad);
+    if (std::fabs(halfH) < 1e-12f) halfH = 1e-12f;
+    float halfW = halfH * cam.aspect();
+    p.sx = 0.5f * w / halfW;
+    p.sy = 0.5f * h / halfH;
+    p.cx = 0.5f * w;
+    p.cy = 0.5f * h;
+    p.height = h;
+    p.minZ = cam.orthographic ? -1e30f : cam.nearClip;
+    return p;
+}
+
+FrameBuilder::Projection FrameBuilder::Flat(float height) {
+    Projection p;
+    p.flat = true;
+    p.height = height;
+    return p;
+}
+
+void FrameBuilder::Gather(World& world) {
+    world_.clear();
+    overlay_.clear();
+    world.ForEachFound<Drawer>([&](Drawer* d) {
+        if (!d->isActiveAndEnabled()) return;
+        GameObject* go = &d->gameObject();
+        Entry e{d, go, world.TreeOrder(go), nullptr};
+        if (d->isOverlay()) {
+            e.canvas = go->GetComponentInParent<Canvas>();
+            overlay_.push_back(e);
+        } else {
+            world_.push_back(e);
+        }
+    });
+    // Creation order within an object, tree order between objects.
+    auto byTree = [](const Entry& a, const Entry& b) { return a.treeOrder < b.treeOrder; };
+    std::stable_sort(world_.begin(), world_.end(), byTree);
+    std::stable_sort(overlay_.begin(), overlay_.end(), byTree);
+    gathered_ = world.structureVersion();
+    gatheredWorld_ = &world;
+}
+
+void FrameBuilder::Build(World& world, DrawList& list) {
+    list.Clear();
+    ArtImage::NewFrame();
+    stats_ = {};
+    if (gatheredWorld_ != &world || gathered_ != world.structureVersion()) Gather(world);
+    stats_.drawers = static_cast<int>(world_.size() + overlay_.size());
+
+    cameras_.clear();
+    world.ForEachFound<Camera>([&](Camera* c) {
+        if (c->isActiveAndEnabled()) cameras_.push_back(c);
+    });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) {
+        if (bool(a->targetTexture) != bool(b->targetTexture)) return bool(a->targetTexture);
+        return a->depth < b->depth;
+    });
+
+    bool screenCleared = false;
+    for (Camera* cam : cameras_) {
+        bool solid = cam->clear == CameraClear::SolidColor;
+        if (cam->targetTexture) {
+            list.BeginPass(cam->targetTexture, solid, cam->backgroundColor);
+        } else {
+            // The screen is cleared before anything draws on it, black unless the camera has a colour.
+            list.BeginPass(nullptr, solid || !screenCleared, solid ? cam->backgroundColor : Color::Black());
+            screenCleared = true;
+        }
+        Projection proj = ForCamera(*cam);
+        float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
+        GameObject* root = cam->drawRoot.get();
+        items_.clear();
+        for (const Entry& e : world_) {
+            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u)))) continue;
+            if (root && e.object != root && !e.object->transform().IsChildOf(&root->transform())) continue;
+            float depth = proj.view.MultiplyPoint(e.object->transform().position()).z;
+            items_.push_back({e.drawer->sortingLayerOrder(), e.drawer->sortingOrder, depth,
+                              static_cast<uint32_t>(&e - world_.data()), &e});
+        }
+        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.seq < b.seq;
+        });
+        for (const Item& it : items_) Emit(*it.entry->drawer, proj, w, h, list);
+    }
+
+    // The interface, above every camera, by canvas order and then tree order.
+    list.BeginPass(nullptr, !screenCleared, Color::Black());
+    overlayOrder_.clear();
+    for (size_t i = 0; i < overlay_.size(); ++i) {
+        const Entry& e = overlay_[i];
+        overlayOrder_.emplace_back(e.canvas ? e.canvas->sortingOrder : e.drawer->overlayOrder(),
+                                   static_cast<uint32_t>(i));
+    }
+    std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    Projection flat = Flat(sh);
+    for (auto& [order, i] : overlayOrder_) Emit(*overlay_[i].drawer, flat, sw, sh, list);
+
+    stats_.triangles = static_cast<int>(list.triangleCount());
+    stats_.drawCalls = static_cast<int>(list.commands().size());
+}
+
+void FrameBuilder::Emit(const Drawer& d, const Projection& proj, float width, float height, DrawList& list) {
+    sink_.clear();
+    d.Collect(sink_);
+    for (DrawBatch& b : sink_) EmitBatch(d, b, proj, width, height, list);
+}
+
+void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& proj, float width, float height,
+                             DrawList& list) {
+    const Material& m = d.drawMaterial();
+    std::shared_ptr<Texture> tex = b.texture ? b.texture : m.mainTexture();
+    bool plain = !tex || tex.get() == Texture::White().get();
+    const std::vector<DrawVertex>* verts = &b.vertices;
+    const std::vector<int>* idx = &b.indices;
+    bool materialUv = b.materialUv;
+    bool onScreen = false;  // verts are already target pixels
+
+    if (b.art && b.vertices.size() >= 4) {
+        std::shared_ptr<Texture> picture;
+        if (plain && b.artImage) {
+            Vec3 p0 = proj.Apply(b.vertices[0].position), p1 = proj.Apply(b.vertices[1].position);
+            Vec3 p2 = proj.Apply(b.vertices[2].position), p3 = proj.Apply(b.vertices[3].position);
+            // Off the target altogether: no picture is made and nothing is sent.
+            float x0 = std::min({p0.x, p1.x, p2.x, p3.x}), x1 = std::max({p0.x, p1.x, p2.x, p3.x});
+            float y0 = std::min({p0.y, p1.y, p2.y, p3.y}), y1 = std::max({p0.y, p1.y, p2.y, p3.y});
+            if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) return;
+            picture = b.artImage->TextureFor(*b.art, Length2(p1.x - p0.x, p1.y - p0.y),
+                                             Length2(p3.x - p0.x, p3.y - p0.y));
+        }
+        if (picture) {
+            tex = std::move(picture);
+            plain = false;
+            materialUv = false;
+            if (!b.radial.active) {
+                Vec3 p0 = proj.Apply(b.vertices[0].position), p1 = proj.Apply(b.vertices[1].position),
+                     p3 = proj.Apply(b.vertices[3].position);
+                if (SnapToPixels(p0, p1, p3, *tex, expanded_, expandedIdx_)) {
+                    onScreen = true;
+                } else {
+                    auto cells = [&](Vec3 a, Vec3 c) {
+                        return std::clamp(
+                            static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
+                    };
+                    GridOfQuad(b, cells(p0, p1), cells(p0, p3), expanded_, expandedIdx_);
+                }
+                for (DrawVertex& v : expanded_) v.color = b.vertices[0].color;
+                verts = &expanded_;
+                idx = &expandedIdx_;
+            }
+        } else {
+            ArtImage::Expand(b, expanded_, expandedIdx_);
+            verts = &expanded_;
+            idx = &expandedIdx_;
+        }
+    }
+    if (b.radial.active) {
+        if (verts != &expanded_) {
+            expanded_.assign(verts->begin(), verts->end());
+            expandedIdx_.assign(idx->begin(), idx->end());
+            verts = &expanded_;
+            idx = &expandedIdx_;
+        }
+        ClipRadial(expanded_, expandedIdx_, b.radial.centre, b.radial.startDegrees, b.radial.amount,
+                   b.radial.clockwise);
+    }
+    if (verts->empty() || idx->empty()) return;
+
+    const ColorAdjust& adj = m.adjust();
+    bool adjust = !adj.neutral();
+    // Over a picture, the picture takes every adjustment; the tint takes hue and saturation only, so
+    // a tinted picture still turns grey or shifts hue without brightening twice.
+    ColorAdjust tintAdj{adj.hue, 0, adj.saturation, 1};
+    if (!plain && adjust) tex = m.AdjustedTexture(tex);
+    Color tint = m.color();
+    Vec2 uvScale = m.mainTextureScale(), uvOffset = m.mainTextureOffset();
+    BlendMode blend = m.blend;
+    bool repeat = !plain && tex->wrap == TextureWrap::Repeat;
+    const std::shared_ptr<Texture>& drawTex = plain ? nullptr : tex;
+
+    auto shade = [&](const DrawVertex& v, Vec3 p, ScreenVertex& o) {
+        Color c = b.tintByMaterial ? v.color * tint : v.color;
+        if (adjust) c = plain ? adj.Apply(c) : tintAdj.Apply(c);
+        Vec2 uv = materialUv ? Vec2{v.uv.x * uvScale.x + uvOffset.x, v.uv.y * uvScale.y + uvOffset.y} : v.uv;
+        o = {p.x, p.y, c, uv.x, uv.y};
+    };
+
+    size_t nv = verts->size();
+    if (repeat) {
+        // Tiling cuts triangles into pieces: made aside, then copied in.
+        repeatV_.resize(nv);
+        for (size_t i = 0; i < nv; ++i) {
+            Vec3 p = onScreen ? (*verts)[i].position : proj.Apply((*verts)[i].position);
+            // A drawer crossing the near plane is skipped whole: cheaper than clipping, and the
+            // game's scenes keep everything in front of the camera.
+            if (!(p.z >= proj.minZ) || !std::isfinite(p.x) || !std::isfinite(p.y)) return;
+            shade((*verts)[i], p, repeatV_[i]);
+        }
+        repeatI_.assign(idx->begin(), idx->end());
+        SplitForRepeat(repeatV_, repeatI_);
+        verts = nullptr;
+        nv = repeatV_.size();
+        idx = &repeatI_;
+    }
+
+    int* out = nullptr;
+    int base = 0;
+    DrawListVertex* ov = list.Append(drawTex, blend, nv, idx->size(), &out, &base);
+    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
+    for (size_t i = 0; i < nv; ++i) {
+        ScreenVertex s;
+        if (verts) {
+            Vec3 p = onScreen ? (*verts)[i].position : proj.Apply((*verts)[i].position);
+            if (!(p.z >= proj.minZ) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+                list.Shrink(nv, idx->size());
+                return;
+            }
+            shade((*verts)[i], p, s);
+        } else {
+            s = repeatV_[i];
+        }
+        x0 = std::min(x0, s.x), x1 = std::max(x1, s.x), y0 = std::min(y0, s.y), y1 = std::max(y1, s.y);
+        DrawListVertex& o = ov[i];
+        o.x = s.x;
+        o.y = s.y;
+        o.r = Byte(s.color.r), o.g = Byte(s.color.g), o.b = Byte(s.color.b), o.a = Byte(s.color.a);
+        // Our v runs up the picture; the list's runs down from the top row.
+        o.u = Clamp01(s.u);
+        o.v = Clamp01(1.0f - s.v);
+    }
+    if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) {
+        list.Shrink(nv, idx->size());  // wholly outside the target
+        return;
+    }
+    size_t kept = 0;
+    int n = static_cast<int>(nv);
+    for (int i : *idx)
+        if (i >= 0 && i < n) out[kept++] = base + i;
+    kept -= kept % 3;
+    list.Shrink(0, idx->size() - kept);
+}
+
+}  // namespace engine

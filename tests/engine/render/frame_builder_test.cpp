@@ -1,0 +1,218 @@
+// The frame builder and its draw list, without any back-end: what a frame hands over, how it is batched
+// and culled, and that a steady frame reuses its buffers.
+#include "engine/render/detail/frame_builder.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/art/art.hpp"
+#include "engine/art/art_drawer.hpp"
+#include "engine/art/art_image.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_drawer.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_image.hpp"
+
+using namespace engine;
+
+namespace {
+
+// A 64 x 48 screen seen by an orthographic camera 10 px to the unit.
+struct Builder : testing::Test {
+    Builder() {
+        Screen::Set(64, 48);
+        GameObject* go = GameObject::Create("Main Camera");
+        go->transform().SetLocalPosition({0, 0, -10});
+        camera = go->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 2.4f;
+        camera->backgroundColor = Color(0.5f, 0.5f, 0.5f);
+    }
+    SpriteDrawer* MakeSprite(const char* name, Vec3 pos, std::shared_ptr<Texture> tex, int order) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetLocalPosition(pos);
+        auto* s = go->AddComponent<SpriteDrawer>();
+        s->sprite = Sprite::FromTexture(std::move(tex), {0.5f, 0.5f}, 1.0f);
+        s->sortingOrder = order;
+        return s;
+    }
+    void Build() { builder.Build(World::Get(), list); }
+
+    Engine engine{[] {
+        EngineConfig c;
+        c.width = 64;
+        c.height = 48;
+        return c;
+    }()};
+    Camera* camera;
+    FrameBuilder builder;
+    DrawList list;
+};
+
+std::shared_ptr<Art> Square(Color c) {
+    auto a = std::make_shared<Art>();
+    a->size = {10, 10};
+    a->Add(ArtShape::RoundedRect(0, 0, 10, 10, 0).Fill(c));
+    return a;
+}
+
+}  // namespace
+
+TEST_F(Builder, NeighboursThatDrawAlikeShareOneCommandInDrawingOrder) {
+    auto t1 = Texture::Create(2, 2), t2 = Texture::Create(2, 2);
+    MakeSprite("a", {-1, 0, 0}, t1, 0);
+    MakeSprite("c", {1, 0, 0}, t2, 2);
+    MakeSprite("b", {0, 0, 0}, t1, 1);
+    Build();
+    ASSERT_EQ(list.passes().size(), 2u) << "the camera's pass and the interface's";
+    const DrawPass& pass = list.passes()[0];
+    EXPECT_FALSE(pass.target) << "the screen";
+    EXPECT_TRUE(pass.clear);
+    EXPECT_EQ(pass.clearColor, Color(0.5f, 0.5f, 0.5f));
+    ASSERT_EQ(pass.commandCount, 2u);
+    const DrawCommand& first = list.commands()[0];
+    EXPECT_EQ(first.texture, t1) << "a and b, in order, joined";
+    EXPECT_EQ(first.vertexCount, 8u);
+    ASSERT_EQ(first.indexCount, 12u);
+    // Indices count from the command's first vertex: b's quad follows a's.
+    EXPECT_EQ(list.indices()[first.firstIndex + 6], 4);
+    EXPECT_EQ(list.commands()[1].texture, t2);
+    // Pixels from the top-left: a (2 units, 20 px) centred 10 px left of the middle.
+    EXPECT_NEAR(list.vertices()[first.firstVertex].x, 12, 1e-3);
+    EXPECT_EQ(list.triangleCount(), 6u);
+    EXPECT_EQ(builder.stats().drawCalls, 2);
+}
+
+TEST_F(Builder, WhatFallsOutsideTheTargetIsNotSent) {
+    auto t = Texture::Create(2, 2);
+    MakeSprite("inside", {0, 0, 0}, t, 0);
+    MakeSprite("far right", {40, 0, 0}, t, 0);
+    MakeSprite("far below", {0, -30, 0}, t, 0);
+    Build();
+    EXPECT_EQ(list.triangleCount(), 2u);
+}
+
+TEST_F(Builder, ASteadyFrameReusesItsBuffers) {
+    auto t = Texture::Create(2, 2);
+    for (int i = 0; i < 20; ++i)
+        MakeSprite("s", {static_cast<float>(i % 5) - 2, 0, 0}, i % 2 ? t : Texture::White(), i);
+    Build();
+    Build();
+    const auto* vertices = list.vertices().data();
+    const auto* indices = list.indices().data();
+    const auto* commands = list.commands().data();
+    const size_t triangles = list.triangleCount();
+    Build();
+    EXPECT_EQ(list.triangleCount(), triangles);
+    EXPECT_EQ(list.vertices().data(), vertices) << "no new vertex buffer";
+    EXPECT_EQ(list.indices().data(), indices);
+    EXPECT_EQ(list.commands().data(), commands);
+}
+
+TEST_F(Builder, TheInterfaceDrawsLastInCanvasOrder) {
+    MakeSprite("world", {0, 0, 0}, Texture::Create(2, 2), 100);
+    auto canvasAt = [](const char* name, int order, std::shared_ptr<Texture> tex) {
+        GameObject* c = GameObject::Create(name);
+        c->AddComponent<Canvas>()->sortingOrder = order;
+        GameObject* go = GameObject::Create("Image", &c->transform());
+        auto* r = go->AddComponent<UiRect>();
+        r->anchorMin = {0, 0};
+        r->anchorMax = {1, 1};
+        go->AddComponent<UiImage>()->sprite = Sprite::FromTexture(std::move(tex));
+    };
+    auto high = Texture::Create(2, 2), low = Texture::Create(2, 2);
+    canvasAt("High", 5, high);
+    canvasAt("Low", 1, low);
+    Build();
+    ASSERT_EQ(list.passes().size(), 2u);
+    const DrawPass& ui = list.passes()[1];
+    EXPECT_FALSE(ui.clear) << "over the camera's picture";
+    ASSERT_EQ(ui.commandCount, 2u);
+    EXPECT_EQ(list.commands()[ui.firstCommand].texture, low);
+    EXPECT_EQ(list.commands()[ui.firstCommand + 1].texture, high);
+}
+
+TEST_F(Builder, ArtIsDrawnOnceAsAPictureAndAgainOnlyWhenItChanges) {
+    auto art = Square(Color(1, 0, 0));
+    GameObject* go = GameObject::Create("Art");
+    auto* drawer = go->AddComponent<ArtDrawer>();
+    drawer->art = art;
+    drawer->pixelsPerUnit = 5;  // 10 units: 20 px on screen
+    const long before = ArtImage::madeCount();
+    Build();
+    ASSERT_EQ(list.commands().size(), 1u);
+    const DrawCommand& c = list.commands()[0];
+    ASSERT_TRUE(c.texture) << "a picture, not the art's triangles";
+    EXPECT_EQ(c.texture->width(), 20);
+    EXPECT_EQ(list.triangleCount(), 2u);
+    for (int i = 0; i < 5; ++i) Build();
+    EXPECT_EQ(ArtImage::madeCount(), before + 1) << "made at the first frame only";
+
+    // A passing size (a pop) stretches the picture; a size that holds gets its own picture.
+    go->transform().SetLocalScale({1.2f, 1.2f, 1});
+    Build();
+    EXPECT_EQ(ArtImage::madeCount(), before + 1);
+    Build();
+    EXPECT_EQ(ArtImage::madeCount(), before + 2);
+    EXPECT_EQ(list.commands()[0].texture->width(), 24);
+
+    art->Add(ArtShape::RoundedRect(2, 2, 4, 4, 0).Fill(Color(0, 0, 1)));
+    Build();
+    EXPECT_EQ(ArtImage::madeCount(), before + 3) << "new shapes: a new picture";
+}
+
+TEST_F(Builder, ArtWhoseShapesChangeEveryFrameIsDrawnAsTriangles) {
+    auto art = Square(Color(1, 0, 0));
+    auto* drawer = GameObject::Create("Art")->AddComponent<ArtDrawer>();
+    drawer->art = art;
+    drawer->pixelsPerUnit = 5;
+    for (int i = 0; i < 4; ++i) {
+        art->Invalidate();
+        Build();
+    }
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_FALSE(list.commands()[0].texture);
+    EXPECT_EQ(list.triangleCount(), art->mesh()->triangles.size() / 3);
+}
+
+TEST_F(Builder, BigPicturesGoOutInCells) {
+    auto art = Square(Color(0, 1, 0));
+    auto* drawer = GameObject::Create("Art")->AddComponent<ArtDrawer>();
+    drawer->art = art;
+    drawer->pixelsPerUnit = 0.2f;  // 50 units: 500 px, far past the 64 px target on every side
+    Build();
+    ASSERT_EQ(list.commands().size(), 1u);
+    ASSERT_TRUE(list.commands()[0].texture);
+    EXPECT_GT(list.triangleCount(), 2u);
+    for (size_t i = 0; i + 2 < list.indices().size(); i += 3) {
+        const DrawListVertex& a = list.vertices()[static_cast<size_t>(list.indices()[i])];
+        const DrawListVertex& b = list.vertices()[static_cast<size_t>(list.indices()[i + 1])];
+        EXPECT_LE(std::abs(a.x - b.x), 257.0f);
+        EXPECT_LE(std::abs(a.y - b.y), 257.0f);
+    }
+}
+
+TEST_F(Builder, AScreenOfNewArtSpreadsItsPicturesOverAFewFrames) {
+    std::vector<std::shared_ptr<Art>> arts;
+    for (int i = 0; i < 12; ++i) {
+        arts.push_back(Square(Color(1, 0, 0)));
+        auto* drawer = GameObject::Create("Art")->AddComponent<ArtDrawer>();
+        drawer->art = arts.back();
+        drawer->pixelsPerUnit = 1.0f / 3;  // 300 px across, over the whole target
+    }
+    auto pictures = [&] {
+        int n = 0;
+        for (const DrawCommand& c : list.commands()) n += c.texture ? 1 : 0;
+        return n;
+    };
+    Build();
+    const int first = pictures();
+    EXPECT_GE(first, 1);
+    EXPECT_LT(first, 12) << "not all in one frame";
+    EXPECT_LT(static_cast<size_t>(pictures()), list.commands().size()) << "the rest as triangles meanwhile";
+    for (int i = 0; i < 6; ++i) Build();
+    EXPECT_EQ(pictures(), 12);
+    EXPECT_EQ(list.commands().size(), 12u);
+}
