@@ -227,7 +227,7 @@ void DecorateHarbour() {
               {.position = {0, -17, 9}, .pixelsPerUnit = 100, .sortingOrder = 3});
     ArtObject("Lighthouse", LighthouseArt(),
               {.position = {17, -0.8f, 9}, .pixelsPerUnit = 40, .sortingOrder = 4});
-    ArtObject("FarBoat", BoatArt(), {.position = {-12, -1.7f, 9}, .pixelsPerUnit = 60, .sortingOrder = 4});
+    ArtObject("FarBoat", BoatArt(), {.position = {-3, -0.7f, 9}, .pixelsPerUnit = 70, .sortingOrder = 4});
     Ground("#b8c0cc", "#dde2ea", -2.6f);
     SwayingTree("Tree", {-18.5f, -5.2f, 2}, 2.0f, 6);
     TapCloud("CloudLeft", {-7, 10, 9}, 55);
