@@ -208,6 +208,25 @@ TEST_F(HideSeekTest, ASceneWithoutVehicleTemplatesMakesNoPlatesAndShowsTheWayOnA
     EXPECT_TRUE(menu->isNext);
 }
 
+TEST_F(HideSeekTest, WithoutAHidingPlateNoVehicleIsLeftStandingAndBadSizeClassesAreLeftOut) {
+    Resources::RegisterTemplate("Plates/Odd", [](GameObject& r) { BuildPlate(r, 9, 2); });
+    GameObject* go = GameObject::Create("SpawnGenerator");
+    go->SetActive(false);
+    auto* g = go->AddComponent<SpawnGenerator>();
+    g->sceneName = "Town";
+    for (const char* p : {"Plates/Flower", "Plates/Odd"})
+        g->hidePlates.emplace_back(Resources::Load(p)->GetComponent<HidePlate>());
+    g->preDefSpoints = {{.position = {0, 0}}, {.position = {5, 0}}};
+    gc->lastTappedCardAnimal = table[0].vehicleTemplate;
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(Logged("has size class 9, outside 0 … 5; it is left out"));
+    EXPECT_TRUE(Logged("has no plate of size class 5, so nothing can hide"));
+    EXPECT_TRUE(FindAll<Animal>().empty()) << "no vehicle stands in the open at the origin";
+    EXPECT_TRUE(FindAll<HidePlate>().empty());
+    EXPECT_TRUE(g->AllFound());
+}
+
 TEST_F(HideSeekTest, APlateWithTwoTopPlatesNeedsThreeTapsFrontFirst) {
     HidePlate* plate = Plate(5, {0, 0, 0});
     HidePlate* back = Plate(0, {1, 0, -2.5f});
