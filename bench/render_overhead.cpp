@@ -11,6 +11,8 @@
 
 #include "bench/bench_support.hpp"
 #include "engine/render/detail/renderer.hpp"
+#include "game/cards/CardsPuzzle.hpp"
+#include "game/ui/MainMenuHelper.hpp"
 
 namespace {
 
@@ -66,15 +68,35 @@ void Measure(const std::string& scene) {
     bench::Report(scene, "drawers", stats.drawers);
 }
 
+// The scattered 4 x 4 jigsaw over the menu's scenery.
+bool ToJigsaw(bench::Game& game) {
+    if (!game.ToMainMenu()) return false;
+    auto helpers = engine::FindAll<game::MainMenuHelper>();
+    if (helpers.empty()) return false;
+    helpers.front()->GoToBuildPuzzleLevel();
+    game.Frames(30);
+    auto levels = engine::FindAll<game::CardsPuzzle>();
+    if (levels.empty()) return false;
+    levels.front()->puzzleDimm = 4;
+    levels.front()->StartLevel();
+    game.Frames(150);  // zoomed, blown apart and scattered
+    return true;
+}
+
 }  // namespace
 
 int main() {
+    {
+        bench::Game game(kWidth, kHeight);
+        if (!game.ToMainMenu()) return 1;
+        Measure("main_menu");
+        if (!game.ToCards()) return 1;
+        Measure("card_tablet");
+        if (!game.ToPlay("Taxi")) return 1;
+        Measure("play_taxi");
+    }
     bench::Game game(kWidth, kHeight);
-    if (!game.ToMainMenu()) return 1;
-    Measure("main_menu");
-    if (!game.ToCards()) return 1;
-    Measure("card_tablet");
-    if (!game.ToPlay("Taxi")) return 1;
-    Measure("play_taxi");
+    if (!ToJigsaw(game)) return 1;
+    Measure("jigsaw");
     return 0;
 }

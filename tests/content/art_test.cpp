@@ -11,6 +11,7 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "engine/core/log.hpp"
+#include "tests/support/captured_log.hpp"
 
 namespace {
 
@@ -174,6 +175,19 @@ TEST_F(ArtTest, CardTexturesHaveTheirSizeAndAPicture) {
     EXPECT_EQ(distinct.size(), 16u);
     EXPECT_EQ(content::CardTexture(3, 40)->width(), 40);
     EXPECT_FALSE(content::CardArt(99)->mesh()->triangles.empty());
+}
+
+// Card pictures are drawn when first shown or read, not when asked for; a size out of range gets the
+// usual 256 with a warning.
+TEST_F(ArtTest, CardPicturesAreDrawnAtTheirFirstUseAndBadSizesFallBack) {
+    auto t = content::CardTexture(5, 48);
+    EXPECT_FALSE(t->painted()) << "nothing drawn yet";
+    EXPECT_EQ(t->GetPixel(24, 24).a, 1.0f);
+    EXPECT_TRUE(t->painted());
+    testing_support::CapturedLog log;
+    auto bad = content::CardTexture(5, 0);
+    EXPECT_EQ(bad->width(), 256);
+    EXPECT_TRUE(log.Has("card art: picture size 0 out of range; using 256"));
 }
 
 TEST_F(ArtTest, CurtainPanelsCoverTheirHalfAndMirrorEachOther) {

@@ -279,7 +279,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
     Vec2 uvScale = m.mainTextureScale(), uvOffset = m.mainTextureOffset();
     BlendMode blend = m.blend;
     bool repeat = !plain && tex->wrap == TextureWrap::Repeat;
-    const std::shared_ptr<Texture>& drawTex = plain ? nullptr : tex;
+    static const std::shared_ptr<Texture> kNone;
+    const std::shared_ptr<Texture>& drawTex = plain ? kNone : tex;
 
     auto shade = [&](const DrawVertex& v, Vec3 p, ScreenVertex& o) {
         Color c = b.tintByMaterial ? v.color * tint : v.color;
