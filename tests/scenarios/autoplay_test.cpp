@@ -44,9 +44,17 @@ TEST_F(AutoPlayScenario, HalfAnHourWithNobodyTouchingWalksTabletPlaySceneAndBack
     for (const std::string& name : Loaded())
         if (name.rfind("Play_", 0) == 0) plays.push_back(name);
     EXPECT_GE(plays.size(), 15u);
-    // Vehicles share their hide-and-seek scenes, so a scene may come twice running (the choice of
-    // vehicles never repeats within two, which the component's own tests cover); the walk still
-    // visits several of them.
+    // Vehicles share their hide-and-seek scenes, so a scene may come twice running; the vehicle chosen
+    // never repeats within two choices, and the walk visits several scenes.
+    std::vector<std::string> chosen;
+    for (json& e : runs.Logs("auto-play chose ")) chosen.push_back(e["msg"]);
+    EXPECT_GE(chosen.size(), 15u);
+    for (size_t i = 1; i < chosen.size(); ++i) {
+        EXPECT_NE(chosen[i], chosen[i - 1]) << i;
+        if (i > 1) {
+            EXPECT_NE(chosen[i], chosen[i - 2]) << i;
+        }
+    }
     std::set<std::string> distinct(plays.begin(), plays.end());
     EXPECT_GE(distinct.size(), 3u);
     // Every play scene gets automatic taps (each sounds like a child's) and is left for the tablet.
