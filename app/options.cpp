@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include "engine/platform/folders.hpp"
 
@@ -117,6 +119,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    // A folder where a file belongs would otherwise read as no script, or fail late and vaguely.
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--script", &o.scriptPath}, {"--events", &o.eventsPath}, {"--prefs", &o.engine.prefsPath}};
+    for (const auto& [opt, path] : files) {
+        std::error_code ec;
+        if (!path->empty() && std::filesystem::is_directory(*path, ec)) {
+            error = std::string(opt) + " takes a file, and '" + *path + "' is a folder";
             return std::nullopt;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/resources.hpp"
@@ -76,7 +77,9 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
 
 }  // namespace
 
-std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
+namespace {
+
+std::shared_ptr<RigData> ReadRig(const json& j, std::string& error) {
     if (!j.is_object()) {
         error = "a rig is a JSON object";
         return nullptr;
@@ -232,8 +235,20 @@ std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
     return rig;
 }
 
+}  // namespace
+
+std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
+    try {
+        return ReadRig(j, error);
+    } catch (const std::exception& e) {
+        // The reader checks kinds before it reads; this is the net under a check forgotten.
+        error = std::string("unreadable: ") + e.what();
+        return nullptr;
+    }
+}
+
 std::shared_ptr<RigData> RigData::Parse(std::string_view text, std::string& error) {
-    json j = json::parse(text, nullptr, false);
+    json j = ParseJsonText(text);
     if (j.is_discarded()) {
         error = "not valid JSON";
         return nullptr;

@@ -64,6 +64,9 @@ class GameController : public Singleton<GameController> {
     void StartLoadlevelWithCurtain(SceneLoadData data);
     void StartLoadlevel(SceneLoadData data);
     void StartLoadlevel(SceneLoadedDelegate loaded);
+    // From the start of a scene change (a curtain load, or a load) until its scene has loaded: interface
+    // input stays off and further curtain loads are dropped.
+    bool IsSceneChangeRunning() const { return sceneChangeRunning_; }
     void ToMainMenuLvl();
     void ToMainMenuCardsLvl();
     void PlayLvl();
@@ -99,6 +102,7 @@ class GameController : public Singleton<GameController> {
     engine::Routine LoadLevel2();
     void SetEventSystem(bool on);
     GameState gameState_ = GameState::NONE;
+    bool sceneChangeRunning_ = false;
 };
 
 }  // namespace game

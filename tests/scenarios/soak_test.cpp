@@ -1,32 +1,98 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
 
-// A minute of a child tapping everywhere: taps, a second finger, the back key. The game must come
-// through it without an error line or a crash (the sanitizers watch the run).
+// A minute of a child tapping everywhere: taps, often in quick runs of a few (a button and then
+// whatever the next screen shows, before its transition has ended), a second finger, the back key.
+// The game must come through it without an error line or a crash (the sanitizers watch the run).
+namespace {
+
+// Centres (fractions of the screen) of the active buttons in a dump, by path.
+std::map<std::string, std::pair<double, double>> ButtonsOf(const std::filesystem::path& dump) {
+    std::map<std::string, std::pair<double, double>> out;
+    nlohmann::json d = nlohmann::json::parse(ReadText(dump));
+    const double w = d["screen"][0], h = d["screen"][1];
+    for (auto& o : d["objects"]) {
+        auto& c = o["components"];
+        if (!o["active"] || !o.contains("rect") || std::find(c.begin(), c.end(), "UiButton") == c.end())
+            continue;
+        auto& r = o["rect"];
+        out[o["path"]] = {(double(r[0]) + double(r[2])) / 2 / w, (double(r[1]) + double(r[3])) / 2 / h};
+    }
+    return out;
+}
+
+// The fast child's run: the cards button, a card as the card screen comes up, another card while the
+// curtain closes. Positions come from the game's own object tree.
+std::string FastTapsIntoACard(const std::filesystem::path& dir) {
+    auto run = [&](const std::string& script, const std::string& dump) {
+        WriteText(dir / "probe.txt", script);
+        auto r =
+            RunVroom({"--headless", "--frames", "151", "--script", (dir / "probe.txt").string(), "--dump",
+                      "150:" + (dir / dump).string(), "--prefs", (dir / "probe.json").string()},
+                     dir);
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        return ButtonsOf(dir / dump);
+    };
+    auto main = run("", "main.json");
+    auto cards = main.find("GameController/MainMenuLevel(Clone)/MainScreen/CardsButton");
+    if (cards == main.end()) {
+        ADD_FAILURE() << "no cards button on the main screen";
+        return "";
+    }
+    char line[96];
+    std::snprintf(line, sizeof line, "at 1.5 tap %.3f %.3f\n", cards->second.first, cards->second.second);
+    std::vector<std::pair<double, double>> shown;
+    for (auto& [path, at] : run(line, "cards.json"))
+        if (!main.count(path) && path.find("Back") == std::string::npos) shown.push_back(at);
+    if (shown.size() < 2) {
+        ADD_FAILURE() << "the card screen shows fewer than two cards";
+        return "";
+    }
+    std::string script = line;
+    std::snprintf(line, sizeof line, "at 1.9 tap %.3f %.3f\nat 2.25 tap %.3f %.3f\n", shown[0].first,
+                  shown[0].second, shown[1].first, shown[1].second);
+    return script + line;
+}
+
+}  // namespace
+
 TEST(SoakScenario, AMinuteOfRandomTappingKeepsTheGameWhole) {
     auto dir = ScratchDir("soak");
-    std::string script;
+    std::string script = FastTapsIntoACard(dir);
     unsigned state = 12345;
     auto next = [&] {
         state = state * 1103515245u + 12345u;
         return static_cast<double>((state >> 8) & 0xFFFF) / 65535.0;
     };
     char line[96];
-    for (double t = 1.0; t < 60.0; t += 0.2 + next()) {
+    for (double t = 4.0; t < 60.0; t += 0.2 + next()) {
         double r = next();
-        if (r < 0.85)
+        if (r < 0.45) {
             std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", t, next(), next());
-        else if (r < 0.93)
+        } else if (r < 0.85) {
+            // A quick run: taps 0.05 to 0.45 s apart.
+            for (int k = 0, n = 2 + static_cast<int>(next() * 3); k < n; ++k, t += 0.05 + 0.4 * next()) {
+                std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", t, next(), next());
+                script += line;
+            }
+            continue;
+        } else if (r < 0.93) {
             std::snprintf(line, sizeof line, "at %.2f back\n", t);
-        else
+        } else {
             std::snprintf(line, sizeof line, "at %.2f down 1 %.3f %.3f\nat %.2f up 1\n", t, next(), next(),
                           t + 0.3);
+        }
         script += line;
     }
     WriteText(dir / "s.txt", script);
