@@ -83,6 +83,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.engine.seed = static_cast<uint64_t>(s);
+        } else if (a == "--monkey") {
+            if (!(v = need(i, a))) return std::nullopt;
+            if (!ParseLong(*v, o.monkeyEvents) || o.monkeyEvents < 1) {
+                error = "--monkey takes a number of events of at least 1, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!(v = need(i, a))) return std::nullopt;
             o.scriptPath = *v;
@@ -115,7 +121,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error =
                 "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--seed S] "
                 "[--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] [--lang NAME] "
-                "[--data DIR] [--prefs FILE] [--scene NAME]";
+                "[--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]";
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "' (try --help)";

@@ -8,6 +8,7 @@ namespace engine {
 
 namespace {
 bool g_quiet = false;
+long g_counts[3] = {0, 0, 0};
 const char* LevelName(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
@@ -25,7 +26,12 @@ void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
 }
 
+long Log::Count(LogLevel level) {
+    return g_counts[static_cast<int>(level)];
+}
+
 void Log::Write(LogLevel level, std::string_view msg) {
+    ++g_counts[static_cast<int>(level)];
     if (!g_quiet) {
         std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(msg.size()), msg.data());
     }

@@ -16,6 +16,8 @@ class Log {
     static void Write(LogLevel level, std::string_view msg);
     // Quiet keeps standard error clean (tests); the event log still gets every line.
     static void SetQuiet(bool quiet);
+    // Lines written at a level since the start of the process (long runs report their errors).
+    static long Count(LogLevel level);
 };
 
 }  // namespace engine
