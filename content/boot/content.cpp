@@ -5,6 +5,7 @@
 #include "content/menu/MainMenuScenes.hpp"
 #include "content/play/PlayScenes.hpp"
 #include "content/showcase/showcase.hpp"
+#include "content/testscenes/Determinism.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterShowcase();
     RegisterVehicleGallery();
     RegisterTapTestScene();
+    RegisterDeterminismScene();
 }
 
 std::string FirstScene() {
