@@ -75,6 +75,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             }
             o.engine.width = static_cast<int>(w);
             o.engine.height = static_cast<int>(h);
+        } else if (a == "--dpi") {
+            if (!(v = need(i, a))) return std::nullopt;
+            double dpi = 0;
+            if (!ParseDouble(*v, dpi) || !(dpi >= 50 && dpi <= 1000)) {
+                error = "--dpi takes pixels per inch from 50 to 1000, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.engine.dpi = static_cast<float>(dpi);
         } else if (a == "--seed") {
             if (!(v = need(i, a))) return std::nullopt;
             long s;
@@ -119,9 +127,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.scene = *v;
         } else if (a == "--help" || a == "-h") {
             error =
-                "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--seed S] "
-                "[--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] [--lang NAME] "
-                "[--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]";
+                "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--dpi D] "
+                "[--seed S] [--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] "
+                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]";
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "' (try --help)";

@@ -33,7 +33,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
     Input::Reset();
     Application::Reset();
     Application::state().headless = config_.headless;
-    Screen::Set(config_.width, config_.height);
+    Screen::Set(config_.width, config_.height, config_.dpi);
     Random::InitState(config_.seed);
     SceneManager::Reset();
     EventLog::Get().BindClock([] { return Time::realtime(); }, [] { return Time::frameCount(); });

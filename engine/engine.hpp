@@ -17,6 +17,7 @@ struct EngineConfig {
     bool headless = true;
     double fps = 60;  // headless: the fixed frame time is 1/fps
     int width = 1280, height = 720;
+    float dpi = 160;  // headless: the screen's pixels per inch (a window asks its display)
     uint64_t seed = 20261223;
     std::string dataDir;    // read-only data folder
     std::string prefsPath;  // preference store file

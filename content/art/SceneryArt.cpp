@@ -169,6 +169,41 @@ std::shared_ptr<Art> HillsArt() {
     return hills;
 }
 
+std::shared_ptr<Art> SkyArt(bool rainbow) {
+    static std::shared_ptr<Art> cache[2];
+    std::shared_ptr<Art>& slot = cache[rainbow ? 1 : 0];
+    if (slot) return slot;
+    Art a;
+    const float W = kSkyWidth, H = kSkyHeight;
+    Color top = rainbow ? Hex("#7cc8f8") : Hex("#6ec6ff"),
+          horizon = rainbow ? Hex("#fff3c4") : Hex("#d9f3ff");
+    const int bands = 24;
+    for (int i = 0; i < bands; ++i) {
+        float y0 = H * static_cast<float>(i) / bands;
+        // Each band reaches a little into the next: no seam shows between them.
+        a.Add(Box({.x = 0, .y = y0, .w = W, .h = H / bands + 4},
+                  Mix(horizon, top, static_cast<float>(i) / (bands - 1)), kNoLine));
+    }
+    if (rainbow) {
+        const char* colours[] = {"#ff5a5f", "#ff9f1c", "#ffd23f", "#5ccf5c", "#3a86ff", "#8e6cff"};
+        const Vec2 c{W * 0.5f, 60};
+        for (int i = 0; i < 6; ++i)
+            a.Add(Arc({.center = c, .radius = 640 - 36.0f * i, .fromDeg = 0, .toDeg = 180}, Hex(colours[i]),
+                      38));
+        // Little clouds where the rainbow meets the ground.
+        for (float x : {c.x - 560, c.x + 560}) {
+            a.Add(Disc({x - 50, 80}, 50, Color::White(), 0));
+            a.Add(Disc({x + 20, 100}, 66, Color::White(), 0));
+            a.Add(Disc({x + 90, 76}, 44, Color::White(), 0));
+        }
+    } else {
+        // Soft light round where the menu's sun stands (seen from the camera, at the sky's depth).
+        a.Add(Disc({W * 0.5f - 400, H - 238}, 200, Hex("#ffffff30"), 0));
+    }
+    slot = Boxed(std::move(a), {W, H}, {0.5f, 0.5f});
+    return slot;
+}
+
 std::shared_ptr<Art> LogoArt() {
     static std::shared_ptr<Art> logo;
     if (logo) return logo;

@@ -22,6 +22,11 @@ std::shared_ptr<engine::Art> CloudArt();
 // A strip of green hills with trees and flowers, 1600 x 300 art units, pivot at the middle of its bottom
 // edge.
 std::shared_ptr<engine::Art> HillsArt();
+// A full-screen sky, 2400 x 1080 art units, centred: bands from a deeper blue at the top to a pale one at
+// the horizon; with a rainbow standing on the horizon when asked. Wider than 16:9, so that cut to cover
+// any screen it loses only sky at the sides or the top.
+inline constexpr float kSkyWidth = 2400, kSkyHeight = 1080;
+std::shared_ptr<engine::Art> SkyArt(bool rainbow);
 // The badge behind the word "Vroom": a bright rounded sign on two wheels, 640 x 320 art units, centred. Its
 // plain middle (about 500 x 150 around (320, 180)) is left for the text.
 std::shared_ptr<engine::Art> LogoArt();

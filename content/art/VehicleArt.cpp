@@ -10,6 +10,7 @@
 namespace content {
 
 using engine::Art;
+using engine::Color;
 using engine::Vec2;
 
 namespace designs {
@@ -38,14 +39,23 @@ void AddWindow(Art& art, std::vector<Vec2> poly) {
     if (band.size() >= 3) art.Add(artkit::Poly(band, artkit::Hex("#ffffffb0"), 0));
 }
 
-void AddFace(Art& art, const Face& face) {
-    artkit::AddCheek(art, face.cheek, face.eyeRadius * 0.75f);
-    artkit::AddEye(art, face.eye, face.eyeRadius);
-    artkit::AddSmile(art, face.smile, face.smileWidth);
+void Design::AddFace(const Face& face) {
+    artkit::AddCheek(body, face.cheek, face.eyeRadius * 0.75f);
+    artkit::AddSmile(body, face.smile, face.smileWidth);
+    artkit::AddEye(Part("eye", face.eye, PartMotion::Blink), {0, 0}, face.eyeRadius);
+}
+
+void Design::Beacon(const std::string& name, Vec2 centre, engine::Color light) {
+    Art& glow = Part(name, centre, PartMotion::Flash);
+    Color halo = light;
+    halo.a = 0.45f;
+    glow.Add(artkit::Disc({0, 0}, 27, halo, artkit::kNoLine));
+    glow.Add(artkit::Disc({0, 0}, 17, artkit::Lighter(light, 0.35f), artkit::kNoLine));
+    glow.Add(artkit::Disc({0, 0}, 8, Color::White(), artkit::kNoLine));
 }
 
 Art& Design::Part(const std::string& name, Vec2 centre, PartMotion motion) {
-    parts.push_back({name, Art{}, centre, motion});
+    parts.push_back({name, Art{}, centre, motion, {}});
     return parts.back().art;
 }
 
@@ -80,12 +90,18 @@ Built Build(int index) {
     UseCommonBox(*whole);
     auto body = std::make_shared<Art>(std::move(d.body));
     UseCommonBox(*body);
-    b.parts.push_back({"body", body, kVehiclePivot, {0, 0}, PartMotion::Fixed});
-    for (auto& p : d.parts) {
-        artkit::AddArt(*whole, p.art, p.centre);
-        auto art = std::make_shared<Art>(std::move(p.art));
+    b.parts.push_back({"body", body, {}, kVehiclePivot, {0, 0}, PartMotion::Fixed});
+    auto pivoted = [](Art&& a) {
+        auto art = std::make_shared<Art>(std::move(a));
         artkit::PivotAtOrigin(*art);
-        b.parts.push_back({p.name, art, p.centre, p.centre - kVehiclePivot, p.motion});
+        return art;
+    };
+    for (auto& p : d.parts) {
+        if (p.motion != PartMotion::Flash) artkit::AddArt(*whole, p.art, p.centre);
+        std::vector<std::shared_ptr<Art>> frames;
+        for (Art& f : p.frames) frames.push_back(pivoted(std::move(f)));
+        b.parts.push_back({p.name, pivoted(std::move(p.art)), std::move(frames), p.centre,
+                           p.centre - kVehiclePivot, p.motion});
     }
     b.whole = whole;
     return b;

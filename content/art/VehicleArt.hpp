@@ -31,11 +31,20 @@ enum class PartMotion {
     SpinFlat,     // a rotor seen edge-on: swing its x scale between -1 and 1
     SpinUpright,  // a propeller seen edge-on: swing its y scale between -1 and 1
     Swing,        // rocks a little about its centre (the excavator's arm)
+    Blink,        // an eye: squeeze its y scale to close it
+    Lift,         // turns up about its pivot and back (the fire truck's ladder, the bin lifter)
+    Pop,          // grows and shrinks about its centre (the bus's stop sign)
+    Churn,        // shows its frames in turn (the mixer's drum going round)
+    Drift,        // smoke: rises, grows and fades
+    Flash,        // a beacon's glow: hidden at rest, blinking in actions (not part of the still picture)
 };
 
 struct VehiclePart {
-    std::string name;  // "body", "wheel_back", "wheel_front", "wheel_2".., "rotor", "tail_rotor", "arm"
+    std::string name;  // "body", "eye", "wheel_back", "wheel_front", "wheel_2".., "rotor", "arm", ...
     std::shared_ptr<engine::Art> art;
+    // Further looks of the part about the same pivot: shown in turn after art (Churn), or worn by the rig's
+    // colour variants in order (a Fixed part).
+    std::vector<std::shared_ptr<engine::Art>> frames;
     // Where the part's pivot sits in the common box, and the same point from the picture's pivot (the local
     // position of the part under an object that shows the vehicle, in art units).
     engine::Vec2 centre;

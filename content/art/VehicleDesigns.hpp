@@ -15,6 +15,16 @@ struct PartDesign {
     engine::Art art;
     engine::Vec2 centre;
     PartMotion motion = PartMotion::Fixed;
+    std::vector<engine::Art> frames;
+};
+
+// The usual face of a front: a headlight eye, a smile and a cheek.
+struct Face {
+    engine::Vec2 eye{0, 0};
+    float eyeRadius = 0;  // the cheek's size follows it
+    engine::Vec2 smile{0, 0};
+    float smileWidth = 0;
+    engine::Vec2 cheek{0, 0};
 };
 
 struct Design {
@@ -25,6 +35,11 @@ struct Design {
     void Wheel(const std::string& name, engine::Vec2 centre, float r, engine::Color hub, int lugs = 0);
     // An empty part to draw into; its shapes are about (0, 0), which lands on centre.
     engine::Art& Part(const std::string& name, engine::Vec2 centre, PartMotion motion);
+    // The usual face of a front: a smile and a cheek on the body, and the headlight eye as the part
+    // "eye" (so that it can blink).
+    void AddFace(const Face& face);
+    // The glow of a beacon lamp centred on its lamp (a Flash part: only the animations show it).
+    void Beacon(const std::string& name, engine::Vec2 centre, engine::Color light);
 };
 
 // The height of a wheel's centre when its tyre (outline included) stands on the ground line.
@@ -32,16 +47,8 @@ inline float WheelY(float r) {
     return kVehicleGroundY + r + artkit::kLine / 2;
 }
 
-// Shared pieces: a window with a shine, a bumper, and the usual face (eye, smile, cheek) of a front.
+// Shared pieces: a window with a shine.
 void AddWindow(engine::Art& art, std::vector<engine::Vec2> poly);
-struct Face {
-    engine::Vec2 eye{0, 0};
-    float eyeRadius = 0;  // the cheek's size follows it
-    engine::Vec2 smile{0, 0};
-    float smileWidth = 0;
-    engine::Vec2 cheek{0, 0};
-};
-void AddFace(engine::Art& art, const Face& face);
 engine::Color WindowBlue();
 engine::Color Chrome();
 

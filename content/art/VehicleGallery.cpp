@@ -56,7 +56,7 @@ class GalleryDirector : public Component {
                 case PartMotion::Swing:
                     tr.SetLocalEulerAngles({0, 0, 8 * std::sin(t * 2 + m.phase)});
                     break;
-                case PartMotion::Fixed:
+                default:
                     break;
             }
         }
@@ -103,6 +103,7 @@ void BuildGallery() {
         director->bodies.push_back(body);
         int order = 0;
         for (const VehiclePart& p : VehicleParts(i)) {
+            if (p.motion == PartMotion::Flash) continue;  // lamps glow only in the characters' actions
             Vec3 at{p.offset.x / ppu, p.offset.y / ppu, 0};
             GameObject* go = ArtObject(p.name, p.art,
                                        {.position = at,

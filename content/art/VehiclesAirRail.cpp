@@ -45,8 +45,8 @@ Design Plane() {
     // The near wing sweeps down and back.
     a.Add(Poly({{170, 122}, {244, 122}, {212, 66}, {176, 62}, {150, 66}}, red));
     a.Add(Oval({360, 122}, 14, 20, red));
-    AddFace(a,
-            {.eye = {322, 130}, .eyeRadius = 13, .smile = {334, 100}, .smileWidth = 22, .cheek = {306, 110}});
+    d.AddFace(
+        {.eye = {322, 130}, .eyeRadius = 13, .smile = {334, 100}, .smileWidth = 22, .cheek = {306, 110}});
     d.Wheel("wheel_back", {142, WheelY(20)}, 20, blue);
     d.Wheel("wheel_front", {300, WheelY(20)}, 20, blue);
     Art& prop = d.Part("propeller", {372, 122}, PartMotion::SpinUpright);
@@ -85,8 +85,7 @@ Design Helicopter() {
     a.Add(Poly({{264, 168}, {282, 164}, {296, 130}, {278, 130}}, Hex("#ffffffb0"), 0));
     a.Add(Box({.x = 170, .y = 126, .w = 52, .h = 44, .radius = 12}, Lighter(teal, 0.3f), 5));
     a.Add(Box({.x = 152, .y = 92, .w = 180, .h = 12}, yellow, kNoLine));
-    AddFace(a,
-            {.eye = {302, 108}, .eyeRadius = 14, .smile = {310, 80}, .smileWidth = 24, .cheek = {284, 90}});
+    d.AddFace({.eye = {302, 108}, .eyeRadius = 14, .smile = {310, 80}, .smileWidth = 24, .cheek = {284, 90}});
     Art& rotor = d.Part("rotor", {230, 206}, PartMotion::SpinFlat);
     rotor.Add(Box({.x = -166, .y = -6, .w = 332, .h = 12, .radius = 6}, Hex("#eef2f7"), 5));
     rotor.Add(Box({.x = -166, .y = -6, .w = 30, .h = 12, .radius = 6}, yellow, 5));
@@ -103,10 +102,6 @@ Design Train() {
     Design d;
     Art& a = d.body;
     Color blue = Hex("#4361ee"), red = Hex("#ef476f"), yellow = Hex("#ffc61a"), base = Hex("#3d3a52");
-    // Smoke puffs above the chimney.
-    a.Add(Disc({316, 226}, 14, Hex("#ffffffd0"), 4));
-    a.Add(Disc({290, 242}, 10, Hex("#ffffffd0"), 4));
-    a.Add(Disc({268, 250}, 7, Hex("#ffffffd0"), 3));
     // The wagon with a load of toy blocks.
     a.Add(Disc({58, 146}, 20, Hex("#ff595e")));
     a.Add(Box({.x = 88, .y = 134, .w = 40, .h = 40, .radius = 6}, Hex("#8ac926")));
@@ -126,12 +121,16 @@ Design Train() {
     AddWindow(a, {{212, 140}, {260, 140}, {260, 192}, {212, 192}});
     a.Add(Box({.x = 190, .y = 204, .w = 92, .h = 18, .radius = 8}, blue));
     a.Add(Poly({{380, 42}, {396, 30}, {396, 62}, {380, 62}}, Hex("#8d8aa6"), 5));
-    AddFace(a,
-            {.eye = {360, 120}, .eyeRadius = 13, .smile = {364, 80}, .smileWidth = 24, .cheek = {340, 86}});
+    d.AddFace({.eye = {360, 120}, .eyeRadius = 13, .smile = {364, 80}, .smileWidth = 24, .cheek = {340, 86}});
     d.Wheel("wheel_back", {240, WheelY(30)}, 30, red);
     d.Wheel("wheel_front", {338, WheelY(30)}, 30, red);
     d.Wheel("wheel_2", {54, WheelY(24)}, 24, blue);
     d.Wheel("wheel_3", {148, WheelY(24)}, 24, blue);
+    // Steam puffs above the chimney.
+    Art& steam = d.Part("smoke", {296, 236}, PartMotion::Drift);
+    steam.Add(Disc({20, -10}, 14, Hex("#ffffffd0"), 4));
+    steam.Add(Disc({-6, 6}, 10, Hex("#ffffffd0"), 4));
+    steam.Add(Disc({-28, 14}, 7, Hex("#ffffffd0"), 3));
     return d;
 }
 

@@ -42,6 +42,14 @@ void AddLetters(Art& art, const char* text, Vec2 at, float scale, Color c) {
     }
 }
 
+// The taxi's roof sign about its centre.
+Art TaxiSign(Color plate, Color letters) {
+    Art sign;
+    sign.Add(Box({.x = -59, .y = -17, .w = 118, .h = 38, .radius = 12}, plate));
+    AddLetters(sign, "TAXI", {-35, -9}, 0.95f, letters);
+    return sign;
+}
+
 // The sedan shape the taxi and the police car share: a cabin, a long lower body and bumpers.
 void AddSedan(Art& a, Color paint, Color cabin) {
     ArtPath top;
@@ -67,9 +75,6 @@ Design Taxi() {
     Design d;
     Art& a = d.body;
     Color yellow = Hex("#ffd23f");
-    // The roof sign sits behind the cabin so the roof line covers its foot.
-    a.Add(Box({.x = 150, .y = 202, .w = 118, .h = 40, .radius = 12}, Hex("#fff6c9")));
-    AddLetters(a, "TAXI", {174, 213}, 0.95f, Ink());
     AddSedan(a, yellow, yellow);
     // The checker band along the side.
     const float x0 = 58, y0 = 96, s = 13;
@@ -80,8 +85,14 @@ Design Taxi() {
                 a.Add(Box({.x = x0 + col * s, .y = y0 + row * s, .w = s, .h = s}, Ink(), kNoLine));
     a.Add(Line({{x0, y0}, {x0 + s * 19, y0}}, Ink(), 3));
     a.Add(Line({{x0, y0 + 2 * s}, {x0 + s * 19, y0 + 2 * s}}, Ink(), 3));
-    AddFace(a,
-            {.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    d.AddFace({.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    // The roof sign stands on the roof; its other look (a red sign with white letters) goes with the taxi's
+    // colour variant.
+    d.parts.push_back({"roof_sign",
+                       TaxiSign(Hex("#fff6c9"), Ink()),
+                       {209, 225},
+                       PartMotion::Fixed,
+                       {TaxiSign(Hex("#ff595e"), Color::White())}});
     d.Wheel("wheel_back", {112, WheelY(36)}, 36, Hex("#ff9f1c"));
     d.Wheel("wheel_front", {292, WheelY(36)}, 36, Hex("#ff9f1c"));
     return d;
@@ -103,8 +114,9 @@ Design Police_Car() {
     a.Add(Line({{206, 58}, {206, 126}}, Hex("#b9c2d3"), 4));
     a.Add(Poly(StarPoints({164, 92}, 20, 9), Hex("#ffd23f"), 4));
     a.Add(Box({.x = 222, .y = 104, .w = 30, .h = 9, .radius = 4}, Hex("#b9c2d3"), kNoLine));
-    AddFace(a,
-            {.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    d.AddFace({.eye = {338, 112}, .eyeRadius = 16, .smile = {342, 80}, .smileWidth = 28, .cheek = {316, 90}});
+    d.Beacon("beacon", {189, 227}, Hex("#ff4d4d"));
+    d.Beacon("beacon_2", {231, 227}, Hex("#3aa0ff"));
     d.Wheel("wheel_back", {112, WheelY(36)}, 36, Hex("#3aa0ff"));
     d.Wheel("wheel_front", {292, WheelY(36)}, 36, Hex("#3aa0ff"));
     return d;
@@ -138,8 +150,7 @@ Design Car() {
     a.Add(Box({.x = 40, .y = 96, .w = 12, .h = 20, .radius = 5}, Hex("#ff5a5a"), 4));
     a.Add(Box({.x = 344, .y = 50, .w = 26, .h = 20, .radius = 9}, Chrome(), 5));
     a.Add(Box({.x = 32, .y = 50, .w = 24, .h = 20, .radius = 9}, Chrome(), 5));
-    AddFace(a,
-            {.eye = {334, 110}, .eyeRadius = 16, .smile = {340, 80}, .smileWidth = 28, .cheek = {312, 88}});
+    d.AddFace({.eye = {334, 110}, .eyeRadius = 16, .smile = {340, 80}, .smileWidth = 28, .cheek = {312, 88}});
     d.Wheel("wheel_back", {124, WheelY(38)}, 38, Hex("#ffd23f"));
     d.Wheel("wheel_front", {284, WheelY(38)}, 38, Hex("#ffd23f"));
     return d;
@@ -148,32 +159,51 @@ Design Car() {
 Design Jeep() {
     Design d;
     Art& a = d.body;
-    Color sand = Hex("#e8c27a"), green = Hex("#5e9e3a");
-    // The spare wheel hangs on the back.
-    AddWheel(a, {44, 118}, 32, green, 10);
-    // The canvas top, its front edge leaning like the windscreen.
-    ArtPath top;
-    top.MoveTo({68, 134})
-        .LineTo({270, 134})
-        .LineTo({292, 214})
-        .QuadTo({294, 226}, {280, 226})
-        .LineTo({84, 226});
-    top.QuadTo({68, 226}, {68, 210}).Close();
-    a.Add(Blob(top, green));
-    AddWindow(a, {{84, 152}, {136, 152}, {136, 208}, {84, 208}});
-    AddWindow(a, {{150, 152}, {260, 152}, {276, 208}, {150, 208}});
-    a.Add(Box({.x = 58, .y = 50, .w = 314, .h = 92, .radius = 14}, sand));
-    a.Add(Box({.x = 60, .y = 112, .w = 310, .h = 10}, Darker(sand, 0.18f), kNoLine));
-    a.Add(Line({{196, 58}, {196, 134}}, Darker(sand, 0.4f), 4));
-    a.Add(Box({.x = 206, .y = 122, .w = 26, .h = 8, .radius = 4}, Darker(sand, 0.4f), kNoLine));
-    // Chunky green mudguards over the wheels.
-    AddTubeArc(a, {.center = {110, WheelY(40)}, .radius = 51, .fromDeg = 0, .toDeg = 180}, green, 14);
-    AddTubeArc(a, {.center = {290, WheelY(40)}, .radius = 51, .fromDeg = 0, .toDeg = 180}, green, 14);
-    a.Add(Box({.x = 356, .y = 48, .w = 28, .h = 20, .radius = 6}, Hex("#6e6a86"), 5));
-    AddFace(a,
-            {.eye = {350, 118}, .eyeRadius = 13, .smile = {356, 86}, .smileWidth = 22, .cheek = {336, 96}});
-    d.Wheel("wheel_back", {110, WheelY(40)}, 40, green, 12);
-    d.Wheel("wheel_front", {290, WheelY(40)}, 40, green, 12);
+    Color green = Hex("#6fb83f"), dark = Darker(Hex("#6fb83f"), 0.3f), seat = Hex("#c8733a"),
+          bar = Hex("#6e6a86");
+    const float r = 42;
+    const Vec2 back{112, WheelY(r)}, front{296, WheelY(r)};
+    // The spare wheel stands on the tailgate.
+    a.Add(Box({.x = 30, .y = 92, .w = 36, .h = 14, .radius = 4}, bar, 4));
+    AddWheel(a, {40, 134}, 34, Hex("#ffd23f"), 10);
+    // Seat backs and the roll bar behind the open tub.
+    a.Add(Box({.x = 112, .y = 118, .w = 30, .h = 70, .radius = 12}, seat));
+    a.Add(Box({.x = 196, .y = 118, .w = 30, .h = 66, .radius = 12}, seat));
+    AddTube(a, {{94, 140}, {104, 212}, {176, 212}, {184, 140}}, bar, 10);
+    // The windscreen frame leans back over the bonnet; the steering wheel sits behind it.
+    AddTube(a, {{236, 168}, {252, 186}}, Ink(), 5);
+    a.Add(Poly({{246, 140}, {262, 140}, {248, 214}, {232, 214}}, WindowBlue(), 5));
+    a.Add(Line({{252, 150}, {242, 202}}, Hex("#ffffffb0"), 4));
+    // The open tub: a low door cut-out between the seats, a flat bonnet in front.
+    ArtPath tub;
+    tub.MoveTo({58, 58})
+        .LineTo({372, 58})
+        .QuadTo({382, 58}, {382, 70})
+        .LineTo({382, 134})
+        .QuadTo({382, 144}, {372, 144})
+        .LineTo({244, 144})
+        .QuadTo({232, 144}, {230, 132})
+        .LineTo({226, 112})
+        .QuadTo({222, 104}, {212, 104})
+        .LineTo({176, 104})
+        .QuadTo({166, 104}, {164, 114})
+        .LineTo({160, 140})
+        .QuadTo({158, 150}, {148, 150})
+        .LineTo({68, 150})
+        .QuadTo({58, 150}, {58, 140})
+        .Close();
+    a.Add(Blob(tub, green));
+    a.Add(Line({{252, 66}, {252, 138}}, dark, 4));
+    for (float x : {300.0f, 316.0f, 332.0f}) a.Add(Line({{x, 122}, {x + 14, 122}}, dark, 4));
+    // Chunky mudguards over the big knobbly tyres.
+    AddTubeArc(a, {.center = back, .radius = r + 10, .fromDeg = 0, .toDeg = 180}, dark, 14);
+    AddTubeArc(a, {.center = front, .radius = r + 10, .fromDeg = 0, .toDeg = 180}, dark, 14);
+    a.Add(Box({.x = 364, .y = 52, .w = 28, .h = 20, .radius = 6}, bar, 5));
+    a.Add(Box({.x = 50, .y = 52, .w = 24, .h = 20, .radius = 6}, bar, 5));
+    a.Add(Box({.x = 372, .y = 126, .w = 10, .h = 14, .radius = 4}, Hex("#ffd23f"), 3));
+    d.AddFace({.eye = {358, 104}, .eyeRadius = 13, .smile = {360, 78}, .smileWidth = 20, .cheek = {338, 88}});
+    d.Wheel("wheel_back", back, r, Hex("#ffd23f"), 12);
+    d.Wheel("wheel_front", front, r, Hex("#ffd23f"), 12);
     return d;
 }
 
@@ -220,8 +250,9 @@ Design Ambulance() {
     a.Add(Box({.x = 350, .y = 48, .w = 30, .h = 20, .radius = 8}, Chrome(), 5));
     a.Add(Box({.x = 20, .y = 48, .w = 24, .h = 20, .radius = 8}, Chrome(), 5));
     a.Add(Box({.x = 352, .y = 112, .w = 16, .h = 14, .radius = 5}, Hex("#ffd23f"), kNoLine));
-    AddFace(a,
-            {.eye = {352, 120}, .eyeRadius = 13, .smile = {356, 96}, .smileWidth = 22, .cheek = {336, 100}});
+    d.AddFace(
+        {.eye = {352, 120}, .eyeRadius = 13, .smile = {356, 96}, .smileWidth = 22, .cheek = {336, 100}});
+    d.Beacon("beacon", {253, 227}, blue);
     d.Wheel("wheel_back", {100, WheelY(36)}, 36, red);
     d.Wheel("wheel_front", {304, WheelY(36)}, 36, red);
     return d;
@@ -247,10 +278,13 @@ Design School_Bus() {
     a.Add(Disc({330, 196}, 6, Hex("#ff5a5a"), 3));
     a.Add(Box({.x = 14, .y = 46, .w = 22, .h = 18, .radius = 7}, Hex("#3d3a52"), 4));
     a.Add(Box({.x = 368, .y = 46, .w = 22, .h = 18, .radius = 7}, Hex("#3d3a52"), 4));
-    // A little stop sign on the side.
-    a.Add(Poly(OvalPoints({274, 126}, 10, 10, 22.5f, 8), Hex("#ff3b3b"), 3));
-    AddFace(a,
-            {.eye = {368, 120}, .eyeRadius = 13, .smile = {370, 88}, .smileWidth = 22, .cheek = {352, 100}});
+    // The little stop sign on the side, which the bus shows to the traffic.
+    Art& stop = d.Part("stop_sign", {276, 128}, PartMotion::Pop);
+    stop.Add(Poly(OvalPoints({0, 0}, 13, 13, 22.5f, 8), Hex("#ff3b3b"), 3));
+    stop.Add(engine::ArtShape::Polygon(OvalPoints({0, 0}, 9.5f, 9.5f, 22.5f, 8)).Stroke(Color::White(), 2));
+    stop.Add(Line({{-5, 0}, {5, 0}}, Color::White(), 3.5f));
+    d.AddFace(
+        {.eye = {368, 120}, .eyeRadius = 13, .smile = {370, 88}, .smileWidth = 22, .cheek = {352, 100}});
     d.Wheel("wheel_back", {84, WheelY(36)}, 36, Hex("#ff5a5a"));
     d.Wheel("wheel_front", {300, WheelY(36)}, 36, Hex("#ff5a5a"));
     return d;
@@ -300,8 +334,18 @@ Design Motorcycle() {
     a.Add(Disc({198, 226}, 3.5f, Ink(), 0));
     a.Add(Arc({.center = {196, 221}, .radius = 8, .fromDeg = 240, .toDeg = 320}, Ink(), 3.5f));
     AddCheek(a, {186, 214}, 5);
-    a.Add(Disc({296, 164}, 13, Hex("#fff27a")));
-    a.Add(Disc({300, 168}, 4, Color::White(), 0));
+    // The front fairing wears the face: its headlight is the eye.
+    ArtPath nose;
+    nose.MoveTo({272, 128})
+        .QuadTo({318, 118}, {328, 146})
+        .QuadTo({336, 178}, {306, 194})
+        .QuadTo({282, 200}, {274, 184})
+        .Close();
+    a.Add(Blob(nose, pink));
+    AddCheek(a, {292, 144}, 8);
+    AddSmile(a, {314, 136}, 16);
+    d.Part("eye", {310, 168}, PartMotion::Blink);
+    AddEye(d.parts.back().art, {0, 0}, 13);
     d.Wheel("wheel_back", {96, wy}, 40, pink);
     d.Wheel("wheel_front", {304, wy}, 40, pink);
     return d;

@@ -5,8 +5,10 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/menu/AutoPlayCountdown.hpp"
 #include "content/menu/MenuOverlays.hpp"
 #include "content/popups/PopUps.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -72,17 +74,19 @@ game::FadePlane* AddFadePlane(const std::string& name, Transform* parent, int or
 
 void BuildLoading(Scene&) {
     GameObject* camGo = GameObject::Create("Loading Camera");
-    AddCamera(*camGo, FadeColor());
+    AddCamera(*camGo, palette::Sky());
+    // The meadow is in the world, so the worm can crawl over it; the interface draws above the world.
+    ArtObject("Hills", HillsArt(), {.position = {0, -6.3f, 0.5f}, .pixelsPerUnit = 62, .sortingOrder = 2})
+        ->transform()
+        .SetLocalScale({1.4f, 0.9f, 1});
+    // The worm that crawls along the bottom while the game loads (the loading screen hurries it).
+    WormSpot("LoadingWormSpot", {-5.5f, -4.6f, -0.3f},
+             {{0, 0, 0}, {3.5f, 0.25f, 0}, {7, -0.05f, 0}, {11, 0.2f, 0}},
+             {.wormTemplate = kGreenWormTemplate, .showUpDelay = 0});
 
     GameObject* canvasGo = GameObject::Create("LoadingCanvas");
     AddCanvas(*canvasGo, 0);
     Transform* canvas = &canvasGo->transform();
-    UiImage* sky = Image("Sky", canvas, nullptr, palette::Sky());
-    FillParent(&sky->gameObject());
-    UiImage* hills = Image("Hills", canvas, HillsArt());
-    hills->preserveAspect = false;
-    Rect(&hills->gameObject(),
-         {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .sizeDelta = {0, 330}});
     UiImage* sun = Image("Sun", canvas, SunArt());
     Place(&sun->gameObject(), {.anchor = {0, 1}, .position = {140, -140}, .size = {240, 240}});
     UiImage* logo = Image("Logo", canvas, LogoArt());
@@ -123,6 +127,7 @@ void BuildInit(Scene&) {
     gc->curtainTemplate = kCurtainTemplate;
     gc->mainMenuLevelTemplate = game::GameController::kMainMenuLevelTemplate;
     gc->puzzleSceneID = 1;
+    gc->wormTemplates = WormTemplates();
 
     auto* tap = GameObject::Create("TapController")->AddComponent<game::TapController>();
     tap->myCamera = camGo->GetComponent<Camera>();
@@ -130,6 +135,7 @@ void BuildInit(Scene&) {
     auto* gui = guiGo->AddComponent<game::GUIController>();
     gui->eventSystem = dispatcher;
     BuildMenuOverlays(*guiGo);
+    BuildAutoPlay(*guiGo);
     BuildPopUpController(*GameObject::Create("PopUpController"), game::OptionPopUp::kDefaultPrivacyPolicyUrl);
     auto* sound = GameObject::Create("SoundController")->AddComponent<game::SoundController>();
     sound->clickSound = AudioClip::Load(sounds::kClick);

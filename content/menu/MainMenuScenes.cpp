@@ -3,20 +3,23 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/findsame/FindSameScreen.hpp"
+#include "content/menu/CardTablet.hpp"
 #include "content/menu/MenuArt.hpp"
 #include "content/menu/MenuOverlays.hpp"
+#include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "game/flow/Curtain.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/MainMenuLevel.hpp"
-#include "game/scenes/Animal.hpp"
 #include "game/sound/SoundController.hpp"
+#include "game/ui/ChangeBack.hpp"
 #include "game/ui/MainMenu.hpp"
 #include "game/ui/MainMenuHelper.hpp"
+#include "game/ui/MainMenuPlay.hpp"
 #include "game/ui/MainMenuScene.hpp"
 
 namespace content {
@@ -25,38 +28,9 @@ using namespace engine;
 
 namespace {
 
-game::GameController* Controller() {
-    return game::GameController::Instance();
-}
-
 void PlayClick() {
     if (game::SoundController* s = game::SoundController::Instance()) s->PlayClick();
 }
-
-// Until the card tablet arrives, the card screen is a grid of vehicle tiles; a tap starts that vehicle.
-class CardScreenPlaceholder : public Component {
-    ENGINE_COMPONENT(CardScreenPlaceholder)
-  public:
-    static void StartVehicle(int index) {
-        game::GameController* gc = Controller();
-        if (!gc || game::SceneLoadData::isLevelLoading) return;
-        PlayClick();
-        if (GameObject* proto = Resources::Load(VehicleTemplatePath(index)))
-            gc->lastTappedCardAnimal = proto->GetComponent<game::Animal>();
-        gc->lastScene = PlaySceneName(index);
-        gc->StartLoadlevelWithCurtain(game::SceneLoadData(gc->lastScene, [] {
-            if (game::GameController* g = Controller())
-                if (game::Curtain* c = g->curtain.get()) c->HideUp(nullptr);
-        }));
-    }
-
-  protected:
-    // Coming back from a play scene the curtain is still closed: open it over the cards.
-    void OnActivate() override {
-        if (game::GameController* gc = Controller())
-            if (game::Curtain* c = gc->curtain.get()) c->HideUp(nullptr);
-    }
-};
 
 GameObject* Screen(const std::string& name, Transform* parent, int order) {
     GameObject* go = GameObject::Create(name, parent);
@@ -104,22 +78,12 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
 }
 
 void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
-    Transform* t = &screen->transform();
-    screen->AddComponent<CardScreenPlaceholder>();
     Ref<game::MainMenuHelper> h(helper);
-    BackButton(t, [h] {
+    BackButton(&screen->transform(), [h] {
         PlayClick();
         if (h) h->GoToMain();
     });
-    // Three rows (6, 6, 4) clear of the back button above and of the bottom edge below.
-    const float w = 270, hgt = 210, gapX = 24, gapY = 20;
-    for (int i = 0; i < kVehicleCount; ++i) {
-        int row = i / 6, col = i % 6, inRow = row < 2 ? 6 : kVehicleCount - 12;
-        float x = (col - (inRow - 1) / 2.0f) * (w + gapX);
-        float y = 190 - row * (hgt + gapY);
-        Button(std::string("Card_") + VehicleName(i), t, VehicleTileArt(i),
-               {.position = {x, y}, .size = {w, hgt}}, [i] { CardScreenPlaceholder::StartVehicle(i); });
-    }
+    BuildCardTablet(screen);
 }
 
 void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shared_ptr<Art> picture) {
@@ -140,8 +104,6 @@ void BuildMainMenuLevel(GameObject& root) {
     level->mainMenuHelper = helper;
     GameObject* main = Screen("MainScreen", &root.transform(), 10);
     GameObject* cards = Screen("CardScreen", &root.transform(), 10);
-    // The grid fills the reference screen: keep all of it on tablets and on very wide phones alike.
-    cards->GetComponent<Canvas>()->fitInside = true;
     GameObject* findSame = Screen("FindSameScreen", &root.transform(), 10);
     GameObject* jigsaw = Screen("JigsawScreen", &root.transform(), 10);
     helper->mainMenuObject = main;
@@ -150,13 +112,32 @@ void BuildMainMenuLevel(GameObject& root) {
     helper->puzzleLevel = jigsaw;
     BuildMainScreen(main, helper);
     BuildCardScreen(cards, helper);
-    BuildComingSoon(findSame, helper, FindSameButtonArt());
+    BackButton(&findSame->transform(), [h = Ref<game::MainMenuHelper>(helper)] {
+        PlayClick();
+        if (h) h->GoToMain();
+    });
+    BuildFindSameTable(*findSame);
     BuildComingSoon(jigsaw, helper, JigsawButtonArt());
 }
 
 void BuildMainMenuScene(Scene&) {
     GameObject* scenery = GameObject::Create("Scenery");
     scenery->AddComponent<game::MainMenuScene>()->backgroundColor = palette::Sky();
+    // Two skies, a clear one and one with a rainbow, taking turns from one menu load to the next. Wider
+    // and taller than the view at their depth on any screen from 4:3 to 21:9.
+    auto* skies = scenery->AddComponent<game::ChangeBack>();
+    for (bool rainbow : {false, true}) {
+        GameObject* sky = ArtObject(rainbow ? "RainbowSky" : "ClearSky", SkyArt(rainbow),
+                                    {.position = {0, 0, 5},
+                                     .pixelsPerUnit = 55,
+                                     .sortingOrder = -10,
+                                     .parent = &scenery->transform()});
+        (rainbow ? skies->back2 : skies->back1) = sky;
+    }
+    // Now and then a vehicle drives along the meadow or flies across the sky.
+    auto* parade = scenery->AddComponent<game::MainMenuPlay>();
+    parade->menuaAnims = {kRoadParadeTemplate, kSkyParadeTemplate};
+    parade->delaySpawnAnims = 1;
     ArtObject("Sun", SunArt(),
               {.position = {-5.8f, 4.4f, 2},
                .pixelsPerUnit = 100,
@@ -183,7 +164,10 @@ void BuildMainMenuScene(Scene&) {
 }  // namespace
 
 void RegisterMainMenu() {
+    RegisterCardTemplate();
+    RegisterMenuParades();
     RegisterMenuTemplates();
+    RegisterFindSameTemplates();
     RegisterPopUpTemplates();
     Resources::RegisterTemplate(game::GameController::kMainMenuLevelTemplate, BuildMainMenuLevel);
     SceneManager::Register(game::GameController::kMainMenuScene, BuildMainMenuScene);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/art/ArtKit.hpp"
-#include "content/art/CardArt.hpp"
 #include "content/art/VehicleArt.hpp"
 
 namespace content {
@@ -116,17 +115,39 @@ std::shared_ptr<Art> BackArrowArt(int style) {
     return a;
 }
 
-std::shared_ptr<Art> VehicleTileArt(int index) {
+std::shared_ptr<Art> CardBookArt() {
+    static std::shared_ptr<Art> book;
+    if (book) return book;
     auto a = std::make_shared<Art>();
-    Color sky = CardSkyColor(index);
-    a->Add(Box({.x = 6, .y = -6, .w = 388, .h = 300, .radius = 40}, Darker(sky, 0.3f), kNoLine));
-    a->Add(Box({.x = 6, .y = 6, .w = 388, .h = 300, .radius = 40}, sky));
-    a->Add(Box({.x = 12, .y = 12, .w = 376, .h = 70, .radius = 28}, Hex("#7ddc6a"), kNoLine));
-    AddArt(*a, *VehicleArt(index), {20, 36}, 0.9f);
+    Color cover = Hex("#ff595e"), paper = Hex("#fff8e7"), shade = Hex("#f1e2c0");
+    a->Add(Box({.x = 30, .y = 14, .w = 580, .h = 60, .radius = 26}, Darker(cover, 0.35f),
+               kNoLine));  // thickness
+    a->Add(Box({.x = 20, .y = 30, .w = 600, .h = 300, .radius = 34}, cover));
+    // Two pages curving up from the spine, the left one mirrored from the right.
+    ArtPath right;
+    right.MoveTo({320, 66}).CubicTo({400, 40}, {520, 44}, {590, 70}).LineTo({590, 356});
+    right.CubicTo({520, 330}, {400, 326}, {320, 350}).Close();
+    ArtShape page = Blob(right, paper);
+    a->Add(MirroredX(page, 320));
+    a->Add(page);
+    for (float side : {-1.0f, 1.0f}) {
+        a->Add(Poly({{320, 66}, {320 + side * 40, 60}, {320 + side * 40, 344}, {320, 350}}, shade, kNoLine));
+        for (int i = 0; i < 3; ++i) {
+            float y = 130 + 40.0f * i;
+            a->Add(Line({{320 + side * 150, y}, {320 + side * 240, y}}, Hex("#e2cfa4"), 10));
+        }
+    }
+    a->Add(Line({{320, 66}, {320, 350}}, Ink(), kLine));
+    a->Add(Poly(StarPoints({175, 270}, 42, 19), Hex("#ffd23f")));
+    a->Add(Disc({465, 270}, 30, Hex("#7cd6ff")));
+    AddSmile(*a, {465, 262}, 22);
+    // A ribbon marking the page, hanging out at the bottom.
+    a->Add(Poly({{300, 352}, {322, 352}, {324, 6}, {311, 20}, {298, 6}}, Hex("#ffd23f")));
     a->origin = {0, 0};
-    a->size = {400, 312};
+    a->size = {640, 400};
     a->pivot = {0.5f, 0.5f};
-    return a;
+    book = a;
+    return book;
 }
 
 }  // namespace content

@@ -14,7 +14,7 @@ std::shared_ptr<engine::Art> FindSameButtonArt();  // two matching cards
 std::shared_ptr<engine::Art> OptionsButtonArt();   // a small gear
 // Back arrows in three styles (0..2): a plain arrow, a rounded arrow, a house.
 std::shared_ptr<engine::Art> BackArrowArt(int style);
-// A vehicle on a bright rounded tile, for the card screen.
-std::shared_ptr<engine::Art> VehicleTileArt(int index);
+// The open picture book the vehicle cards fly out of: 640 x 400 art units, centred.
+std::shared_ptr<engine::Art> CardBookArt();
 
 }  // namespace content

@@ -91,8 +91,9 @@ GameObject* BuildGate(Transform* parent) {
     Place(panel, {.size = {1400, 760}});
     AddPanel(panel, 1400, 760);
     Transform* p = &panel->transform();
-    Label("Title", p, text::kGateTitle, 64, {.position = {-330, 270}, .size = {640, 90}});
-    Label("Hint", p, text::kGateHint, 40, {.position = {-330, 185}, .size = {640, 70}},
+    Label("Title", p, text::kGateTitle, 64, {.position = {-330, 275}, .size = {640, 90}});
+    // Room for two lines: a long hint wraps rather than shrinks.
+    Label("Hint", p, text::kGateHint, 40, {.position = {-330, 175}, .size = {640, 100}},
           Color::FromHex("#52606d"));
     UiImage* questionBack = Image("QuestionBack", p, PlateArt(600, 250, Color::FromHex("#e3f4ff")));
     questionBack->preserveAspect = false;
@@ -149,8 +150,9 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
     const Vec2 top{0.5f, 1};
 
     Label("Title", t, text::kOptionsTitle, 60, {.anchor = top, .position = {0, -58}, .size = {800, 80}});
+    // In the corner, clear of the right-hand switch labels below it.
     Button("CloseButton", t, CrossButtonArt(),
-           {.anchor = top, .position = {w / 2 - 90, -85}, .size = {130, 130}},
+           {.anchor = top, .position = {w / 2 - 70, -65}, .size = {110, 110}},
            Call<game::OptionPopUp>(options, &game::OptionPopUp::OnOptionClose));
 
     struct Switch {

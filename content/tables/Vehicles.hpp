@@ -13,12 +13,22 @@ namespace content {
 // How the sound generator voices a vehicle's horn, engine and toot.
 enum class VehicleVoice { Car, Truck, Emergency, Motorcycle, Plane, Helicopter, Train };
 
+// A colour variant of a vehicle's rig: its paint turned round the colour wheel by hue degrees and its
+// brightness multiplied by value (outlines, whites, greys, glass and see-through shapes keep theirs).
+struct VehicleSkin {
+    const char* name = nullptr;  // nullptr: no variant
+    float hue = 0;
+    float value = 1;
+};
+
 struct VehicleRow {
     const char* name = "";
     const char* sky = "#dddddd";  // the card's sky colour
     VehicleVoice voice = VehicleVoice::Car;
     double hornHz = 440;    // the horn's lower note
     double engineHz = 160;  // the engine's idle pitch (above ~80 Hz: phone speakers drop what is lower)
+    int size = 3;           // size class 0 ... 5
+    VehicleSkin skins[2] = {};
 };
 
 #define VEHICLE(vehicleName, ...) VehicleRow{.name = #vehicleName, __VA_ARGS__},

@@ -3,8 +3,10 @@
 #include "content/art/CardArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
-#include "content/vehicles/PlayVehicle.hpp"
+#include "content/vehicles/VehicleRigs.hpp"
 #include "engine/physics/collider_2d.hpp"
+#include "engine/rig/skeleton_animation.hpp"
+#include "engine/rig/skeleton_drawer.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/scenes/Animal.hpp"
 
@@ -15,28 +17,53 @@ using namespace engine;
 std::string VehicleTemplatePath(int index) {
     return std::string("Animals/") + VehicleName(index);
 }
+std::string SecondVehicleTemplatePath(int index) {
+    return std::string("Animals/Second/") + VehicleName(index);
+}
 std::string PlaySceneName(int index) {
     return std::string("Play_") + VehicleName(index);
 }
 
+bool HasSecondLook(int index) {
+    return index >= 0 && index < kVehicleCount && kVehicles[index].skins[1].name != nullptr;
+}
+
+namespace {
+
+// The character: its rig drawn at 100 art units a world unit, the tap area over the common box, and the
+// settings the game reads. skins: the looks it chooses from at creation.
+void BuildVehicle(GameObject& root, int index, std::vector<std::string> skins, float scale) {
+    auto* rig = root.AddComponent<SkeletonAnimation>();
+    rig->SetData(LoadVehicleRig(index));
+    auto* drawer = root.AddComponent<SkeletonDrawer>();
+    drawer->pixelsPerUnit = 100;
+    drawer->sortingOrder = 10;
+    auto* tap = root.AddComponent<BoxCollider2D>();
+    tap->size = {kVehicleWidth / 100.0f, kVehicleHeight / 100.0f};
+    auto* animal = root.AddComponent<game::Animal>();
+    animal->actionsAnimNames = {"action", "Action_Jump", "Action_Fart"};
+    animal->skins = std::move(skins);
+    animal->animalName = VehicleName(index);
+    animal->foldername = VehicleName(index);
+    animal->gameRelated = PlaySceneName(index);
+    animal->soundPath = "Sounds/Names/";
+    animal->soundPrefix = VehicleName(index);
+    animal->size = kVehicles[index].size;
+    animal->fixScale = scale;
+}
+
+}  // namespace
+
 void RegisterVehicleTemplates() {
     for (int i = 0; i < kVehicleCount; ++i) {
-        Resources::RegisterTemplate(VehicleTemplatePath(i), [i](GameObject& root) {
-            auto* animal = root.AddComponent<PlayVehicle>();
-            animal->animalName = VehicleName(i);
-            animal->foldername = VehicleName(i);
-            animal->gameRelated = PlaySceneName(i);
-            animal->soundPath = "Sounds/Names/";
-            animal->soundPrefix = VehicleName(i);
-            animal->size = 1 + i % 3;
-            animal->fixScale = 1.5f;
-            GameObject* body = ArtObject("Body", VehicleArt(i),
-                                         {.position = {0, 0, 0},
-                                          .pixelsPerUnit = 100,
-                                          .sortingOrder = 10,
-                                          .parent = &root.transform()});
-            auto* tap = body->AddComponent<BoxCollider2D>();
-            tap->size = {kVehicleWidth / 100.0f, kVehicleHeight / 100.0f};
+        Resources::RegisterTemplate(VehicleTemplatePath(i),
+                                    [i](GameObject& root) { BuildVehicle(root, i, VehicleSkins(i), 1.5f); });
+        if (!HasSecondLook(i)) continue;
+        // The second look: the variant colours only, a little smaller.
+        std::vector<std::string> variants = VehicleSkins(i);
+        variants.erase(variants.begin());
+        Resources::RegisterTemplate(SecondVehicleTemplatePath(i), [i, variants](GameObject& root) {
+            BuildVehicle(root, i, variants, 1.3f);
         });
     }
 }
@@ -51,6 +78,11 @@ std::vector<game::CardInfo> VehicleTable() {
         entry.cardTex = CardTexture(i, 256);
         if (GameObject* proto = Resources::Load(VehicleTemplatePath(i)))
             entry.vehicleTemplate = proto->GetComponent<game::Animal>();
+        if (HasSecondLook(i)) {
+            entry.secondVehicleTemplateName = SecondVehicleTemplatePath(i);
+            if (GameObject* proto = Resources::Load(SecondVehicleTemplatePath(i)))
+                entry.secondVehicleTemplate = proto->GetComponent<game::Animal>();
+        }
         table.push_back(std::move(entry));
     }
     return table;

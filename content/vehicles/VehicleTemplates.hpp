@@ -1,4 +1,5 @@
-// The vehicle characters as templates ("Animals/<Name>") and the vehicle table the controller holds.
+// The vehicle characters as templates ("Animals/<Name>", rigged game::Animal characters) and the vehicle
+// table the controller holds.
 #pragma once
 
 #include <string>
@@ -9,8 +10,11 @@
 namespace content {
 
 void RegisterVehicleTemplates();
-// The template path of vehicle index ("Animals/Taxi").
+// The template path of vehicle index ("Animals/Taxi"), and of its second look ("Animals/Second/Taxi"), which
+// the vehicles with two colour variants have.
 std::string VehicleTemplatePath(int index);
+std::string SecondVehicleTemplatePath(int index);
+bool HasSecondLook(int index);
 // The play scene of vehicle index (its template's gameRelated).
 std::string PlaySceneName(int index);
 // The controller's table: an entry per vehicle of the vehicle table, listed out of order (the controller

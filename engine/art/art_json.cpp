@@ -292,8 +292,13 @@ void AppendNumber(std::string& out, float v) {
     }
 }
 
+// Hundredths as doubles, so that the text shows no float noise.
+double Hundredths(float v) {
+    return std::round(static_cast<double>(v) * 100) / 100;
+}
+
 Json PointJson(Vec2 p) {
-    return Json::array({std::round(p.x * 100) / 100, std::round(p.y * 100) / 100});
+    return Json::array({Hundredths(p.x), Hundredths(p.y)});
 }
 
 }  // namespace
@@ -320,7 +325,7 @@ Json Art::ToJson() const {
         if (s.fill || !s.stroke) shape["fill"] = Hex(s.fill.value_or(Color::Clear()));
         if (s.stroke) {
             shape["stroke"] = Hex(*s.stroke);
-            shape["width"] = std::round(s.strokeWidth * 100) / 100;
+            shape["width"] = Hundredths(s.strokeWidth);
         }
         shapesJson.push_back(std::move(shape));
     }

@@ -1,4 +1,7 @@
 // Diagnostic lines: to standard error and, as "log" events, to the event log.
+// Every line carries its subsystem the same way: the folder of the source file that wrote it, below its
+// layer (engine/rig/... is "rig", game/flow/... is "flow"), as the event's "sys" field and as the prefix
+// on standard error. The message text itself is left exactly as written.
 #pragma once
 
 #include <string>
@@ -10,14 +13,25 @@ enum class LogLevel { Info, Warning, Error };
 
 class Log {
   public:
-    static void Info(std::string_view msg) { Write(LogLevel::Info, msg); }
-    static void Warning(std::string_view msg) { Write(LogLevel::Warning, msg); }
-    static void Error(std::string_view msg) { Write(LogLevel::Error, msg); }
-    static void Write(LogLevel level, std::string_view msg);
+    static void Info(std::string_view msg, const char* file = __builtin_FILE()) {
+        Write(LogLevel::Info, msg, file);
+    }
+    static void Warning(std::string_view msg, const char* file = __builtin_FILE()) {
+        Write(LogLevel::Warning, msg, file);
+    }
+    static void Error(std::string_view msg, const char* file = __builtin_FILE()) {
+        Write(LogLevel::Error, msg, file);
+    }
+    static void Write(LogLevel level, std::string_view msg, const char* file = __builtin_FILE());
     // Quiet keeps standard error clean (tests); the event log still gets every line.
     static void SetQuiet(bool quiet);
     // Lines written at a level since the start of the process (long runs report their errors).
     static long Count(LogLevel level);
 };
+
+// FILE from the layer folder on ("engine/rig/rig.cpp"), whatever the build's source path.
+std::string_view SourcePath(std::string_view file);
+// The subsystem of a source file: the folder below its layer ("rig"), or "" outside the layers.
+std::string_view Subsystem(std::string_view file);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/rigid_body.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace engine {
@@ -69,6 +70,51 @@ Bounds BoxCollider::bounds() const {
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
     }
     return Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+}
+
+namespace {
+
+// A placed box as its centre and three half-edge vectors (a parallelepiped under skewing parents).
+struct WorldBox {
+    Vec3 centre;
+    Vec3 half[3];
+};
+
+WorldBox Place(const BoxCollider& b) {
+    Mat4 m = b.transform().localToWorldMatrix();
+    Vec3 h = b.size * 0.5f;
+    return {m.MultiplyPoint(b.center),
+            {m.MultiplyVector({h.x, 0, 0}), m.MultiplyVector({0, h.y, 0}), m.MultiplyVector({0, 0, h.z})}};
+}
+
+float Radius(const WorldBox& b, Vec3 axis) {
+    return std::fabs(Vec3::Dot(b.half[0], axis)) + std::fabs(Vec3::Dot(b.half[1], axis)) +
+           std::fabs(Vec3::Dot(b.half[2], axis));
+}
+
+}  // namespace
+
+bool BoxCollider::Overlaps(const BoxCollider& other) const {
+    WorldBox a = Place(*this), b = Place(other);
+    Vec3 d = b.centre - a.centre;
+    // Separating axes: the face normals of both boxes and the crossings of their edges.
+    Vec3 axes[15];
+    int n = 0;
+    for (const WorldBox* w : {&a, &b})
+        for (int i = 0; i < 3; ++i) axes[n++] = Vec3::Cross(w->half[(i + 1) % 3], w->half[(i + 2) % 3]);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) axes[n++] = Vec3::Cross(a.half[i], b.half[j]);
+    for (Vec3 axis : axes) {
+        float len = axis.Length();
+        if (len < 1e-9f) continue;  // parallel edges, or a flat box: another axis decides
+        axis = axis / len;
+        if (std::fabs(Vec3::Dot(d, axis)) > Radius(a, axis) + Radius(b, axis) + 1e-6f) return false;
+    }
+    return true;
+}
+
+RigidBody* BoxCollider::attachedBody() const {
+    return gameObject().GetComponentInParent<RigidBody>();
 }
 
 }  // namespace engine

@@ -62,19 +62,23 @@ void HingeJoint::Step(RigidBody& body, float dt, Vec3 gravity) {
     if (useLimits) {
         float lo = std::min(limits.min, limits.max) * kDeg2Rad,
               hi = std::max(limits.min, limits.max) * kDeg2Rad;
-        float bounce = std::clamp(limits.bounciness, 0.0f, 1.0f);
         if (angle_ < lo) {
             angle_ = lo;
-            if (speed_ < 0) speed_ = -speed_ * bounce;
+            if (speed_ < 0) speed_ = BounceOffLimit(speed_);
         } else if (angle_ > hi) {
             angle_ = hi;
-            if (speed_ > 0) speed_ = -speed_ * bounce;
+            if (speed_ > 0) speed_ = BounceOffLimit(speed_);
         }
     }
     PlaceBody(body);
     Vec3 rNew = Quat::AngleAxis(angle_ * kRad2Deg, axisW_) * comOffset_;
     body.angularVelocity = axisW_ * speed_;
     body.velocity = Vec3::Cross(body.angularVelocity, rNew);
+}
+
+float HingeJoint::BounceOffLimit(float impactSpeed) const {
+    if (std::fabs(impactSpeed) * kRad2Deg < limits.bounceMinVelocity) return 0;
+    return -impactSpeed * std::clamp(limits.bounciness, 0.0f, 1.0f);
 }
 
 void HingeJoint::PlaceBody(RigidBody& body) const {

@@ -20,6 +20,9 @@ struct JointSpring {
 struct JointLimits {
     float min = 0, max = 0;  // degrees
     float bounciness = 0;    // 0: stops dead at a limit; 1: bounces back at full speed
+    // Slower than this (degrees per second) a body stops at the limit instead of bouncing, so a
+    // bouncing plate settles instead of trembling against its stop.
+    float bounceMinVelocity = 10;
 };
 
 class HingeJoint : public Component {
@@ -49,6 +52,7 @@ class HingeJoint : public Component {
     void Engage(RigidBody& body);
     float AxisInertia(const RigidBody& body) const;
     void PlaceBody(RigidBody& body) const;
+    float BounceOffLimit(float impactSpeed) const;  // radians per second, both ways
 
     bool engaged_ = false;
     float angle_ = 0, speed_ = 0;  // radians, radians per second

@@ -40,12 +40,15 @@ std::vector<Collider2D*> Colliders2D() {
     return out;
 }
 
-void Tell(Collider2D& self, Collider2D& other) {
-    Ref<Collider2D> s(&self), o(&other);
+// Tells self's handlers (its own callback, then ContactHandler2D/3D components on its object and on
+// its body's object) that a contact with other began.
+template <class C, class Handler>
+void Tell(C& self, C& other, void (Handler::*begin)(C&, C&)) {
+    Ref<C> s(&self), o(&other);
     auto handlersOf = [](GameObject& go) {
         std::vector<Ref<Component>> out;
         for (auto& c : go.components())
-            if (dynamic_cast<ContactHandler2D*>(c.get())) out.emplace_back(c.get());
+            if (dynamic_cast<Handler*>(c.get())) out.emplace_back(c.get());
         return out;
     };
     std::vector<Ref<Component>> handlers = handlersOf(self.gameObject());
@@ -59,9 +62,34 @@ void Tell(Collider2D& self, Collider2D& other) {
     }
     for (Ref<Component>& h : handlers) {
         if (!s || !o) return;  // a handler destroyed one of the two
-        if (Component* c = h.get(); c && c->isActiveAndEnabled())
-            dynamic_cast<ContactHandler2D*>(c)->OnContactBegin2D(*s, *o);
+        if (Component* c = h.get(); c && c->isActiveAndEnabled()) (dynamic_cast<Handler*>(c)->*begin)(*s, *o);
     }
+}
+
+bool Dynamic(const RigidBody* body) {
+    return body && !body->isKinematic && body->isActiveAndEnabled();
+}
+
+// Contacts that began this step among colliders, given which of them drive (move with a body that
+// makes contacts) and how two of them overlap. Updates the touching pairs into now.
+template <class C, class OverlapFn>
+std::vector<std::pair<Ref<C>, Ref<C>>> Begun(const std::vector<C*>& cols,
+                                             const std::vector<RigidBody*>& bodies,
+                                             const std::vector<bool>& drives, OverlapFn overlap,
+                                             std::set<Pair>& now) {
+    std::vector<std::pair<Ref<C>, Ref<C>>> begun;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        for (size_t j = i + 1; j < cols.size(); ++j) {
+            if (!drives[i] && !drives[j]) continue;
+            if (bodies[i] == bodies[j]) continue;
+            if (!overlap(i, j)) continue;
+            uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());
+            Pair key = a < b ? Pair{a, b} : Pair{b, a};
+            now.insert(key);
+            if (!Touching().count(key)) begun.emplace_back(cols[i], cols[j]);
+        }
+    }
+    return begun;
 }
 
 }  // namespace
@@ -95,9 +123,10 @@ void Physics::Step(float dt) {
     for (RigidBody* b : World::Get().FindAll<RigidBody>())
         if (b->isActiveAndEnabled()) b->Step(dt, gravity);
 
-    // Contacts are 2D physics: a pair counts when at least one side moves with a dynamic planar body
-    // (a 2D body), and not both with the same one. Kinematic and 3D bodies only answer queries, so
-    // plates resting in front of each other, or turning in depth on a hinge, report nothing.
+    // 2D contacts: a pair counts when at least one side moves with a dynamic planar body (a 2D body),
+    // and not both with the same one. Kinematic and 3D bodies only answer queries, so plates resting
+    // in front of each other, or turning in depth on a hinge, report nothing in 2D.
+    std::set<Pair> now;
     std::vector<Collider2D*> cols = Colliders2D();
     std::vector<RigidBody*> bodies;
     std::vector<bool> drives;
@@ -105,26 +134,40 @@ void Physics::Step(float dt) {
     for (Collider2D* c : cols) {
         RigidBody* body = c->attachedBody();
         bodies.push_back(body);
-        drives.push_back(body && body->planar && !body->isKinematic && body->isActiveAndEnabled());
+        drives.push_back(Dynamic(body) && body->planar);
         shapes.push_back(c->WorldShape());
     }
-    std::set<Pair> now;
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> begun;
-    for (size_t i = 0; i < cols.size(); ++i) {
-        for (size_t j = i + 1; j < cols.size(); ++j) {
-            if (!drives[i] && !drives[j]) continue;
-            if (bodies[i] == bodies[j]) continue;
-            if (!ShapesOverlap(shapes[i], shapes[j])) continue;
-            uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());
-            Pair key = a < b ? Pair{a, b} : Pair{b, a};
-            now.insert(key);
-            if (!Touching().count(key)) begun.emplace_back(cols[i], cols[j]);
-        }
+    auto begun2 = Begun(
+        cols, bodies, drives, [&](size_t i, size_t j) { return ShapesOverlap(shapes[i], shapes[j]); }, now);
+
+    // 3D contacts: boxes of which at least one moves with a dynamic 3D body (a plate falling on its
+    // hinge into another plate).
+    std::vector<BoxCollider*> boxes;
+    std::vector<RigidBody*> boxBodies;
+    std::vector<bool> boxDrives;
+    bool anyDrives = false;
+    for (BoxCollider* b : World::Get().FindAll<BoxCollider>()) {
+        if (!b->isActiveAndEnabled()) continue;
+        RigidBody* body = b->attachedBody();
+        boxes.push_back(b);
+        boxBodies.push_back(body);
+        boxDrives.push_back(Dynamic(body) && !body->planar);
+        anyDrives = anyDrives || boxDrives.back();
     }
+    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> begun3;
+    if (anyDrives)
+        begun3 = Begun(
+            boxes, boxBodies, boxDrives, [&](size_t i, size_t j) { return boxes[i]->Overlaps(*boxes[j]); },
+            now);
+
     Touching() = std::move(now);
-    for (auto& [a, b] : begun) {
-        if (a && b) Tell(*a, *b);
-        if (a && b) Tell(*b, *a);
+    for (auto& [a, b] : begun2) {
+        if (a && b) Tell(*a, *b, &ContactHandler2D::OnContactBegin2D);
+        if (a && b) Tell(*b, *a, &ContactHandler2D::OnContactBegin2D);
+    }
+    for (auto& [a, b] : begun3) {
+        if (a && b) Tell(*a, *b, &ContactHandler3D::OnContactBegin3D);
+        if (a && b) Tell(*b, *a, &ContactHandler3D::OnContactBegin3D);
     }
 }
 

@@ -1,5 +1,6 @@
 // Mesh drawers: a mesh (positions in the object's space, texture coordinates, vertex colours) drawn
-// with the drawer's material; the material's main texture offset and scale move the coordinates.
+// with the drawer's material; the material's main texture offset and scale move the coordinates, and its
+// bend and swirl parameters shape it (mesh_effects.hpp).
 #pragma once
 
 #include <memory>

@@ -5,7 +5,7 @@
 namespace engine {
 
 void TextDrawer::Collect(std::vector<DrawBatch>& out) const {
-    TextImage img = TextRaster::Render(text, {fontSize, bold, 0, align});
+    TextImage img = TextRaster::Render(text, {.pixelSize = fontSize, .bold = bold, .align = align});
     if (!img.texture || img.lineHeight <= 0) return;
     float k = lineHeight / static_cast<float>(img.lineHeight);
     float w = static_cast<float>(img.texture->width()) * k, h = static_cast<float>(img.texture->height()) * k;

@@ -4,8 +4,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/core/log.hpp"
@@ -16,20 +18,25 @@ namespace engine {
 namespace {
 
 struct FontKey {
+    std::string name;
     int size;
     bool bold;
     auto operator<=>(const FontKey&) const = default;
 };
 
+using ImageKey = std::tuple<std::string, std::string, int, bool, int, float>;
+
 struct State {
-    bool initTried = false, initOk = false, warned = false;
+    bool initTried = false, initOk = false, warnedNoFont = false;
+    std::set<std::string> warnedFonts;
     std::map<FontKey, TTF_Font*> fonts;
-    std::map<std::tuple<std::string, int, bool, int, int>, TextImage> images;
+    std::map<ImageKey, TextImage> images;
     ~State() { Close(); }
     void Close() {
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         fonts.clear();
         images.clear();
+        warnedFonts.clear();
         if (initOk) TTF_Quit();
         initOk = initTried = false;
     }
@@ -40,83 +47,181 @@ State& S() {
     return s;
 }
 
-std::string FontPath(bool bold) {
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (Engine::HasCurrent() && !Engine::Get().config().dataDir.empty()) {
-        fs::path p = fs::path(Engine::Get().config().dataDir) / file;
-        if (fs::exists(p, ec)) return p.string();
-    }
-    // The system copy of the same font, for runs without an assembled data folder.
-    fs::path sys = fs::path("/usr/share/fonts/truetype/dejavu") / file;
-    return fs::exists(sys, ec) ? sys.string() : std::string();
+// A font name is a file name without its extension; nothing that could leave the font folders.
+bool IsPlainFontName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
 }
 
-TTF_Font* GetFont(int size, bool bold) {
+std::string FontPath(const std::string& name, bool bold) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> dirs;
+    if (Engine::HasCurrent() && !Engine::Get().config().dataDir.empty())
+        dirs.push_back(Engine::Get().config().dataDir);
+    // The system copy of the same fonts, for runs without an assembled data folder.
+    dirs.push_back("/usr/share/fonts/truetype/dejavu");
+    std::error_code ec;
+    for (const std::string& file : {bold ? name + "-Bold.ttf" : name + ".ttf", name + ".ttf"})
+        for (const fs::path& dir : dirs)
+            if (fs::exists(dir / file, ec)) return (dir / file).string();
+    return {};
+}
+
+bool StartFonts() {
     State& s = S();
     if (!s.initTried) {
         s.initTried = true;
         s.initOk = TTF_Init() == 0;
         if (!s.initOk) Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
     }
-    if (!s.initOk) return nullptr;
-    size = std::clamp(size, 4, 512);
-    FontKey key{size, bold};
+    return s.initOk;
+}
+
+TTF_Font* OpenFont(const std::string& name, int size, bool bold) {
+    State& s = S();
+    FontKey key{name, size, bold};
     if (auto it = s.fonts.find(key); it != s.fonts.end()) return it->second;
-    std::string path = FontPath(bold);
+    std::string path = IsPlainFontName(name) ? FontPath(name, bold) : std::string();
     TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
-    if (!f) {
-        if (!s.warned)
-            Log::Warning("text: no font found (DejaVuSans.ttf in the data folder); texts are not drawn");
-        s.warned = true;
-        return nullptr;
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        s.fonts[key] = f;
     }
-    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-    s.fonts[key] = f;
     return f;
+}
+
+// The font a style asks for, else the default one; nullptr (one warning) when there is no font at all.
+TTF_Font* GetFont(const std::string& font, int size, bool bold) {
+    if (!StartFonts()) return nullptr;
+    size = std::clamp(size, 4, 512);
+    State& s = S();
+    if (!font.empty() && font != TextRaster::kDefaultFont) {
+        if (TTF_Font* f = OpenFont(font, size, bold)) return f;
+        if (s.warnedFonts.insert(font).second)
+            Log::Warning("text: no font '" + font + "' in the data folder; the default font is used");
+    }
+    if (TTF_Font* f = OpenFont(TextRaster::kDefaultFont, size, bold)) return f;
+    if (!s.warnedNoFont)
+        Log::Warning("text: no font found (DejaVuSans.ttf in the data folder); texts are not drawn");
+    s.warnedNoFont = true;
+    return nullptr;
+}
+
+class FontMeasure : public TextMeasure {
+  public:
+    FontMeasure(std::string font, bool bold) : font_(std::move(font)), bold_(bold) {}
+    float Width(std::string_view line, int pixelSize) const override {
+        TTF_Font* f = GetFont(font_, pixelSize, bold_);
+        int w = 0, h = 0;
+        if (!f || line.empty() || TTF_SizeUTF8(f, std::string(line).c_str(), &w, &h) != 0) return 0;
+        return static_cast<float>(w);
+    }
+    float Height(int pixelSize) const override {
+        TTF_Font* f = GetFont(font_, pixelSize, bold_);
+        return static_cast<float>(f ? TTF_FontHeight(f) : pixelSize);
+    }
+    float LineSkip(int pixelSize) const override {
+        TTF_Font* f = GetFont(font_, pixelSize, bold_);
+        return static_cast<float>(f ? TTF_FontLineSkip(f) : pixelSize);
+    }
+
+  private:
+    std::string font_;
+    bool bold_;
+};
+
+int SpacedSkip(TTF_Font* f, float lineSpacing) {
+    return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * std::max(0.0f, lineSpacing))));
 }
 
 }  // namespace
 
 int TextRaster::LineHeight(const TextStyle& style) {
-    TTF_Font* f = GetFont(style.pixelSize, style.bold);
-    return f ? TTF_FontLineSkip(f) : style.pixelSize;
+    TTF_Font* f = GetFont(style.font, style.pixelSize, style.bold);
+    return f ? SpacedSkip(f, style.lineSpacing) : style.pixelSize;
+}
+
+std::unique_ptr<TextMeasure> TextRaster::Measure(const std::string& font, bool bold) {
+    return std::make_unique<FontMeasure>(font, bold);
 }
 
 TextImage TextRaster::Render(const std::string& utf8, const TextStyle& style) {
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= utf8.size();) {
+        size_t end = std::min(utf8.find('\n', start), utf8.size());
+        lines.push_back(utf8.substr(start, end - start));
+        start = end + 1;
+    }
+    if (utf8.empty()) lines.clear();
+    return RenderLines(lines, style);
+}
+
+TextImage TextRaster::RenderLines(const std::vector<std::string>& lines, const TextStyle& style) {
     TextImage out;
-    TTF_Font* f = GetFont(style.pixelSize, style.bold);
+    TTF_Font* f = GetFont(style.font, style.pixelSize, style.bold);
     if (!f) return out;
-    out.lineHeight = TTF_FontLineSkip(f);
-    if (utf8.empty()) return out;
+    const int skip = SpacedSkip(f, style.lineSpacing);
+    out.lineHeight = skip;
+    bool anyText = std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return !l.empty(); });
+    if (!anyText) return out;
     State& s = S();
-    auto key = std::make_tuple(utf8, std::clamp(style.pixelSize, 4, 512), style.bold,
-                               std::max(0, style.wrapWidth), static_cast<int>(style.align));
+    std::string joined;
+    for (const std::string& l : lines) joined += l + '\n';
+    ImageKey key{joined,
+                 style.font,
+                 std::clamp(style.pixelSize, 4, 512),
+                 style.bold,
+                 static_cast<int>(style.align),
+                 style.lineSpacing};
     if (auto it = s.images.find(key); it != s.images.end()) return it->second;
     // A bounded cache: texts that change every frame (counters) must not grow it without end.
     if (s.images.size() > 512) s.images.clear();
 
-    TTF_SetFontWrappedAlign(f, style.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                               : style.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                 : TTF_WRAPPED_ALIGN_CENTER);
+    // Each line on its own, then stacked skip pixels apart; where close lines overlap, the stronger
+    // coverage wins, so no glyph is cut by its neighbour.
     SDL_Color white{255, 255, 255, 255};
-    // The wrapped form also breaks at '\n'; width 0 means "only there".
-    SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, utf8.c_str(), white,
-                                                       static_cast<Uint32>(std::max(0, style.wrapWidth)));
-    if (!surf) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surf);
-    if (!rgba) return out;
-    auto tex = Texture::Create(rgba->w, rgba->h, Color::Clear());
-    tex->name = "text";
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::copy(row, row + rgba->w * 4, tex->pixels().begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const std::string& line : lines) {
+        SDL_Surface* surf = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), white);
+        SDL_Surface* rgba = surf ? SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (surf) SDL_FreeSurface(surf);
+        if (rgba) width = std::max(width, rgba->w);
+        rendered.push_back(rgba);
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    const int height = TTF_FontHeight(f) + skip * static_cast<int>(lines.size() - 1);
+    if (width <= 0 || height <= 0) {
+        for (SDL_Surface* r : rendered)
+            if (r) SDL_FreeSurface(r);
+        return out;
+    }
+    auto tex = Texture::Create(width, height, Color::Clear());
+    tex->name = "text";
+    std::vector<uint8_t>& px = tex->pixels();
+    for (size_t i = 0; i < rendered.size(); ++i) {
+        SDL_Surface* r = rendered[i];
+        if (!r) continue;
+        const int x0 = style.align == TextAlign::Left    ? 0
+                       : style.align == TextAlign::Right ? width - r->w
+                                                         : (width - r->w) / 2;
+        const int y0 = static_cast<int>(i) * skip;
+        SDL_LockSurface(r);
+        for (int y = 0; y < r->h && y0 + y < height; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + static_cast<size_t>(y) * r->pitch;
+            for (int x = 0; x < r->w && x0 + x < width; ++x) {
+                uint8_t* d = &px[(static_cast<size_t>(y0 + y) * width + static_cast<size_t>(x0 + x)) * 4];
+                const uint8_t a = row[x * 4 + 3];
+                if (a <= d[3]) continue;
+                d[0] = d[1] = d[2] = 255;
+                d[3] = a;
+            }
+        }
+        SDL_UnlockSurface(r);
+        SDL_FreeSurface(r);
+    }
     out.texture = tex;
     s.images[key] = out;
     return out;

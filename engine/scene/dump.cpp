@@ -39,6 +39,7 @@ Json TreeDump::Build(long frame) {
     Json d;
     d["frame"] = frame;
     d["screen"] = {Screen::width(), Screen::height()};
+    d["dpi"] = Screen::dpi();
     d["objects"] = std::move(objects);
     return d;
 }

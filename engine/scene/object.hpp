@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/error_policy.hpp"
+
 namespace engine {
 
 struct ObjectId {
@@ -42,8 +44,13 @@ class Ref {
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (ptr_ && Object::IsAlive(id_)) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Reaching through an empty or stale handle is a programming error: test the handle first.
+    T* operator->() const {
+        T* target = get();
+        VROOM_ASSERT(target != nullptr);
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }

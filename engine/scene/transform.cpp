@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 
 namespace engine {
 
@@ -41,10 +42,16 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     bool wasActive = owner_->activeInHierarchy();
+    // A scene lists its roots: one that gains a parent leaves the list (or it would be destroyed with
+    // its old scene and found twice), one that loses its parent joins it. Prototypes are in no list.
+    Scene* scene = owner_->isPrototype() ? nullptr : owner_->scene();
+    if (!parent_ && scene) std::erase(scene->roots, owner_);
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
         owner_->AdoptScene(parent_->gameObject().scene());
+    } else if (scene) {
+        scene->roots.push_back(owner_);
     }
     if (keepWorld) {
         SetPosition(wp);

@@ -11,7 +11,8 @@
 
 namespace game {
 
-std::string UtilsS::ReadFile(const std::string& fullPath, bool useLanguage, const std::string& sufix) {
+std::optional<std::string> UtilsS::ReadFile(const std::string& fullPath, bool useLanguage,
+                                            const std::string& sufix) {
     std::string text;
     if (useLanguage) {
         // A missing language variant is normal: the plain file follows.
@@ -19,7 +20,7 @@ std::string UtilsS::ReadFile(const std::string& fullPath, bool useLanguage, cons
         if (auto t = engine::Files::ReadText(engine::Files::DataFile(name), false)) text = std::move(*t);
     }
     if (!text.empty()) return text;
-    CheckFileByPath(engine::Files::DataFile(fullPath + sufix), text);
+    if (!CheckFileByPath(engine::Files::DataFile(fullPath + sufix), text)) return std::nullopt;
     return text;
 }
 

@@ -2,6 +2,7 @@
 // flag masks, time texts and searches in the object hierarchy.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,10 @@ namespace game {
 
 class UtilsS {
   public:
-    // Reads fullPath + "_" + system language + sufix from the data folder, falling back to fullPath + sufix.
-    static std::string ReadFile(const std::string& fullPath, bool useLanguage, const std::string& sufix);
+    // Reads fullPath + "_" + system language + sufix from the data folder, falling back to fullPath + sufix
+    // when that variant is missing or empty. nullopt when the fallback cannot be read: the caller decides.
+    static std::optional<std::string> ReadFile(const std::string& fullPath, bool useLanguage,
+                                               const std::string& sufix);
     // Reads a file, or a "file://" address, as text; false when it cannot be read.
     static bool CheckFileByPath(const std::string& filePath, std::string& outPut);
 

@@ -18,7 +18,7 @@ class MainMenuLevel : public engine::Component {
 
     engine::Ref<MainMenuHelper> mainMenuHelper;
     std::string music;  // clip path
-    engine::Ref<engine::Component> _cardsTabletController;
+    engine::Ref<CardsTabletController> _cardsTabletController;
 
     void LoadSound() {}
 

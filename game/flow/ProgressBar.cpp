@@ -1,7 +1,9 @@
 #include "game/flow/ProgressBar.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 #include "game/flow/FadePlane.hpp"
+#include "game/scenes/Worm.hpp"
 
 namespace game {
 
@@ -29,6 +31,14 @@ void ProgressBar::LoadMainMenu() {
 
 void ProgressBar::OnFrame() {
     if (async && async->progress > 0.9f) LoadMainMenu();
+    if (!worm) {
+        worm = engine::FindFirst<Worm>();
+        // The first request starts the crawl, the others hurry it up.
+        if (worm)
+            for (int i = 0; i < 3; ++i) worm->StartAction();
+    } else {
+        worm->speedUpFactor = 3;
+    }
 }
 
 }  // namespace game

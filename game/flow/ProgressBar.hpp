@@ -1,5 +1,5 @@
 // The loading screen: after a short delay it adds the scene holding the services, and keeps its own fade
-// plane covering the screen until the main menu replaces it.
+// plane covering the screen until the main menu replaces it. Its worm crawls, hurried, meanwhile.
 #pragma once
 
 #include "engine/scene/component.hpp"
@@ -8,12 +8,14 @@
 namespace game {
 
 class FadePlane;
+class Worm;
 
 class ProgressBar : public engine::Component {
     ENGINE_COMPONENT(ProgressBar)
   public:
     static inline const char* kInitScene = "0_Init";
 
+    engine::Ref<Worm> worm;  // found in the loaded scenes
     engine::Ref<FadePlane> fadePlane;
     engine::LoadHandle async;
     float delay = 0;

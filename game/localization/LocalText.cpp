@@ -6,8 +6,17 @@ namespace game {
 
 void LocalText::OnCreate() {
     cachedTxt = UiText::text;
+    designFont_ = font;
     CheckForLocals();
-    lineSpacing = 0.8f;
+    lineSpacing = kLineSpacing;
+    engine::Ref<LocalText> self(this);
+    LocalizationController::LanguageChanged.Add(this, [self] {
+        if (LocalText* t = self.get()) t->SetText(t->cachedTxt);
+    });
+}
+
+void LocalText::OnDestroyed() {
+    LocalizationController::LanguageChanged.Remove(this);
 }
 
 void LocalText::CheckForLocals() {
@@ -15,7 +24,7 @@ void LocalText::CheckForLocals() {
     isLocalCheck = true;
     LocalizationController* loc = LocalizationController::Instance();
     if (!loc || cachedTxt.empty()) return;
-    font = loc->GetLocalFont(font);
+    font = loc->GetLocalFont(designFont_);  // the engine text's own font, so it reaches the screen
     UiText::text = Utf8Text::ToUpper(loc->GetStr(cachedTxt));
 }
 

@@ -1,5 +1,6 @@
 // A label that is its own key: an interface text whose design-time text is a table key. At creation,
-// and whenever a new key is assigned, it shows the key's text in the language in use, upper-cased.
+// whenever a new key is assigned and whenever the language changes, it shows the key's text in the
+// language in use, upper-cased, in the language's font (GetLocalFont of its font), lines 0.8 apart.
 #pragma once
 
 #include <string>
@@ -12,12 +13,10 @@ namespace game {
 class LocalText : public engine::UiText {
     ENGINE_COMPONENT(LocalText)
   public:
+    static constexpr float kLineSpacing = 0.8f;
+
     bool isLocalCheck = false;
     std::string cachedTxt;  // the key
-    // The label's font (design-time setting); the engine's texts use their bundled font today.
-    Font font;
-    // Line spacing asked of the text; kept for the text drawer (the engine's texts use their own).
-    float lineSpacing = 1;
 
     void CheckForLocals();
     // Localizes first if needed, then gives the shown text.
@@ -27,6 +26,10 @@ class LocalText : public engine::UiText {
 
   protected:
     void OnCreate() override;
+    void OnDestroyed() override;
+
+  private:
+    Font designFont_;  // the font set at design time: the one the languages' fonts replace
 };
 
 }  // namespace game

@@ -11,6 +11,21 @@ void LocalTextWrap::OnCreate() {
     if (!textComponent && !textMeshComponent)
         engine::Log::Error("LocalTextWrap: Can't find Text or TextMesh Component");
     CheckForLocals();
+    engine::Ref<LocalTextWrap> self(this);
+    LocalizationController::LanguageChanged.Add(this, [self] {
+        LocalTextWrap* w = self.get();
+        if (!w) return;
+        if (w->needText.empty()) {  // never localized (no service then): its text is still the key
+            w->isLocalCheck = false;
+            w->CheckForLocals();
+        } else {
+            w->UpdateLocals();
+        }
+    });
+}
+
+void LocalTextWrap::OnDestroyed() {
+    LocalizationController::LanguageChanged.Remove(this);
 }
 
 void LocalTextWrap::CheckForLocals() {
@@ -20,9 +35,9 @@ void LocalTextWrap::CheckForLocals() {
     if (!loc) return;
     if (engine::UiText* t = textComponent.get()) {
         needText = t->text;
-        needFont = font;
+        needFont = t->font;
         std::string s = loc->GetStr(needText);
-        font = loc->GetLocalFont(font);
+        t->font = loc->GetLocalFont(needFont);
         t->text = Utf8Text::ToUpper(s);
     } else if (engine::TextDrawer* m = textMeshComponent.get()) {
         needText = m->text;
@@ -37,7 +52,7 @@ void LocalTextWrap::UpdateLocals() {
     if (!loc) return;
     std::string s = loc->GetStr(needText);
     if (engine::UiText* t = textComponent.get()) {
-        font = loc->GetLocalFont(font);
+        t->font = loc->GetLocalFont(needFont);
         t->text = Utf8Text::ToUpper(s);
     } else if (engine::TextDrawer* m = textMeshComponent.get()) {
         m->text = Utf8Text::ToUpper(s);

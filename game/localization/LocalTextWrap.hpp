@@ -1,5 +1,6 @@
 // Localizes the interface text or, failing that, the world text beside it: its design-time text is the
-// key. UpdateLocals shows the same key again in the language now in use (after a language switch).
+// key. UpdateLocals shows the same key again in the language now in use; it runs on every language
+// change, so labels of retained pop-ups and overlays follow the switch.
 #pragma once
 
 #include <string>
@@ -18,15 +19,14 @@ class LocalTextWrap : public engine::Component {
     engine::Ref<engine::UiText> textComponent;
     engine::Ref<engine::TextDrawer> textMeshComponent;
     std::string needText;  // the key
-    Font needFont;
-    // The text's font (design-time setting); the engine's texts use their bundled font today.
-    Font font;
+    Font needFont;         // the interface text's design-time font
 
     void CheckForLocals();
     void UpdateLocals();
 
   protected:
     void OnCreate() override;
+    void OnDestroyed() override;
 };
 
 }  // namespace game

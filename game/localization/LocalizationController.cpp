@@ -5,6 +5,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/platform/prefs.hpp"
+#include "game/core/GameEvents.hpp"
 #include "game/localization/Utf8Text.hpp"
 
 namespace game {
@@ -22,6 +23,13 @@ void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     }
     out.append(s, at, std::string::npos);
     s = std::move(out);
+}
+
+// Code points of valid UTF-8: every byte that is not a continuation byte starts one.
+size_t CharacterCount(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 std::string OneLine(std::string s) {
@@ -57,7 +65,7 @@ bool LocalizationController::ParseTable(std::string_view text,
         std::string_view raw = text.substr(start, end - start);
         start = end + 1;
         if (raw.ends_with('\r')) raw.remove_suffix(1);  // CRLF files
-        if (raw.size() <= 2 || raw.starts_with("//")) continue;
+        if (CharacterCount(raw) <= 2 || raw.starts_with("//")) continue;
         std::string line(raw);
         ReplaceAll(line, " = ", "=");
         size_t eq = line.find('=');
@@ -77,6 +85,7 @@ void LocalizationController::UpdateLanguage() {
     localStrs.clear();
     fontsRelate.clear();
     SetUp();
+    GameEvents::Send(LanguageChanged);
 }
 
 void LocalizationController::SetUp() {

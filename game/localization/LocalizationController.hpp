@@ -22,11 +22,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/CallbackList.hpp"
 #include "game/core/Singleton.hpp"
 
 namespace game {
 
-// A font by name. The engine draws one bundled font today; names let a language ask for another.
+// A font by name: a font file of the data folder without ".ttf" (engine::TextStyle::font); "" is the
+// default font. A language can ask for another through `fonts`.
 using Font = std::string;
 
 struct LFont {
@@ -45,6 +47,9 @@ class LocalizationController : public Singleton<LocalizationController> {
     static constexpr size_t kMaxTableBytes = 4u << 20;
     static constexpr size_t kMaxLoggedBytes = 64u << 10;
     static constexpr const char* kOverrideLangKey = "overrideLang";
+    // Raised after UpdateLanguage has read the new table: labels show their keys again in it, so retained
+    // pop-ups and overlays speak the chosen language too.
+    static inline CallbackList<> LanguageChanged;
 
     std::string localTextsFolder = "Localization";
     std::string baseLang = "English";
@@ -65,7 +70,8 @@ class LocalizationController : public Singleton<LocalizationController> {
     std::string GetStr(std::string_view strID, std::string_view tag) const;
     // The font for the language in use: the replacement of a base font of `fonts`, else font itself.
     Font GetLocalFont(const Font& font) const;
-    // Empties the table and the font map and runs the set-up again (re-reading "overrideLang").
+    // Empties the table and the font map, runs the set-up again (re-reading "overrideLang") and raises
+    // LanguageChanged.
     void UpdateLanguage();
     const std::string& SystemLang() const { return systemLang_str; }
 

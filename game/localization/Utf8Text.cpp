@@ -57,7 +57,11 @@ std::string Utf8Text::ToUpper(std::string_view text) {
             out += text[i++];
             continue;
         }
-        Append(out, Upper(cp));
+        if (cp == 0xDF) {
+            out += "SS";  // the one capital of German's sharp s that every reader knows
+        } else {
+            Append(out, Upper(cp));
+        }
         i += n;
     }
     return out;

@@ -10,8 +10,8 @@ namespace game {
 
 class Utf8Text {
   public:
-    // Upper case of every letter with a simple one-to-one capital; other code points and damaged bytes
-    // are kept as they are ("ß" stays).
+    // Upper case of every letter with a simple one-to-one capital, and "ß" as "SS" (German capitals);
+    // other code points and damaged bytes are kept as they are.
     static std::string ToUpper(std::string_view text);
     // The text with every byte that does not start a valid sequence replaced by U+FFFD.
     static std::string Repair(std::string_view text);

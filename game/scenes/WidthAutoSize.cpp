@@ -12,7 +12,7 @@ float WidthAutoSize::WidthFor(std::string_view text) {
     // Characters, not bytes: continuation bytes of UTF-8 do not count.
     long n = std::count_if(text.begin(), text.end(),
                            [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    return std::clamp(static_cast<float>(n) * 55.0f, 700.0f, 1700.0f);
+    return std::clamp(static_cast<float>(n) * kPerCharacter, kMinWidth, kMaxWidth);
 }
 
 void WidthAutoSize::OnFrame() {
@@ -21,7 +21,7 @@ void WidthAutoSize::OnFrame() {
     if (!rect || children.empty()) return;
     engine::UiText* t = children.front()->gameObject().GetComponent<engine::UiText>();
     if (!t) return;
-    rect->sizeDelta = {WidthFor(t->text), 190};
+    rect->sizeDelta = {WidthFor(t->text), kHeight};
 }
 
 }  // namespace game

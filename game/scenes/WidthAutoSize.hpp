@@ -11,6 +11,9 @@ namespace game {
 class WidthAutoSize : public engine::Component {
     ENGINE_COMPONENT(WidthAutoSize)
   public:
+    static constexpr float kPerCharacter = 55, kMinWidth = 700, kMaxWidth = 1700, kHeight = 190;
+
+    // The plate's width for a text: its characters (not bytes) times 55, from 700 to 1700.
     static float WidthFor(std::string_view text);
 
   protected:

@@ -71,13 +71,20 @@ void AudioSourceWithBlend::StopAudio() {
     if (AudioSource* o = otherSource.get()) o->Stop();
 }
 
+namespace {
+// Sounding, or not started yet (position 0 or less; isPlaying also covers a delayed start), so that a
+// part about to begin is not taken for a finished one.
+bool PlayingOrAboutTo(const AudioSource& s) {
+    return s.isPlaying() || s.time() <= 0;
+}
+}  // namespace
+
 bool AudioSourceWithBlend::isSoundPlayed() const {
-    // isPlaying also covers a delayed start that has not sounded yet.
     AudioSource* main = mainSource.get();
-    if (main && main->clip() && main->isPlaying()) return true;
+    if (main && main->clip() && PlayingOrAboutTo(*main)) return true;
     AudioSource* other = otherSource.get();
     if (!other || !other->clip()) return false;
-    return other->isPlaying();
+    return PlayingOrAboutTo(*other);
 }
 
 float AudioSourceWithBlend::Step(float v, float target) const {

@@ -375,12 +375,16 @@ void SoundController::ReloadXML(const std::string& sceneName) {
                            std::to_string(kMaxCatalogueBytes) + " bytes and is not read");
         return;
     }
-    std::string text = UtilsS::ReadFile(base, true, ".xml");
-    if (text.empty()) {
+    std::optional<std::string> text = UtilsS::ReadFile(base, true, ".xml");
+    if (!text) {
         engine::Log::Warning("SoundController: no sound catalogue " + base + ".xml");
         return;
     }
-    ReadCatalogue(text, chosenName);
+    if (text->empty()) {
+        engine::Log::Warning("SoundController: the sound catalogue " + chosenName + " is empty");
+        return;
+    }
+    ReadCatalogue(*text, chosenName);
 }
 
 bool SoundController::ReadCatalogue(const std::string& text, const std::string& source) {

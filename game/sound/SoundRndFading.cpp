@@ -16,8 +16,11 @@ void SoundRndFading::OnCreate() {
 }
 
 void SoundRndFading::OnActivate() {
-    // Deactivation cancels the timed call; coming back starts the wandering again.
-    if (!IsInvoking("FadeSet")) Schedule();
+    // Scheduled at the first activation only: a deactivation cancels the timed call, and the volume then
+    // keeps its last target.
+    if (scheduled_) return;
+    scheduled_ = true;
+    Schedule();
 }
 
 void SoundRndFading::Schedule() {

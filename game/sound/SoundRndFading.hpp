@@ -29,6 +29,7 @@ class SoundRndFading : public engine::Component {
 
   private:
     void Schedule();
+    bool scheduled_ = false;
 };
 
 }  // namespace game

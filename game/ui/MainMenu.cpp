@@ -116,9 +116,12 @@ void MainMenu::exitEnd(SceneLoadData) {
         if (MainMenuHelper* h = level->mainMenuHelper.get()) h->GoToMain();
         return;
     }
-    // The curtain is closed: the main-menu load brings the menu and its level object back in one load
-    // and opens the card screen.
-    gc->ToMainMenuCardsLvl();
+    // The menu scene behind the curtain first; its loaded callback then brings the level object back on
+    // the card screen.
+    engine::Ref<MainMenu> self(this);
+    gc->StartLoadlevelWithCurtain(SceneLoadData(GameController::kMainMenuScene, [self] {
+        if (self) self->LoadMainMenu();
+    }));
 }
 
 void MainMenu::LoadMainMenu() {

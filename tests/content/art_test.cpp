@@ -69,7 +69,8 @@ TEST_F(ArtTest, EveryVehicleFitsTheCommonBoxAndComesApartIntoParts) {
         size_t shapes = 0;
         for (const auto& p : parts) {
             SCOPED_TRACE(p.name);
-            shapes += p.art->shapes.size();
+            // Lamp glows show only in the characters' animations, not in the still picture.
+            if (p.motion != content::PartMotion::Flash) shapes += p.art->shapes.size();
             EXPECT_EQ(p.offset, p.centre - content::kVehiclePivot);
             for (const auto& v : p.art->mesh()->vertices) {
                 float x = v.x + (p.name == "body" ? content::kVehiclePivot.x : p.centre.x);

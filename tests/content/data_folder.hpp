@@ -237,17 +237,4 @@ class XmlReader {
     std::string error_;
 };
 
-// True when an executable named name lies on PATH.
-inline bool OnPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::stringstream dirs(path);
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        std::error_code ec;
-        if (!dir.empty() && fs::is_regular_file(fs::path(dir) / name, ec)) return true;
-    }
-    return false;
-}
-
 }  // namespace content_test

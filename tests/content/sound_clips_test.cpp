@@ -77,7 +77,7 @@ TEST(SoundClips, PlaySceneMusicIsNamedForFullVolume) {
 }
 
 TEST(SoundClips, SpokenNamesForEveryLanguage) {
-    if (!OnPath("espeak-ng")) GTEST_SKIP() << "espeak-ng is not installed: the build makes no voices";
+    if (!VROOM_WITH_VOICES) GTEST_SKIP() << "espeak-ng was not installed: the build made no voices";
     for (const std::string& language : kLanguages)
         for (const std::string& v : kVehicles)
             ExpectPlayable(Clip("Sounds/Names/" + v + "_name_" + language));
@@ -86,7 +86,7 @@ TEST(SoundClips, SpokenNamesForEveryLanguage) {
 TEST(SoundClips, EngineReadsTheGeneratedFormats) {
     // One clip of each kind the build writes: soundgen's 44100 Hz clips and espeak-ng's 22050 Hz voices.
     std::vector<std::string> paths = {"Sounds/FX/pops1", "Sounds/Music/In-game1"};
-    if (OnPath("espeak-ng")) paths.push_back("Sounds/Names/Taxi_name_Russian");
+    if (VROOM_WITH_VOICES) paths.push_back("Sounds/Names/Taxi_name_Russian");
     for (const std::string& p : paths) {
         SCOPED_TRACE(p);
         auto wav = ReadWav(Clip(p));

@@ -57,7 +57,9 @@ TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
     const json* button = FindObject(dump, "GameController/MainMenuLevel(Clone)/MainScreen/CardsButton");
     ASSERT_TRUE(button);
     auto rect = (*button)["rect"];
-    EXPECT_GT(rect[2].get<double>() - rect[0].get<double>(), 100.0);
+    double mmPerPixel = 25.4 / dump["dpi"].get<double>();
+    EXPECT_GE((rect[2].get<double>() - rect[0].get<double>()) * mmPerPixel, 9.0);
+    EXPECT_GE((rect[3].get<double>() - rect[1].get<double>()) * mmPerPixel, 9.0);
     EXPECT_GT(rect[1].get<double>(), 72.0);
 }
 
@@ -66,7 +68,7 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     auto dir = ScratchDir("boot-play");
     WriteText(dir / "s.txt",
               "at 2 tap 0.255 0.37\n"      // the cards button
-              "at 4 tap 0.117 0.676\n"     // the taxi
+              "at 4 tap 0.207 0.786\n"     // the taxi
               "at 7 tap 0.0625 0.889\n");  // back
     auto r = RunVroom({"--headless", "--frames", "660", "--script", (dir / "s.txt").string(), "--events",
                        (dir / "e.jsonl").string(), "--dump", "650:" + (dir / "d.json").string()},
@@ -90,7 +92,7 @@ TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
     auto dir = ScratchDir("boot-name");
     WriteText(dir / "s.txt",
               "at 2 tap 0.255 0.37\n"   // the cards button
-              "at 4 tap 0.117 0.676\n"  // the taxi
+              "at 4 tap 0.207 0.786\n"  // the taxi
               "at 6 tap 0.5 0.36\n");   // the taxi in its scene
     auto r = RunVroom({"--headless", "--frames", "480", "--lang", "Russian", "--script",
                        (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},

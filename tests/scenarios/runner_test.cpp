@@ -28,12 +28,21 @@ TEST(Runner, WritesAValidEventLogAndDump) {
     json dump = json::parse(ReadText(dir / "d.json"));
     EXPECT_EQ(dump["frame"], 60);
     EXPECT_EQ(dump["screen"], json::array({1280, 720}));
+    EXPECT_EQ(dump["dpi"], 160) << "a phone-like density unless told";
     ASSERT_FALSE(dump["objects"].empty());
     for (auto& o : dump["objects"]) {
         for (const char* key : {"path", "name", "active", "components", "world", "screen"})
             EXPECT_TRUE(o.contains(key)) << key;
         EXPECT_EQ(o["world"].size(), 3u);
     }
+}
+
+TEST(Runner, TheScreenDensityIsTheDevicesToldOne) {
+    auto dir = ScratchDir("runner-dpi");
+    auto r = RunVroom(
+        {"--headless", "--frames", "2", "--dpi", "320", "--dump", "1:" + (dir / "d.json").string()}, dir);
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    EXPECT_EQ(json::parse(ReadText(dir / "d.json"))["dpi"], 320);
 }
 
 TEST(Runner, ScriptedInputReachesTheGameAndRunsRepeat) {
@@ -111,6 +120,9 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
         {{"--bogus"}, "--bogus"},
         {{"--frames", "zero"}, "--frames"},
         {{"--size", "12x"}, "--size"},
+        {{"--dpi", "0"}, "--dpi"},
+        {{"--dpi", "5000"}, "--dpi"},
+        {{"--dpi", "many"}, "--dpi"},
         {{"--fps"}, "needs a value"},
         {{"--screenshot", "x.png"}, "FRAME:FILE"},
         {{"--headless", "--script", (dir / "bad.txt").string()}, ":2: unknown command 'jump'"},

@@ -17,23 +17,23 @@ using namespace testing_support;
 // The game must come through it without an error line or a crash (the sanitizers watch the run).
 namespace {
 
-// Centres (fractions of the screen) of the active buttons in a dump, by path.
-std::map<std::string, std::pair<double, double>> ButtonsOf(const std::filesystem::path& dump) {
+// Where the active things to tap of a dump are (fractions of the screen), by path: interface buttons
+// (their rectangle's centre) and the card tablet's cards (their position on screen).
+std::map<std::string, std::pair<double, double>> TappablesOf(const std::filesystem::path& dump) {
     std::map<std::string, std::pair<double, double>> out;
     nlohmann::json d = nlohmann::json::parse(ReadText(dump));
     const double w = d["screen"][0], h = d["screen"][1];
     for (auto& o : d["objects"]) {
         auto& c = o["components"];
-        if (!o["active"] || !o.contains("rect") || std::find(c.begin(), c.end(), "UiButton") == c.end())
-            continue;
-        auto& r = o["rect"];
-        out[o["path"]] = {(double(r[0]) + double(r[2])) / 2 / w, (double(r[1]) + double(r[3])) / 2 / h};
+        auto has = [&](const char* type) { return std::find(c.begin(), c.end(), type) != c.end(); };
+        if (!o["active"] || o["screen"].is_null() || !(has("UiButton") || has("CardData"))) continue;
+        out[o["path"]] = {double(o["screen"][0]) / w, double(o["screen"][1]) / h};
     }
     return out;
 }
 
-// The fast child's run: the cards button, a card as the card screen comes up, another card while the
-// curtain closes. Positions come from the game's own object tree.
+// The fast child's run: the cards button, then taps on the cards, on and on while the curtain closes.
+// Positions come from the game's own object tree.
 std::string FastTapsIntoACard(const std::filesystem::path& dir) {
     auto run = [&](const std::string& script, const std::string& dump) {
         WriteText(dir / "probe.txt", script);
@@ -42,7 +42,7 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
                       "150:" + (dir / dump).string(), "--prefs", (dir / "probe.json").string()},
                      dir);
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        return ButtonsOf(dir / dump);
+        return TappablesOf(dir / dump);
     };
     auto main = run("", "main.json");
     auto cards = main.find("GameController/MainMenuLevel(Clone)/MainScreen/CardsButton");
@@ -59,10 +59,15 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
         ADD_FAILURE() << "the card screen shows fewer than two cards";
         return "";
     }
+    // Then the cards a second after, five taps 0.15 s apart: one of them lands while the curtain closes
+    // over the first card's load, however long the card screen takes to come up.
     std::string script = line;
-    std::snprintf(line, sizeof line, "at 1.9 tap %.3f %.3f\nat 2.25 tap %.3f %.3f\n", shown[0].first,
-                  shown[0].second, shown[1].first, shown[1].second);
-    return script + line;
+    for (int k = 0; k < 5; ++k) {
+        const auto& at = shown[static_cast<size_t>(k) % 2];
+        std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", 2.5 + 0.15 * k, at.first, at.second);
+        script += line;
+    }
+    return script;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,8 +34,11 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+// Runs the runner in dir; without a --prefs of the test's own, the preference file stays in dir too.
 inline RunResult RunVroom(const std::vector<std::string>& args, const std::filesystem::path& dir) {
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null ") + Quote(VROOM_RUNNER);
+    if (std::find(args.begin(), args.end(), "--prefs") == args.end())
+        cmd += " --prefs " + Quote((dir / "prefs.json").string());
     for (auto& a : args) cmd += " " + Quote(a);
     auto err = dir / "stderr.txt";
     cmd += " 2>" + Quote(err.string()) + " >/dev/null";

@@ -203,7 +203,10 @@ Samples Engine(const Vehicle& v) {
 Samples Toot(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = std::clamp(v.hornHz / 2.2, 110.0, 240.0);
-    Add(s, Note{.length = 0.45,
+    // With the first puff of the characters' "Action_Fart", at 0.3 s.
+    const double at = 0.28;
+    Add(s, Note{.start = at,
+                .length = 0.45,
                 .f0 = f * 1.2,
                 .f1 = f * 0.85,
                 .wave = Wave::Soft,
@@ -214,8 +217,14 @@ Samples Toot(const Vehicle& v) {
                 .vibratoSemitones = 0.5,
                 .tremoloHz = 26,
                 .tremoloDepth = 0.5});
-    Add(s, Noise{.length = 0.4, .amp = 0.12, .attack = 0.02, .release = 0.15, .lowpassHz = 700, .seed = 61});
-    Add(s, Note{.start = 0.48,
+    Add(s, Noise{.start = at,
+                 .length = 0.4,
+                 .amp = 0.12,
+                 .attack = 0.02,
+                 .release = 0.15,
+                 .lowpassHz = 700,
+                 .seed = 61});
+    Add(s, Note{.start = at + 0.48,
                 .length = 0.12,
                 .f0 = 500,
                 .f1 = 1150,
@@ -232,12 +241,29 @@ namespace {
 double JumpPitch(const Vehicle& v) {
     return std::clamp(v.hornHz * 1.1, 320.0, 620.0);
 }
+
+// The characters' hop ("Action_Jump") leaves the ground at about 0.2 s and lands at 0.84 s; its sounds
+// follow.
+constexpr double kTakeOff = 0.2, kLanding = 0.84;
+
+// A soft thump of the wheels meeting the ground.
+void AddLanding(Samples& s, double at, double amp) {
+    Add(s, Note{.start = at,
+                .length = 0.12,
+                .f0 = 140,
+                .f1 = 55,
+                .amp = amp,
+                .attack = 0.002,
+                .decay = 0.04,
+                .release = 0.05});
+}
 }  // namespace
 
 Samples Boing(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
-    Add(s, Note{.length = 0.6,
+    Add(s, Note{.start = kTakeOff,
+                .length = 0.6,
                 .f0 = f * 0.5,
                 .f1 = f * 1.2,
                 .glide = 0.12,
@@ -248,13 +274,15 @@ Samples Boing(const Vehicle& v) {
                 .release = 0.1,
                 .vibratoHz = 11,
                 .vibratoSemitones = 1.2});
+    AddLanding(s, kLanding, 0.45);
     return s;
 }
 
 Samples Bounces(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
-    const double at[3] = {0, 0.22, 0.38}, amp[3] = {0.6, 0.42, 0.3};
+    // Bouncing on the springs: the landing and two settling bounces after it.
+    const double at[3] = {kLanding, kLanding + 0.2, kLanding + 0.34}, amp[3] = {0.6, 0.42, 0.3};
     for (int i = 0; i < 3; ++i) {
         Add(s, Note{.start = at[i],
                     .length = 0.14,
@@ -280,7 +308,8 @@ Samples Bounces(const Vehicle& v) {
 Samples Whee(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
-    Add(s, Note{.length = 0.5,
+    Add(s, Note{.start = kTakeOff,
+                .length = 0.5,
                 .f0 = f * 0.7,
                 .f1 = f * 2,
                 .glide = 0.42,
@@ -292,7 +321,7 @@ Samples Whee(const Vehicle& v) {
                 .vibratoSemitones = 0.3});
     const double landing[3] = {2.0, 2.52, 3.0};  // a major triad over the top note
     for (int i = 0; i < 3; ++i)
-        Add(s, Note{.start = 0.5 + 0.07 * i,
+        Add(s, Note{.start = kLanding - 0.1 + 0.07 * i,
                     .length = 0.3,
                     .f0 = f * landing[i] / 2,
                     .amp = 0.3,

@@ -32,7 +32,7 @@ class HeadlessDisplay final : public Display {
             renderer_ = std::make_unique<Renderer>(sdl_, false);
             renderer_->Attach(engine);
         }
-        Screen::Set(w, h);
+        Screen::Set(w, h, engine.config().dpi);
         Camera::InstallDumpProjector();
     }
     ~HeadlessDisplay() override {

@@ -141,7 +141,21 @@ class WindowDisplay final : public Display {
     void UpdateScreen() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
-        if (w > 0 && h > 0) Screen::Set(w, h);
+        if (w <= 0 || h <= 0) return;
+        float dpi = kDefaultDpi;
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
+            dpi = kDefaultDpi;
+        bool newDisplay = dpi != Screen::dpi() || !toldSize_;
+        Screen::Set(w, h, dpi);
+        if (!newDisplay) return;
+        // Said once a display: how big things really are, for checking touch targets on a device.
+        toldSize_ = true;
+        Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) + " pixels at " +
+                  std::to_string(static_cast<int>(dpi + 0.5f)) + " dpi, " +
+                  std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(w)) + 0.5f)) + "x" +
+                  std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(h)) + 0.5f)) +
+                  " mm");
     }
 
     void OnWindow(Engine& engine, const SDL_WindowEvent& w, bool& open) {
@@ -214,6 +228,7 @@ class WindowDisplay final : public Display {
     }
 
     bool videoOk_ = false, mouseDown_ = false, minimised_ = false, first_ = true, keptAwake_ = false;
+    bool toldSize_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.hpp"
@@ -35,6 +36,17 @@ class ContactCounter : public Component, public ContactHandler2D {
     int begun = 0;
     std::string lastOther;
     void OnContactBegin2D(Collider2D&, Collider2D& other) override {
+        ++begun;
+        lastOther = other.name();
+    }
+};
+
+class ContactCounter3D : public Component, public ContactHandler3D {
+    ENGINE_COMPONENT(ContactCounter3D)
+  public:
+    int begun = 0;
+    std::string lastOther;
+    void OnContactBegin3D(BoxCollider&, BoxCollider& other) override {
         ++begun;
         lastOther = other.name();
     }
@@ -254,4 +266,95 @@ TEST_F(PhysicsTest, ContactBeginsOnceWhileOverlappingAndAgainAfterParting) {
     EXPECT_EQ(moverCount->begun, 6);
     EXPECT_EQ(wallCount->begun, 2);
     EXPECT_EQ(callbacks, 6);
+}
+
+namespace {
+
+// A plate 2 tall hinged at its bottom edge as the hide-and-seek plates are, at z; kinematic until pushed.
+GameObject* HingedPlate(const char* name, float z, float bounciness) {
+    GameObject* plate = GameObject::Create(name);
+    plate->transform().SetPosition({0, 1, z});
+    plate->AddComponent<BoxCollider>()->size = {2, 2, 0.2f};
+    plate->AddComponent<RigidBody>()->isKinematic = true;
+    auto* hinge = plate->AddComponent<HingeJoint>();
+    hinge->anchor = {0, -1, 0};
+    hinge->useSpring = true;
+    hinge->spring = {1, 1, 1};
+    hinge->useLimits = true;
+    hinge->limits = {-90, 0, bounciness};
+    return plate;
+}
+
+void Release(GameObject* plate) {
+    auto* body = plate->GetComponent<RigidBody>();
+    body->SetKinematic(false);
+    Vec3 p = plate->transform().position();
+    body->AddImpulseAtPosition({0, 0, -2.5f}, {p.x, p.y + 1, p.z});
+}
+
+struct FallTrace {
+    std::vector<float> angles;  // every 1/30 s
+    float highestAfterFirstHit = -90;
+    float restedAt = -1;  // seconds after the push; -1: never
+};
+
+// Pushes a bouncing plate and records its angle for four seconds at the given frame rate.
+FallTrace Fall(double fps) {
+    Engine engine;
+    GameObject* plate = HingedPlate("Plate", 0, 0.3f);
+    auto* hinge = plate->GetComponent<HingeJoint>();
+    engine.Step(1 / fps);
+    Release(plate);
+    FallTrace trace;
+    bool hit = false;
+    int perSample = static_cast<int>(fps / 30);
+    for (int frame = 1; frame <= static_cast<int>(4 * fps); ++frame) {
+        engine.Step(1 / fps);
+        float a = hinge->angle();
+        if (hit) trace.highestAfterFirstHit = std::max(trace.highestAfterFirstHit, a);
+        hit = hit || a <= -90 + 1e-4f;
+        bool resting = std::fabs(a + 90) < 1e-4f && hinge->velocity() == 0;
+        if (!resting)
+            trace.restedAt = -1;
+        else if (trace.restedAt < 0)
+            trace.restedAt = static_cast<float>(frame / fps);
+        if (frame % perSample == 0) trace.angles.push_back(a);
+    }
+    return trace;
+}
+
+}  // namespace
+
+TEST(HingeFall, BouncesAtTheLimitRestsAndIsTheSameAtThirtyAndSixtyFps) {
+    FallTrace at60 = Fall(60), at30 = Fall(30), again = Fall(60);
+    EXPECT_GT(at60.highestAfterFirstHit, -88) << "the first hit bounces it back up";
+    EXPECT_LT(at60.highestAfterFirstHit, -60) << "a small bounce, not a second fall";
+    ASSERT_GT(at60.restedAt, 0) << "comes to rest at the limit";
+    EXPECT_LT(at60.restedAt, 3.0f);
+    ASSERT_EQ(at30.angles.size(), at60.angles.size());
+    for (size_t i = 0; i < at60.angles.size(); ++i)
+        ASSERT_FLOAT_EQ(at30.angles[i], at60.angles[i])
+            << "sample " << i << ": physics steps on its fixed step";
+    EXPECT_EQ(again.angles, at60.angles) << "the same run gives the same fall";
+}
+
+TEST_F(PhysicsTest, FallingPlateBeginsContactsWithBoxesItSweepsThrough) {
+    GameObject* back = HingedPlate("Back", 0, 0);
+    GameObject* front = HingedPlate("Front", -1.2f, 0);  // within reach of the back plate's top
+    GameObject* aside = HingedPlate("Aside", -1.2f, 0);
+    aside->transform().SetPosition({5, 1, -1.2f});  // out of its way
+    auto* frontCount = front->AddComponent<ContactCounter3D>();
+    auto* asideCount = aside->AddComponent<ContactCounter3D>();
+    auto* backCount = back->AddComponent<ContactCounter3D>();
+    StepFrames(engine, 10);
+    EXPECT_EQ(frontCount->begun, 0) << "standing plates touch nothing";
+
+    Release(back);
+    StepFrames(engine, 120);
+    EXPECT_EQ(frontCount->begun, 1);
+    EXPECT_EQ(frontCount->lastOther, "Back");
+    EXPECT_EQ(backCount->begun, 1);
+    EXPECT_EQ(asideCount->begun, 0);
+    EXPECT_TRUE(back->GetComponent<BoxCollider>()->Overlaps(*front->GetComponent<BoxCollider>()))
+        << "no collision response: it lies through the front plate";
 }

@@ -142,6 +142,9 @@ TEST_F(WorldTest, DestroyedObjectsReadAsNone) {
     GameObject* other = GameObject::Create("B");
     EXPECT_FALSE(goRef);
     EXPECT_NE(goRef.get(), other);
+    // Reaching through it anyway is a programming error that stops with its place.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(goRef->name = "again", "assertion failed: target != nullptr at engine/scene/object.hpp");
 }
 
 TEST_F(WorldTest, InvocationsRunOnTimeAndStopWhenDeactivated) {
@@ -250,6 +253,26 @@ TEST_F(WorldTest, SceneLoadsReplaceOrAddAndKeepSurvivors) {
     EXPECT_TRUE(World::Get().FindByName("Keeper"));
     EXPECT_TRUE(World::Get().FindByName("Kid"));
     EXPECT_EQ(SceneManager::LoadAsync("Nope"), nullptr);
+}
+
+TEST_F(WorldTest, ARootGivenAParentMovesWithItAndAChildLetGoBecomesARoot) {
+    SceneManager::Register("One", [](Scene&) { GameObject::Create("Visitor"); });
+    SceneManager::Register("Two", [](Scene&) {});
+    SceneManager::LoadNow("One");
+    Scene* one = SceneManager::GetActiveScene();
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->SurviveLoads();
+    GameObject* visitor = World::Get().FindByName("Visitor");
+    ASSERT_TRUE(visitor);
+    Ref<GameObject> ref(visitor);
+    visitor->transform().SetParent(&keeper->transform());
+    EXPECT_EQ(one->rootCount(), 0) << "no longer a root of its old scene";
+    SceneManager::LoadAsync("Two", LoadMode::Single);
+    StepFrames(engine, 2);
+    EXPECT_TRUE(ref) << "it left with its new parent, not with its old scene";
+    ref->transform().SetParent(nullptr);
+    EXPECT_EQ(ref->scene()->rootCount(), 2) << "the survivors' roots: the keeper and the one let go";
+    EXPECT_EQ(keeper->transform().childCount(), 0);
 }
 
 TEST_F(WorldTest, FindingByTypeSeesLoadedActiveObjectsOnly) {

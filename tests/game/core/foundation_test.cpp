@@ -151,6 +151,12 @@ TEST(UtilsS, ReadFilePrefersTheLanguageVariant) {
     write("Sound_English.xml", "english");
     EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", true, ".xml"), "english");
     EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", false, ".xml"), "plain");
+    std::filesystem::remove(dir / "Sounds" / "Sound.xml");
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", true, ".xml"), "english") << "the variant needs no plain file";
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", false, ".xml"), std::nullopt)
+        << "the failed fallback reaches the caller";
+    write("Sound.xml", "");
+    EXPECT_EQ(UtilsS::ReadFile("Sounds/Sound", false, ".xml"), "") << "an empty file is read, not a failure";
     std::string out = "x";
     EXPECT_FALSE(UtilsS::CheckFileByPath((dir / "missing.txt").string(), out));
     EXPECT_EQ(out, "");

@@ -108,11 +108,66 @@ TEST_F(LocalTextTest, TheWrapperFollowsALanguageSwitchOnUpdateLocals) {
         go.AddComponent<engine::UiText>()->text = "Car_name";
         go.AddComponent<LocalTextWrap>();
     });
+    auto* shown = w->gameObject().GetComponent<engine::UiText>();
     engine::Prefs::SetString("overrideLang", "English");
     LocalizationController::Instance()->UpdateLanguage();
-    EXPECT_EQ(w->gameObject().GetComponent<engine::UiText>()->text, "МАШИНА") << "not before UpdateLocals";
+    EXPECT_EQ(shown->text, "CAR");
+    shown->text = "stale";
     w->UpdateLocals();
-    EXPECT_EQ(w->gameObject().GetComponent<engine::UiText>()->text, "CAR");
+    EXPECT_EQ(shown->text, "CAR") << "UpdateLocals shows the key again";
+}
+
+// Retained pop-ups and overlays are never created again: their labels follow the switch themselves,
+// inactive ones too, and a destroyed label is no longer called.
+TEST_F(LocalTextTest, LabelsFollowALanguageSwitchAtOnce) {
+    auto* label = Make<LocalText>(
+        [](engine::GameObject& go) { go.AddComponent<LocalText>()->UiText::text = "Car_name"; });
+    auto* hidden = Make<LocalTextWrap>([](engine::GameObject& go) {
+        go.AddComponent<engine::UiText>()->text = "Jeep_name";
+        go.AddComponent<LocalTextWrap>();
+    });
+    hidden->gameObject().SetActive(false);
+    auto* gone = Make<LocalText>(
+        [](engine::GameObject& go) { go.AddComponent<LocalText>()->UiText::text = "Car_name"; });
+    engine::World::Get().DestroyImmediate(&gone->gameObject());
+
+    engine::Prefs::SetString("overrideLang", "English");
+    LocalizationController::Instance()->UpdateLanguage();
+    EXPECT_EQ(label->text(), "CAR");
+    EXPECT_EQ(label->cachedTxt, "Car_name");
+    EXPECT_EQ(hidden->gameObject().GetComponent<engine::UiText>()->text, "JEEP");
+    engine::Prefs::SetString("overrideLang", "Russian");
+    LocalizationController::Instance()->UpdateLanguage();
+    EXPECT_EQ(label->text(), "МАШИНА");
+}
+
+// The language's font replaces the label's design-time font, and another language gives that one back.
+TEST_F(LocalTextTest, LabelsDrawInTheFontOfTheLanguageInUse) {
+    auto* loc = LocalizationController::Instance();
+    loc->fonts = {{.font = "DejaVuSans", .lFont = {{.language = "Russian", .font = "DejaVuSansMono"}}}};
+    loc->UpdateLanguage();
+    auto* label = Make<LocalText>([](engine::GameObject& go) {
+        auto* t = go.AddComponent<LocalText>();
+        t->UiText::text = "Car_name";
+        t->font = "DejaVuSans";
+    });
+    auto* wrapped = Make<LocalTextWrap>([](engine::GameObject& go) {
+        auto* t = go.AddComponent<engine::UiText>();
+        t->text = "Jeep_name";
+        t->font = "DejaVuSans";
+        go.AddComponent<LocalTextWrap>();
+    });
+    auto* shown = wrapped->gameObject().GetComponent<engine::UiText>();
+    EXPECT_EQ(label->font, "DejaVuSansMono");
+    EXPECT_EQ(shown->font, "DejaVuSansMono");
+    label->SetText("Jeep_name");
+    EXPECT_EQ(label->font, "DejaVuSansMono") << "a new key keeps the language's font";
+
+    engine::Prefs::SetString("overrideLang", "English");
+    loc->UpdateLanguage();
+    EXPECT_EQ(label->font, "DejaVuSans");
+    EXPECT_EQ(shown->font, "DejaVuSans");
+    EXPECT_FLOAT_EQ(label->lineSpacing, LocalText::kLineSpacing);
 }
 
 TEST_F(LocalTextTest, AWrapperWithoutAnyTextReportsAndDoesNothingElse) {

@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"FirstDefinitionWins", "K = first\nK = second\n", {{"K", "first"}}},
                       FormatCase{"CommentsAddNothing", "// C = x\n//D=y\nE = z", {{"E", "z"}}},
                       FormatCase{"ShortLinesSkipped", "ab\na=\nb=c\n", {{"b", "c"}}},
+                      // Two characters are short however many bytes they take; three are a line.
+                      FormatCase{"ShortLinesCountCharacters", "é=\nЖ=\nж=ё\n", {{"ж", "ё"}}},
                       FormatCase{"NoEqualsSkipped", "just words here\nK = v", {{"K", "v"}}},
                       FormatCase{"NothingTrimmed", "  K =  v  \n", {{"  K", " v  "}}},
                       FormatCase{"CrlfLineEnds", "A = one\r\nB = two\r\n", {{"A", "one"}, {"B", "two"}}},
@@ -70,10 +72,11 @@ TEST(Utf8Text, UpperCaseOfTheGamesScripts) {
     struct {
         const char* in;
         const char* out;
-    } cases[] = {{"Fire truck", "FIRE TRUCK"},   {"Машина ёж", "МАШИНА ЁЖ"}, {"Żółw łódź", "ŻÓŁW ŁÓDŹ"},
-                 {"Camión grúa", "CAMIÓN GRÚA"}, {"Straße", "STRAßE"},       {"çà ñ ã", "ÇÀ Ñ Ã"},
+    } cases[] = {{"Fire truck", "FIRE TRUCK"},      {"Машина ёж", "МАШИНА ЁЖ"},
+                 {"Żółw łódź", "ŻÓŁW ŁÓDŹ"},        {"Camión grúa", "CAMIÓN GRÚA"},
+                 {"Straßenwalze", "STRASSENWALZE"}, {"çà ñ ã", "ÇÀ Ñ Ã"},
                  {"bad\xFFtail", "BAD\xFFTAIL"}};
-    // ß has no one-letter capital and stays; damaged bytes pass through.
+    // ß has no one-letter capital: German writes SS. Damaged bytes pass through.
     for (auto& c : cases) EXPECT_EQ(game::Utf8Text::ToUpper(c.in), c.out) << c.in;
 }
 

@@ -94,6 +94,32 @@ TEST_F(BlendTest, WithoutFadeValuesTheMovesCompleteAtOnce) {
     EXPECT_FALSE(player->isSoundPlayed());
 }
 
+TEST_F(BlendTest, ASoundNotStartedYetCountsAsPlayed) {
+    // Each channel: no clip, a clip not started (position 0), started, or stopped part-way.
+    enum class Ch { None, NotStarted, Playing, StoppedPartWay };
+    auto set = [](engine::AudioSource* s, Ch c) {
+        s->Stop();
+        s->SetClip(c == Ch::None ? nullptr : Clip("c", 4));
+        if (c == Ch::Playing) s->Play();
+        if (c == Ch::StoppedPartWay) s->SetTime(1.5);
+    };
+    struct {
+        Ch main, other;
+        bool played;
+    } cases[] = {
+        {Ch::NotStarted, Ch::None, true},      {Ch::Playing, Ch::None, true},
+        {Ch::StoppedPartWay, Ch::None, false}, {Ch::None, Ch::NotStarted, true},
+        {Ch::None, Ch::Playing, true},         {Ch::StoppedPartWay, Ch::NotStarted, true},
+        {Ch::None, Ch::StoppedPartWay, false}, {Ch::None, Ch::None, false},
+    };
+    for (auto& c : cases) {
+        set(player->mainSource.get(), c.main);
+        set(player->otherSource.get(), c.other);
+        EXPECT_EQ(player->isSoundPlayed(), c.played)
+            << "main " << static_cast<int>(c.main) << ", other " << static_cast<int>(c.other);
+    }
+}
+
 TEST_F(BlendTest, PointerOnTheTimeLineStaysInsideTheClip) {
     auto c = Clip("c", 1);
     player->PlayNextSound(c, 0, false, 0.5f, 0.5f, 0);
@@ -201,6 +227,19 @@ TEST_F(BlendTest, TheWanderingVolumeMovesAFixedFractionPerFrame) {
     float target = f->volume;
     Frames(1);
     EXPECT_NEAR(src->volume, 1 + (target - 1) * 0.1f, 1e-5);
+}
+
+TEST_F(BlendTest, TheWanderingIsScheduledAtTheFirstActivationOnly) {
+    auto* go = engine::GameObject::Create("Wander");
+    go->SetActive(false);
+    go->AddComponent<engine::AudioSource>();
+    auto* f = go->AddComponent<SoundRndFading>();
+    EXPECT_FALSE(f->IsInvoking("FadeSet")) << "nothing before the object is active";
+    go->SetActive(true);
+    EXPECT_TRUE(f->IsInvoking("FadeSet"));
+    go->SetActive(false);
+    go->SetActive(true);
+    EXPECT_FALSE(f->IsInvoking("FadeSet")) << "a later activation schedules nothing";
 }
 
 TEST_F(BlendTest, DebugControlsHideThemselves) {

@@ -244,6 +244,9 @@ TEST_F(CatalogueFileTest, AHugeOrMissingCatalogueIsRefusedWithAMessage) {
     Sound()->ReloadXML();
     EXPECT_EQ(Logged("warning", "no sound catalogue"), 1);
     std::ofstream(dir_ / "Sounds" / "Sound.xml").close();
+    Sound()->ReloadXML();
+    EXPECT_EQ(Logged("warning", "is empty"), 1) << "an empty file is read and named, not missing";
+    EXPECT_EQ(Logged("warning", "no sound catalogue"), 1);
     std::filesystem::resize_file(dir_ / "Sounds" / "Sound.xml", SoundController::kMaxCatalogueBytes + 1);
     Sound()->ReloadXML();
     EXPECT_EQ(Logged("error", "is not read"), 1);

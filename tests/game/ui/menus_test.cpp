@@ -1,3 +1,7 @@
+#include <nlohmann/json.hpp>
+
+#include <functional>
+
 #include "game/flow/Curtain.hpp"
 #include "game/ui/ChangeBack.hpp"
 #include "game/ui/GameMenu.hpp"
@@ -170,6 +174,37 @@ TEST_F(MenusTest, GoToMainAsksTheGateOnTheMainScreenAndReturnsFromEveryOtherScre
     gate->PressNember(gate->checkValue);
     ASSERT_EQ(popups->Opened(), 1);
     EXPECT_EQ(popups->openPopUps[0]->gameObject().name, "Dialog");
+}
+
+// Both ways out of a play scene: the menu scene behind the curtain, then the main-menu load from its
+// loaded callback, which opens the card screen.
+TEST_F(MenusTest, LeavingAPlaySceneLoadsTheMenuSceneBehindTheCurtainThenTheCardScreen) {
+    GameController* gc = MakeController();
+    MakeMenus();
+    for (bool fromMainMenu : {true, false}) {
+        SCOPED_TRACE(fromMainMenu ? "MainMenu.ToMainMenuWithKids" : "GameMenu.OnMenu");
+        Frames(4);
+        gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+        Frames(30);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name, "Play");
+        ASSERT_FALSE(gc->mainMenuLevel);
+        log.Clear();
+        if (fromMainMenu)
+            main->ToMainMenuWithKids();
+        else
+            game->OnMenu();
+        Frames(240);
+        std::vector<std::string> loads;
+        for (const std::string& line : EventLog::Get().Lines()) {
+            auto e = nlohmann::json::parse(line, nullptr, false);
+            if (e.is_object() && e.value("ev", "") == "scene" && e.value("action", "") == "loaded")
+                loads.push_back(e.value("name", ""));
+        }
+        EXPECT_EQ(loads, (std::vector<std::string>{"0_MainMenu", "0_MainMenu"}));
+        EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+        ASSERT_TRUE(gc->mainMenuLevel);
+        EXPECT_EQ(gc->mainMenuLevel->mainMenuHelper->menuShow, MENUTYPE::CARDS);
+    }
 }
 
 TEST_F(MenusTest, ConsecutiveScenesAlternateTheirBackgrounds) {

@@ -70,6 +70,15 @@ TEST_F(OptionsTest, ChoosingFranceMovesTheHighlightAndStoresTheLanguage) {
     EXPECT_EQ(options->arrowPickBack2->anchoredPosition, (Vec2{-85, -490})) << "unknown names leave it";
 }
 
+// A French system reports "French", the panel says "France": the same button, and the texts switch.
+TEST_F(OptionsTest, AFrenchSystemsNameHighlightsTheFrenchButton) {
+    MakeOptions();
+    options->PickArrowPress2("Russian");
+    options->PickArrowPress2("French");
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition, (Vec2{-85, -490}));
+    EXPECT_EQ(LocalizationController::Instance()->SystemLang(), "French");
+}
+
 TEST_F(OptionsTest, AutoPlayOffSwitchesTheDriverOffAtOnceAndStoresZero) {
     MakeOptions();
     options->OnAutoPlayBtnPress();

@@ -1,0 +1,67 @@
+#include "content/menu/AutoPlayCountdown.hpp"
+
+#include "content/common/Build.hpp"
+#include "engine/anim/animator.hpp"
+#include "game/flow/IdlePlay.hpp"
+#include "game/ui/GUIController.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// The number pops in with a small overshoot and then breathes; it shrinks away when hidden.
+std::shared_ptr<AnimatorController> CountdownLook() {
+    auto shown = std::make_shared<AnimationClip>("Shown", 1, WrapMode::Loop);
+    AnimationCurve breathe;
+    breathe.AddKey({0, 1, 0, 0});
+    breathe.AddKey({0.5f, 1.08f, 0, 0});
+    breathe.AddKey({1, 1, 0, 0});
+    shown->Add("Number", ClipProperty::ScaleX, breathe);
+    shown->Add("Number", ClipProperty::ScaleY, breathe);
+
+    auto showing = std::make_shared<AnimationClip>("Showing", 0.3f, WrapMode::Once);
+    AnimationCurve pop;
+    pop.AddKey({0, 0, 0, 0});
+    pop.AddKey({0.2f, 1.15f, 0, 0});
+    pop.AddKey({0.3f, 1, 0, 0});
+    showing->Add("Number", ClipProperty::ScaleX, pop);
+    showing->Add("Number", ClipProperty::ScaleY, pop);
+
+    auto hidden = std::make_shared<AnimationClip>("Hidden", 0.25f, WrapMode::Once);
+    AnimationCurve shrink;
+    shrink.AddKey({0, 1, 0, 0});
+    shrink.AddKey({0.25f, 0, 0, 0});
+    hidden->Add("Number", ClipProperty::ScaleX, shrink);
+    hidden->Add("Number", ClipProperty::ScaleY, shrink);
+
+    auto look = std::make_shared<AnimatorController>();
+    look->AddState("Hidden", hidden).AddState("PopIn", showing).AddState("Shown", shown, true);
+    look->AddTransition("", "PopIn", "Showing");
+    look->AddTransition("PopIn", "Shown", "");
+    look->AddTransition("", "Hidden", "Hiding");
+    return look;
+}
+
+}  // namespace
+
+void BuildAutoPlay(GameObject& gui) {
+    GameObject* root = GameObject::Create("AutoPlay", &gui.transform());
+    // Above the menus and the play scenes, below the curtain and the fades.
+    AddCanvas(*root, 40);
+    auto* animator = root->AddComponent<Animator>();
+    animator->controller = CountdownLook();
+
+    UiText* number = Text("Number", &root->transform(), "5", 300, Color::FromHex("#ff7b00"));
+    Place(&number->gameObject(), {.size = {420, 360}});
+    number->wrap = false;
+    number->gameObject().SetActive(false);
+
+    auto* idle = root->AddComponent<game::IdlePlay>();
+    idle->timerText = number;
+    idle->myAnimator = animator;
+    if (auto* controller = gui.GetComponent<game::GUIController>()) controller->autoPlay = root;
+}
+
+}  // namespace content

@@ -1,0 +1,252 @@
+#include "content/testscenes/SceneryTest.hpp"
+
+#include <cmath>
+
+#include "content/art/NatureArt.hpp"
+#include "content/art/SceneryArt.hpp"
+#include "content/art/VehicleArt.hpp"
+#include "content/common/Build.hpp"
+#include "content/scenery/Scenery.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/hinge_joint.hpp"
+#include "engine/physics/rigid_body.hpp"
+#include "engine/render/mesh_drawer.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+#include "game/flow/GameController.hpp"
+#include "game/scenes/FPS_Rate.hpp"
+#include "game/scenes/MainCamera.hpp"
+#include "game/scenes/Portal.hpp"
+#include "game/scenes/ScaleToDirection.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// Hops now and then, high enough for its shadow to shrink and fade.
+class HopNowAndThen : public Component {
+    ENGINE_COMPONENT(HopNowAndThen)
+  public:
+    float height = 1.2f, period = 2.2f, length = 0.8f;
+
+  protected:
+    void OnCreate() override { base_ = transform().localPosition(); }
+    void OnFrame() override {
+        float t = std::fmod(static_cast<float>(Time::time()), period);
+        float k = t < length ? std::sin(t / length * kPi) : 0;
+        transform().SetLocalPosition(base_ + Vec3{0, height * k, 0});
+    }
+
+  private:
+    Vec3 base_;
+};
+
+// Sails to and fro across a water strip, riding its surface and pushing a wave along with it.
+class SailAcross : public Component {
+    ENGINE_COMPONENT(SailAcross)
+  public:
+    Ref<game::Water2D> water;
+    float halfRange = 3, speed = 0.45f;
+
+  protected:
+    void OnCreate() override {
+        base_ = transform().position();
+        if (game::Water2D* w = water.get()) {
+            wave_ = std::make_shared<game::WaveSpot>();
+            wave_->limmit = 0.03f;
+            wave_->powerFactor = 0.002f;
+            wave_->maxCovering = 3;
+            wave_->waveWScale = 4;
+            wave_->waveSpeed = 2;
+            w->AddSpot(wave_);
+        }
+    }
+    void OnFrame() override {
+        float t = static_cast<float>(Time::time());
+        float x = base_.x + halfRange * std::sin(t * speed);
+        float y = base_.y;
+        game::Water2D* w = water.get();
+        if (w && !w->vertices.empty() && w->quad_w > 0) {
+            // The column under the boat, in the strip's own space.
+            float local = x - w->transform().position().x;
+            int column = std::clamp(static_cast<int>(local / w->quad_w), 0, w->density);
+            y = w->transform().TransformPoint(w->vertices[static_cast<size_t>(2 * column + 1)]).y;
+            if (wave_) {
+                wave_->source = static_cast<float>(column);
+                // Strongest mid-stroke, calm at the turns.
+                if (std::fabs(std::cos(t * speed)) > 0.3f)
+                    wave_->ToMoveState();
+                else
+                    wave_->ToUnMoveState();
+            }
+        }
+        transform().SetPosition({x, y, base_.z});
+    }
+
+  private:
+    Vec3 base_;
+    std::shared_ptr<game::WaveSpot> wave_;
+};
+
+// Released from standing with a push at its top, the board falls flat on its face; a while after it
+// has come to rest it is stood up again, and falls once more.
+class FallingBoardDemo : public Component {
+    ENGINE_COMPONENT(FallingBoardDemo)
+  public:
+    float standFor = 1.0f, lieFor = 2.5f;
+
+  protected:
+    void OnCreate() override {
+        standPos_ = transform().position();
+        standRot_ = transform().rotation();
+    }
+    void OnFrame() override {
+        auto* body = gameObject().GetComponent<RigidBody>();
+        if (!body) return;
+        clock_ += static_cast<float>(Time::deltaTime());
+        if (body->isKinematic && clock_ >= standFor) {
+            body->SetKinematic(false);
+            Vec3 top = transform().TransformPoint({0, 3, 0});
+            body->AddImpulseAtPosition({0, 0, -1.5f}, top);
+            clock_ = 0;
+        } else if (!body->isKinematic && clock_ >= lieFor) {
+            body->SetKinematic(true);
+            body->velocity = {};
+            body->angularVelocity = {};
+            if (auto* hinge = gameObject().GetComponent<HingeJoint>()) hinge->Release();
+            transform().SetPosition(standPos_);
+            transform().SetRotation(standRot_);
+            clock_ = 0;
+        }
+    }
+
+  private:
+    Vec3 standPos_;
+    Quat standRot_;
+    float clock_ = 0;
+};
+
+// A round face of triangles whose texture coordinates form the disc inside the texture (so a turn
+// about the texture's centre stays inside it).
+std::shared_ptr<Mesh> DiscMesh(float radius) {
+    auto mesh = std::make_shared<Mesh>();
+    constexpr int kSegments = 36;
+    mesh->vertices.push_back({0, 0, 0});
+    mesh->uv.push_back({0.5f, 0.5f});
+    for (int i = 0; i < kSegments; ++i) {
+        float t = 2 * kPi * static_cast<float>(i) / kSegments;
+        mesh->vertices.push_back({radius * std::cos(t), radius * std::sin(t), 0});
+        mesh->uv.push_back({0.5f + 0.5f * std::cos(t), 0.5f - 0.5f * std::sin(t)});
+    }
+    for (int i = 0; i < kSegments; ++i)
+        mesh->triangles.insert(mesh->triangles.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
+    return mesh;
+}
+
+void BuildBackdrop() {
+    ArtObject("Sun", SunArt(), {.position = {-6.2f, 4.1f, 2}, .pixelsPerUnit = 110, .sortingOrder = 0});
+    ArtObject("Cloud", CloudArt(), {.position = {1.5f, 4.3f, 2}, .pixelsPerUnit = 120, .sortingOrder = 1});
+    ArtObject("Cloud2", CloudArt(), {.position = {5.8f, 2.9f, 2}, .pixelsPerUnit = 160, .sortingOrder = 1});
+    ArtObject("Hills", HillsArt(), {.position = {0, -6.4f, 0.5f}, .pixelsPerUnit = 62, .sortingOrder = 2})
+        ->transform()
+        .SetLocalScale({1.3f, 1, 1});
+}
+
+void BuildMeadow() {
+    SwayingTree("Tree", {-5.8f, -3.4f, 0.2f}, 1.0f, 5);
+    for (int i = 0; i < 6; ++i) {
+        float x = -8.5f + static_cast<float>(i) * 1.5f + 0.3f * std::sin(static_cast<float>(i) * 2.1f);
+        GrassTuft("Grass" + std::to_string(i), {x, -5.0f + 0.15f * static_cast<float>(i % 2), -0.2f},
+                  0.55f + 0.1f * static_cast<float>(i % 3), 0.8f + 0.15f * static_cast<float>(i), 45);
+    }
+    // A worm crawling over the front of the meadow, showing up at once, with its trail.
+    WormSpot("WormSpot", {-7, -4.2f, -0.3f}, {{0, 0, 0}, {2, 0.35f, 0}, {4, -0.1f, 0}, {6.2f, 0.3f, 0}},
+             {.wormTemplate = kGreenWormTemplate, .showUpDelay = 0, .useTrail = true});
+
+    GameObject* car = ArtObject("Car", VehicleArt(7),
+                                {.position = {-3.4f, -2.6f, 0}, .pixelsPerUnit = 190, .sortingOrder = 12});
+    car->AddComponent<HopNowAndThen>();
+    ShadowUnder(*car, {0, -0.75f, 0.01f}, {2.2f, 0.5f}, 11);
+
+    // The board that falls, hinged at its bottom edge.
+    GameObject* board = ArtObject("FallingBoard", BoardArt(),
+                                  {.position = {0.6f, -3.3f, 0}, .pixelsPerUnit = 100, .sortingOrder = 14});
+    board->AddComponent<BoxCollider>()->size = {2.4f, 3, 0.2f};
+    board->GetComponent<BoxCollider>()->center = {0, 1.5f, 0};
+    board->AddComponent<RigidBody>()->isKinematic = true;
+    auto* hinge = board->AddComponent<HingeJoint>();
+    hinge->anchor = {0, 0, 0};
+    hinge->useSpring = true;
+    hinge->spring = {1, 1, 0};
+    hinge->useLimits = true;
+    hinge->limits = {-90, 0, 0.3f};
+    board->AddComponent<FallingBoardDemo>();
+    // Marks the board's top edge, so a dump shows whether it stands or lies.
+    GameObject::Create("Top", &board->transform())->transform().SetLocalPosition({0, 3, 0});
+}
+
+void BuildPond() {
+    game::Water2D* pond =
+        WaterStrip("Pond", {9.2f, -3.6f, -0.1f}, {.width = 14, .depth = 2.4f, .columns = 28});
+    GameObject* boat = ArtObject(
+        "Boat", BoatArt(), {.position = {4.8f, -3.6f, -0.05f}, .pixelsPerUnit = 150, .sortingOrder = 19});
+    auto* sail = boat->AddComponent<SailAcross>();
+    sail->water = pond;
+    sail->halfRange = 1.8f;
+    auto* facing = boat->AddComponent<game::ScaleToDirection>();
+    facing->defSizeLock = 1;  // the art faces +x
+    facing->scaleChangeSpeed = 0.15f;
+    Bubbles("Bubbles", {5.2f, -4.8f, -0.2f}, true);
+    // The bank hides where the water meets the meadow.
+    ArtObject("Bank", BankArt(),
+              {.position = {2.1f, -5.9f, -0.3f}, .pixelsPerUnit = 110, .sortingOrder = 25});
+
+    // The pinwheel on its stick, its face turned by the swirl.
+    GameObject* stick =
+        ArtObject("PinwheelStick", StickArt(),
+                  {.position = {-1.3f, -2.9f, 0.1f}, .pixelsPerUnit = 100, .sortingOrder = 6});
+    GameObject* wheel = GameObject::Create("Pinwheel", &stick->transform());
+    wheel->transform().SetLocalPosition({0, 3, -0.01f});
+    auto* face = wheel->AddComponent<MeshDrawer>();
+    face->mesh = DiscMesh(0.8f);
+    face->material = std::make_shared<Material>("Pinwheel");
+    face->material->SetMainTexture(PinwheelTexture());
+    face->sortingOrder = 7;
+    auto* portal = wheel->AddComponent<game::Portal>();
+    portal->portalMaterial = face->material;
+    portal->timeScale = 2.5f;
+    // The wind picks up: it starts slowly and gathers speed over three seconds.
+    portal->timeScaleCurve = AnimationCurve::EaseInOut(0, 0.3f, 3, 1);
+}
+
+void BuildFrameRate() {
+    GameObject* canvasGo = GameObject::Create("FpsCanvas");
+    AddCanvas(*canvasGo, 10);
+    UiText* text = Text("FPS_Rate", &canvasGo->transform(), "", 34, palette::Ink());
+    Rect(&text->gameObject(), {.anchorMin = {1, 1},
+                               .anchorMax = {1, 1},
+                               .pivot = {1, 1},
+                               .anchoredPosition = {-24, -16},
+                               .sizeDelta = {260, 50}});
+    text->gameObject().AddComponent<game::FPS_Rate>();
+}
+
+void BuildSceneryTest(Scene&) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    AddCamera(*camGo, palette::Sky());
+    camGo->AddComponent<game::MainCamera>();
+    BuildBackdrop();
+    BuildMeadow();
+    BuildPond();
+    BuildFrameRate();
+}
+
+}  // namespace
+
+void RegisterSceneryTestScene() {
+    SceneManager::Register("SceneryTest", BuildSceneryTest);
+}
+
+}  // namespace content

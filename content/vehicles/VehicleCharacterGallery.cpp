@@ -1,0 +1,113 @@
+#include "content/vehicles/VehicleCharacterGallery.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/tables/Vehicles.hpp"
+#include "content/vehicles/VehicleRigs.hpp"
+#include "content/vehicles/VehicleTemplates.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/text_drawer.hpp"
+#include "engine/scene/resources.hpp"
+#include "engine/scene/scene_manager.hpp"
+#include "engine/time/time.hpp"
+#include "game/scenes/Animal.hpp"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+// The order the characters go through, two and a half seconds each after the first half second.
+const char* const kCycle[] = {"action", "Action_Jump", "Action_Fart", "idle"};
+constexpr double kStep = 2.5, kFirst = 0.5;
+
+class CharacterDirector : public Component {
+    ENGINE_COMPONENT(CharacterDirector)
+  public:
+    std::vector<Ref<game::Animal>> characters;
+
+  protected:
+    void OnFrame() override {
+        double t = Time::time() - kFirst;
+        if (t < 0) return;
+        const char* name = kCycle[static_cast<size_t>(std::floor(t / kStep)) % std::size(kCycle)];
+        for (auto& c : characters)
+            if (game::Animal* a = c.get()) a->runAnimationName = name;
+    }
+};
+
+void Camera2D() {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    camGo->tag = "MainCamera";
+    camGo->transform().SetLocalPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;
+    cam->backgroundColor = Color::FromHex("#dff4ff");
+}
+
+void Label(const std::string& text, Vec3 pos, float size) {
+    GameObject* go = GameObject::Create("Label " + text);
+    go->transform().SetLocalPosition(pos);
+    auto* t = go->AddComponent<TextDrawer>();
+    t->text = text;
+    t->lineHeight = size;
+    t->fontSize = 40;
+    t->color = Color::FromHex("#2b2340");
+    t->sortingOrder = 20;
+}
+
+// A character of vehicle index standing at pos, scale times its template's size.
+game::Animal* Character(int index, Vec3 pos, float scale, Transform* parent = nullptr) {
+    GameObject* cell = GameObject::Create(std::string("Cell ") + VehicleName(index), parent);
+    cell->transform().SetLocalPosition(pos);
+    cell->transform().SetLocalScale({scale, scale, 1});
+    GameObject* go = Resources::Create(VehicleTemplatePath(index), &cell->transform());
+    return go ? go->GetComponent<game::Animal>() : nullptr;
+}
+
+void BuildCharacters() {
+    Camera2D();
+    auto* director = GameObject::Create("Gallery")->AddComponent<CharacterDirector>();
+    for (int i = 0; i < kVehicleCount; ++i) {
+        int col = i % 4, row = i / 4;
+        Vec3 c{-4.8f + 3.2f * static_cast<float>(col), 2.55f - 1.8f * static_cast<float>(row), 0};
+        if (game::Animal* a = Character(i, {c.x, c.y + 0.08f, 0}, 0.36f))
+            director->characters.emplace_back(a);
+        Label(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f);
+    }
+}
+
+void BuildSkins() {
+    Camera2D();
+    // Sixteen rows would not fit: four columns of vehicles, each with its skins side by side.
+    for (int i = 0; i < kVehicleCount; ++i) {
+        int col = i % 4, row = i / 4;
+        Vec3 c{-4.8f + 3.2f * static_cast<float>(col), 2.55f - 1.8f * static_cast<float>(row), 0};
+        std::vector<std::string> skins = VehicleSkins(i);
+        float w = 3.0f / static_cast<float>(skins.size());
+        for (size_t s = 0; s < skins.size(); ++s) {
+            Vec3 at{c.x - 1.5f + w * (static_cast<float>(s) + 0.5f), c.y + 0.08f, 0};
+            if (game::Animal* a = Character(i, at, std::min(0.36f, 0.16f * w))) {
+                // Whether or not its creation has run yet, it shows this skin.
+                a->skins = {skins[s]};
+                if (SkeletonAnimation* rig = a->gameObject().GetComponent<SkeletonAnimation>())
+                    rig->SetSkin(skins[s]);
+            }
+        }
+        Label(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f);
+    }
+}
+
+}  // namespace
+
+void RegisterVehicleCharacterGallery() {
+    SceneManager::Register("VehicleCharacters", [](Scene&) { BuildCharacters(); });
+    SceneManager::Register("VehicleSkins", [](Scene&) { BuildSkins(); });
+}
+
+}  // namespace content

@@ -1,0 +1,124 @@
+// The game playing by itself, with no input at all, and what a touch or the options' switch does to it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/dump_script.hpp"
+#include "tests/support/runner.hpp"
+
+using namespace testing_support;
+using nlohmann::json;
+
+namespace {
+
+const std::string kNumber = "GUIController/AutoPlay/Number";
+const std::string kCardScreen = "GameController/MainMenuLevel(Clone)/CardScreen";
+const std::string kOptions = "PopUpController/OptionPopUp";
+constexpr int kFps = 60;
+
+class AutoPlayScenario : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = ScratchDir("autoplay");
+
+    std::vector<json> Run(const std::string& script, double seconds, const std::vector<double>& dumpsAt) {
+        WriteText(dir / "s.txt", script);
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(int(seconds * kFps)),
+                                         "--seed",
+                                         "11",
+                                         "--script",
+                                         (dir / "s.txt").string(),
+                                         "--events",
+                                         (dir / "e.jsonl").string()};
+        for (size_t i = 0; i < dumpsAt.size(); ++i)
+            args.insert(args.end(), {"--dump", std::to_string(int(dumpsAt[i] * kFps)) + ":" +
+                                                   (dir / ("d" + std::to_string(i) + ".json")).string()});
+        RunResult r = RunVroom(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        std::vector<json> dumps;
+        for (size_t i = 0; i < dumpsAt.size(); ++i)
+            dumps.push_back(json::parse(ReadText(dir / ("d" + std::to_string(i) + ".json"))));
+        return dumps;
+    }
+    std::vector<json> Events(const std::string& ev) {
+        std::vector<json> out;
+        for (json& e : ReadEvents(dir / "e.jsonl"))
+            if (e["ev"] == ev) out.push_back(e);
+        return out;
+    }
+    int Errors() {
+        int n = 0;
+        for (json& e : Events("log")) n += e["level"] == "error";
+        return n;
+    }
+    // Scenes loaded after time t, in order.
+    std::vector<std::string> Loaded(double after = 0) {
+        std::vector<std::string> out;
+        for (json& e : Events("scene"))
+            if (e["action"] == "loaded" && e["t"].get<double>() > after) out.push_back(e["name"]);
+        return out;
+    }
+};
+
+TEST_F(AutoPlayScenario, HalfAnHourWithNobodyTouchingWalksTabletPlaySceneAndBackAgainAndAgain) {
+    std::vector<json> d = Run("", 30 * 60, {33});
+    EXPECT_TRUE(IsActive(d[0], kNumber)) << "the countdown shows on the main page";
+    EXPECT_EQ(FindObject(d[0], kNumber)->value("text", ""), "3");
+
+    std::vector<std::string> plays;
+    for (const std::string& name : Loaded())
+        if (name.rfind("Play_", 0) == 0) plays.push_back(name);
+    EXPECT_GE(plays.size(), 15u);
+    for (size_t i = 1; i < plays.size(); ++i) {
+        EXPECT_NE(plays[i], plays[i - 1]) << i;
+        if (i > 1) {
+            EXPECT_NE(plays[i], plays[i - 2]) << i;
+        }
+    }
+    // Every play scene gets automatic taps (each sounds like a child's) and is left for the tablet.
+    std::vector<double> playStart, taps;
+    for (json& e : Events("scene"))
+        if (e["action"] == "loaded" && e["name"].get<std::string>().rfind("Play_", 0) == 0)
+            playStart.push_back(e["t"]);
+    for (json& e : Events("audio"))
+        if (e["clip"] == "Sounds/FX/tap") taps.push_back(e["t"]);
+    for (size_t i = 0; i + 1 < playStart.size(); ++i) {
+        int inScene = 0;
+        for (double t : taps) inScene += t > playStart[i] && t < playStart[i + 1];
+        EXPECT_GE(inScene, 1) << plays[i];
+    }
+    int returns = 0;
+    for (const std::string& name : Loaded()) returns += name == "0_MainMenu";
+    EXPECT_GE(returns, static_cast<int>(plays.size()));
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(AutoPlayScenario, ATouchDuringTheCountdownCancelsItAndTwentyQuietSecondsFollow) {
+    // Nobody touches for the first half minute: the main page's countdown runs from about 31 s.
+    std::vector<json> d = Run(TapAt(33, 0.3, 0.75), 72, {32.5, 34, 62, 71});
+    EXPECT_TRUE(IsActive(d[0], kNumber));
+    EXPECT_FALSE(IsActive(d[1], kNumber)) << "the touch hid the number";
+    EXPECT_FALSE(IsActive(d[2], kCardScreen)) << "nothing automatic in the quiet and idle time after it";
+    EXPECT_TRUE(IsActive(d[3], kCardScreen)) << "then the countdown comes back and opens the tablet";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(AutoPlayScenario, SwitchedOffInTheOptionsNothingAutomaticHappensForTenMinutes) {
+    std::vector<json> menu = Run("", 2.6, {2.5});
+    std::string open = TapOn(menu[0], kMainScreenPath + "/OptionsButton", 3);
+    std::vector<json> gate = Run(open, 3.9, {3.8});
+    std::string script = open + TapGateDigit(gate[0], GateAnswer(gate[0]), 4);
+    std::vector<json> options = Run(script, 4.9, {4.8});
+    ASSERT_TRUE(IsActive(options[0], kOptions));
+    script +=
+        TapOn(options[0], kOptions + "/AutoPlayButton", 5) + TapOn(options[0], kOptions + "/CloseButton", 6);
+    std::vector<json> d = Run(script, 6 + 10 * 60, {6 + 10 * 60 - 1});
+    EXPECT_FALSE(IsActive(d[0], "GUIController/AutoPlay"));
+    EXPECT_TRUE(IsActive(d[0], kMainScreenPath)) << "still on the main page";
+    EXPECT_TRUE(Loaded(6).empty());
+    EXPECT_EQ(Errors(), 0);
+}
+
+}  // namespace

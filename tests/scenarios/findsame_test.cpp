@@ -1,0 +1,143 @@
+// Find the same, driven only by scripts: the table is opened from the main screen, and the cards are
+// tapped at the places a dump of an earlier run with the same seed shows. Cards are dealt in pairs
+// (card0 and card1 show the same vehicle, card2 and card3, ...), so a script can find every pair.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/support/dump_script.hpp"
+#include "tests/support/runner.hpp"
+
+using namespace testing_support;
+using nlohmann::json;
+
+namespace {
+
+const std::string kCards = "GameController/MainMenuLevel(Clone)/FindSameScreen/Table/Cards/card";
+const std::string kMascot = "GameController/MainMenuLevel(Clone)/FindSameScreen/Mascot/School_Bus(Clone)";
+const std::string kOpen = "at 3 tap 0.745 0.361\n";  // the find-the-same button of the main screen
+constexpr int kFps = 60;
+
+class FindSameScenario : public ::testing::Test {
+  protected:
+    std::filesystem::path dir = ScratchDir("findsame");
+
+    // Runs the script for `seconds`, dumping the tree at each of the given times.
+    std::vector<json> Run(const std::string& script, double seconds, const std::vector<double>& dumpsAt) {
+        WriteText(dir / "s.txt", script);
+        std::vector<std::string> args = {"--headless",
+                                         "--frames",
+                                         std::to_string(int(seconds * kFps)),
+                                         "--seed",
+                                         "5",
+                                         "--script",
+                                         (dir / "s.txt").string(),
+                                         "--events",
+                                         (dir / "e.jsonl").string()};
+        for (size_t i = 0; i < dumpsAt.size(); ++i)
+            args.insert(args.end(), {"--dump", std::to_string(int(dumpsAt[i] * kFps)) + ":" +
+                                                   (dir / ("d" + std::to_string(i) + ".json")).string()});
+        RunResult r = RunVroom(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        std::vector<json> dumps;
+        for (size_t i = 0; i < dumpsAt.size(); ++i)
+            dumps.push_back(json::parse(ReadText(dir / ("d" + std::to_string(i) + ".json"))));
+        return dumps;
+    }
+    std::vector<json> Logs(const std::string& prefix) {
+        std::vector<json> out;
+        for (json& e : ReadEvents(dir / "e.jsonl"))
+            if (e["ev"] == "log" && e["msg"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
+        return out;
+    }
+    int Errors() {
+        int n = 0;
+        for (json& e : ReadEvents(dir / "e.jsonl")) n += e["ev"] == "log" && e["level"] == "error";
+        return n;
+    }
+    int Clicks() {
+        int n = 0;
+        for (json& e : ReadEvents(dir / "e.jsonl"))
+            n += e["ev"] == "audio" && e["clip"].get<std::string>().find("lick") != std::string::npos;
+        return n;
+    }
+
+    static const json& Card(const json& dump, int i) {
+        static const json none = json::object();
+        for (const json& o : dump["objects"])
+            if (o["path"] == kCards + std::to_string(i)) return o;
+        return none;
+    }
+    static std::string Tap(const json& dump, int i, double t) {
+        return TapOn(dump, kCards + std::to_string(i), t);
+    }
+    static bool Up(const json& dump, int i) {
+        return Card(dump, i).value("card", json::object()).value("up", false);
+    }
+
+    // The table after the preview: eight cards, face down, on their places.
+    json Table() { return Run(kOpen, 7.2, {7})[0]; }
+};
+
+TEST_F(FindSameScenario, ADealShowsFourVehiclesTwiceInTwoRowsOfFourAndTurnsThemDown) {
+    std::vector<json> d = Run(kOpen, 7.2, {5.85, 7});
+    std::set<double> xs, ys;
+    for (int i = 0; i < 8; ++i) {
+        const json& c = Card(d[1], i);
+        ASSERT_TRUE(c.contains("world")) << "card" << i;
+        xs.insert(std::round(c["world"][0].get<double>() * 100));
+        ys.insert(std::round(c["world"][1].get<double>() * 100));
+        EXPECT_TRUE(Up(d[0], i)) << "shown during the preview: card" << i;
+        EXPECT_FALSE(Up(d[1], i)) << "turned down after it: card" << i;
+    }
+    EXPECT_TRUE(Card(d[1], 8).empty());
+    EXPECT_EQ(xs.size(), 4u);
+    EXPECT_EQ(ys.size(), 2u);
+    EXPECT_EQ(Logs("it=").size(), 16u) << "every vehicle of the table is in the picture pool";
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(FindSameScenario, FindingEveryPairWinsClearsTheTableAndDealsAgainTenSecondsLater) {
+    json table = Table();
+    std::string script = kOpen;
+    for (int i = 0; i < 8; ++i) script += Tap(table, i, 7.5 + 0.5 * i);
+    script += Tap(table, 0, 7.7);   // the same card again: nothing
+    script += Tap(table, 0, 9.2);   // a matched card: nothing
+    script += Tap(table, 7, 11.3);  // the deal is won: ignored
+    std::vector<json> d = Run(script, 23.5, {11.2, 16.5, 23});
+
+    std::vector<json> counts = Logs("fixedCount=");
+    ASSERT_EQ(counts.size(), 4u);
+    EXPECT_EQ(counts.back()["msg"], "fixedCount=8 neededCount=8");
+    ASSERT_EQ(Logs("Find The Same Completed").size(), 1u);
+    EXPECT_EQ(Clicks(), 1 + 8) << "the menu button, then only the eight first turns click";
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(Card(d[0], i)["card"]["matched"].get<bool>()) << i;
+        // Flown away: up to the drop height, far above its place.
+        EXPECT_GT(Card(d[1], i)["world"][1].get<double>(), Card(d[0], i)["world"][1].get<double>() + 1) << i;
+    }
+    const double won = Logs("Find The Same Completed")[0]["t"];
+    std::vector<json> pools = Logs("it=");
+    ASSERT_EQ(pools.size(), 32u) << "a second deal";
+    EXPECT_NEAR(pools[16]["t"].get<double>() - won, 10, 0.1);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(Card(d[2], i)["card"]["matched"].get<bool>()) << i;
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(FindSameScenario, AMismatchTurnsBackAfterAMomentOrAtOnceOnAThirdCard) {
+    json table = Table();
+    // card0 and card2 differ: both back down 0.75 s later. Then card4 and card6 differ, and card1
+    // tapped before their time is up turns them down at once and starts a new pair.
+    std::string script = kOpen + Tap(table, 0, 7.5) + Tap(table, 2, 8.0) + Tap(table, 4, 9.5) +
+                         Tap(table, 6, 10.0) + Tap(table, 1, 10.2) + TapOn(table, kMascot, 9.2);
+    std::vector<json> d = Run(script, 10.5, {8.5, 8.9, 10.1, 10.25});
+    EXPECT_TRUE(Up(d[0], 0) && Up(d[0], 2)) << "still up 0.5 s after the second card";
+    EXPECT_FALSE(Up(d[1], 0) || Up(d[1], 2)) << "down 0.9 s after it";
+    EXPECT_TRUE(Up(d[2], 4) && Up(d[2], 6));
+    EXPECT_FALSE(Up(d[3], 4) || Up(d[3], 6)) << "the third card turned the pair down at once";
+    EXPECT_TRUE(Up(d[3], 1));
+    EXPECT_TRUE(Logs("fixedCount=").empty());
+    EXPECT_EQ(Clicks(), 1 + 5) << "the mascot only tries to pop a bubble: no click, no card";
+}
+
+}  // namespace
