@@ -99,7 +99,7 @@ bool Monkey::IsDown(int id) const {
 
 void Monkey::Down(int id, engine::Vec2 at, long holdFrames) {
     engine::Input::Enqueue({R::Down, id, at});
-    held_.push_back({id, holdFrames});
+    held_.push_back({id, holdFrames, at});
     ++fed_;
 }
 
@@ -121,8 +121,17 @@ void Monkey::Feed() {
             it = held_.erase(it);
             continue;
         }
-        if (Chance(0.15)) {
-            engine::Input::Enqueue({R::Move, it->id, Anywhere()});
+        if (Chance(0.1)) {
+            // Mostly a wobble of a few pixels (a held button stays held), now and then a swipe.
+            engine::Vec2 to = it->at;
+            if (Chance(0.85)) {
+                std::uniform_real_distribution<float> wobble(-6, 6);
+                to = {to.x + wobble(rng_), to.y + wobble(rng_)};
+            } else {
+                to = Anywhere();
+            }
+            it->at = to;
+            engine::Input::Enqueue({R::Move, it->id, to});
             ++fed_;
         }
         ++it;
@@ -135,19 +144,19 @@ void Monkey::Feed() {
         return;
     }
     // Mostly quiet frames, then bursts: a child's taps come in runs.
-    int actions = Chance(0.35) ? 0 : (Chance(0.6) ? 1 : static_cast<int>(Frames(2, 3)));
+    int actions = Chance(0.25) ? 0 : (Chance(0.5) ? 1 : static_cast<int>(Frames(2, 4)));
     for (int i = 0; i < actions && fed_ < events_; ++i) {
         double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (r < 0.45) {
             if (IsDown(0)) continue;
             if (!Aimed(at)) at = Anywhere();
-            Down(0, at, Chance(0.05) ? Frames(30, 120) : Frames(1, 4));
+            Down(0, at, Chance(0.08) ? Frames(60, 150) : Frames(1, 4));
         } else if (r < 0.7) {
             if (!IsDown(0)) Down(0, Anywhere(), Frames(1, 6));
         } else if (r < 0.88) {
             int id = static_cast<int>(Frames(1, kFingers - 1));
             if (!IsDown(id)) Down(id, Chance(0.5) && Aimed(at) ? at : Anywhere(), Frames(1, 90));
-        } else if (r < 0.97) {
+        } else if (r < 0.985) {
             Back();
         } else if (Chance(0.5)) {
             pauseNow_ = true;
@@ -166,7 +175,7 @@ void Monkey::ApplyAppEvents(engine::Engine& e) {
         e.SetPaused(true);
         e.SetFocused(false);
         paused_ = true;
-        pausedFrames_ = Frames(1, 90);
+        pausedFrames_ = Frames(1, 30);
     } else if (resumeNow_) {
         resumeNow_ = false;
         e.SetPaused(false);

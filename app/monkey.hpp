@@ -37,6 +37,7 @@ class Monkey {
     struct Held {
         int id;
         long framesLeft;
+        engine::Vec2 at;
     };
     void Down(int id, engine::Vec2 at, long holdFrames);
     void Back();
