@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         game::SecurePrefs::SetString("k", value);
         // Texts that are not UTF-8 are refused by the store underneath, and so read as nothing.
         std::string back = game::SecurePrefs::GetString("k", "");
-        if (back != value && !back.empty()) fuzz::Fail("a value came back different");
+        // Reading skips a leading byte-order mark, as the store's format says.
+        std::string expected = value.rfind("\xEF\xBB\xBF", 0) == 0 ? value.substr(3) : value;
+        if (back != expected && !back.empty()) fuzz::Fail("a value came back different");
         game::SecurePrefs::DeleteKey("k");
         return 0;
     }
