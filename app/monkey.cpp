@@ -144,7 +144,7 @@ void Monkey::Feed() {
         return;
     }
     // Mostly quiet frames, then bursts: a child's taps come in runs.
-    int actions = Chance(0.25) ? 0 : (Chance(0.5) ? 1 : static_cast<int>(Frames(2, 4)));
+    int actions = Chance(0.15) ? 0 : (Chance(0.4) ? 1 : static_cast<int>(Frames(2, 5)));
     for (int i = 0; i < actions && fed_ < events_; ++i) {
         double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (r < 0.45) {
