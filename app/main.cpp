@@ -6,6 +6,12 @@
 #include "app/options.hpp"
 #include "app/runner.hpp"
 
+#if defined(__ANDROID__)
+// SDL's activity calls SDL_main from libmain.so (the renaming SDL's own main header does).
+extern "C" int SDL_main(int argc, char* argv[]);
+#define main SDL_main
+#endif
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;

@@ -31,10 +31,9 @@ bool ReadScript(const std::string& path, std::vector<ScriptCommand>& out) {
     }
     std::stringstream ss;
     ss << f.rdbuf();
-    std::string error;
-    auto parsed = ParseScript(ss.str(), error);
+    auto parsed = ParseScript(ss.str());
     if (!parsed) {
-        std::fprintf(stderr, "vroom: script %s:%s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "vroom: script %s:%s\n", path.c_str(), parsed.error().c_str());
         return false;
     }
     out = std::move(*parsed);
@@ -153,7 +152,9 @@ int Run(const Options& options) {
 
         bool shot = false;
         for (auto& s : options.screenshots) shot |= s.frame == frame;
-        eng->SetRenderThisFrame(!config.headless || options.renderAll || shot);
+        // A window draws every frame, except while the app is in the background (Android forbids it).
+        bool inBackground = !config.headless && engine::Application::isPaused();
+        eng->SetRenderThisFrame(!inBackground && (!config.headless || options.renderAll || shot));
         eng->Step(dt);
         display->Present();
         // A picture or dump that cannot be written is reported (by the writer) and the run goes on.

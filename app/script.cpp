@@ -27,7 +27,7 @@ bool Finger(std::istringstream& in, int& out) {
 }
 }  // namespace
 
-std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error) {
+engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& text) {
     std::vector<ScriptCommand> out;
     std::istringstream lines(text);
     std::string line;
@@ -38,10 +38,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
         std::istringstream in(line);
         std::string at;
         if (!(in >> at)) continue;
-        auto fail = [&](const std::string& why) {
-            error = std::to_string(n) + ": " + why;
-            return std::nullopt;
-        };
+        auto fail = [&](const std::string& why) { return engine::Fail(std::to_string(n) + ": " + why); };
         ScriptCommand c{};
         c.line = n;
         if (at != "at") return fail("expected 'at T command', found '" + at + "'");

@@ -1,9 +1,10 @@
 // The runner's input script: "at T command args" a line (docs/runner.md).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/error_policy.hpp"
 
 namespace app {
 
@@ -15,7 +16,7 @@ struct ScriptCommand {
     int line = 0;
 };
 
-// Parses the script text; on an error returns nothing and sets error to "LINE: what is wrong".
-std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, std::string& error);
+// The script's commands, or the first fault as "LINE: what is wrong".
+engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& text);
 
 }  // namespace app

@@ -9,12 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();
-    std::string error;
-    std::shared_ptr<const engine::RigData> rig = engine::RigData::Parse(fuzz::Text(data, size), error);
-    if (!rig) {
-        if (error.empty()) fuzz::Fail("refused without a reason");
+    auto parsed = engine::RigData::Parse(fuzz::Text(data, size));
+    if (!parsed) {
+        if (parsed.error().empty()) fuzz::Fail("refused without a reason");
         return 0;
     }
+    std::shared_ptr<const engine::RigData> rig = parsed.value();
     engine::Skeleton skeleton(rig);
     for (const engine::RigSkin& skin : rig->skins) skeleton.SetSkin(skin.name);
     engine::AnimationState state(rig);

@@ -5,6 +5,7 @@
 #include "content/menu/MainMenuScenes.hpp"
 #include "content/play/NameBanner.hpp"
 #include "content/play/PlayScenes.hpp"
+#include "content/puzzle/JigsawTemplates.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "content/showcase/showcase.hpp"
 #include "content/testscenes/Determinism.hpp"
@@ -19,6 +20,7 @@ namespace content {
 void RegisterAll() {
     RegisterVehicleTemplates();
     RegisterCurtainTemplate();
+    RegisterJigsawTemplates();
     RegisterSceneryTemplates();
     RegisterBootScenes();
     RegisterMainMenu();

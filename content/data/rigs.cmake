@@ -4,7 +4,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 get_filename_component(_rg_dir ${CMAKE_CURRENT_LIST_DIR}/../tools/riggen ABSOLUTE)
 add_executable(vroom_riggen ${_rg_dir}/main.cpp)
 target_link_libraries(vroom_riggen PRIVATE vroom_content)
-set_target_properties(vroom_riggen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(vroom_riggen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 set(_rig_outputs)
 foreach(v IN LISTS VROOM_VEHICLES)

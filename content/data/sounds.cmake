@@ -2,13 +2,13 @@
 include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 
 get_filename_component(_sg_dir ${CMAKE_CURRENT_LIST_DIR}/../tools/soundgen ABSOLUTE)
-add_executable(vroom_soundgen ${_sg_dir}/main.cpp ${_sg_dir}/clips.cpp ${_sg_dir}/synth.cpp ${_sg_dir}/fx.cpp
+add_executable(vroom_soundgen ${_sg_dir}/main.cpp ${_sg_dir}/clips.cpp ${_sg_dir}/synth.cpp ${_sg_dir}/fx.cpp ${_sg_dir}/puzzle.cpp
                ${_sg_dir}/vehicles.cpp ${_sg_dir}/music.cpp)
 target_include_directories(vroom_soundgen PRIVATE ${VROOM_CONTENT_INCLUDE} ${VROOM_GAME_INCLUDE} ${VROOM_ENGINE_INCLUDE})
 # A build tool: optimised and without sanitizers even in test builds, so generation stays quick.
 target_compile_options(vroom_soundgen PRIVATE -O2 -fno-sanitize=all)
 target_link_options(vroom_soundgen PRIVATE -fno-sanitize=all)
-set_target_properties(vroom_soundgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+set_target_properties(vroom_soundgen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
 
 # Every clip the tool writes, from its own clip table.
 set(_snd ${VROOM_DATA_DIR}/Sounds)

@@ -1,6 +1,7 @@
 #include "content/menu/AutoPlayCountdown.hpp"
 
 #include "content/common/Build.hpp"
+#include "content/common/Clips.hpp"
 #include "engine/anim/animator.hpp"
 #include "game/flow/IdlePlay.hpp"
 #include "game/ui/GUIController.hpp"
@@ -13,28 +14,9 @@ namespace {
 
 // The number pops in with a small overshoot and then breathes; it shrinks away when hidden.
 std::shared_ptr<AnimatorController> CountdownLook() {
-    auto shown = std::make_shared<AnimationClip>("Shown", 1, WrapMode::Loop);
-    AnimationCurve breathe;
-    breathe.AddKey({0, 1, 0, 0});
-    breathe.AddKey({0.5f, 1.08f, 0, 0});
-    breathe.AddKey({1, 1, 0, 0});
-    shown->Add("Number", ClipProperty::ScaleX, breathe);
-    shown->Add("Number", ClipProperty::ScaleY, breathe);
-
-    auto showing = std::make_shared<AnimationClip>("Showing", 0.3f, WrapMode::Once);
-    AnimationCurve pop;
-    pop.AddKey({0, 0, 0, 0});
-    pop.AddKey({0.2f, 1.15f, 0, 0});
-    pop.AddKey({0.3f, 1, 0, 0});
-    showing->Add("Number", ClipProperty::ScaleX, pop);
-    showing->Add("Number", ClipProperty::ScaleY, pop);
-
-    auto hidden = std::make_shared<AnimationClip>("Hidden", 0.25f, WrapMode::Once);
-    AnimationCurve shrink;
-    shrink.AddKey({0, 1, 0, 0});
-    shrink.AddKey({0.25f, 0, 0, 0});
-    hidden->Add("Number", ClipProperty::ScaleX, shrink);
-    hidden->Add("Number", ClipProperty::ScaleY, shrink);
+    auto shown = ScaleClip("Shown", WrapMode::Loop, {{0, 1}, {0.5f, 1.08f}, {1, 1}}, "Number");
+    auto showing = ScaleClip("Showing", WrapMode::Once, {{0, 0}, {0.2f, 1.15f}, {0.3f, 1}}, "Number");
+    auto hidden = ScaleClip("Hidden", WrapMode::Once, {{0, 1}, {0.25f, 0}}, "Number");
 
     auto look = std::make_shared<AnimatorController>();
     look->AddState("Hidden", hidden).AddState("PopIn", showing).AddState("Shown", shown, true);

@@ -92,7 +92,9 @@ void BuildCard(GameObject& root) {
     auto* board = boardGo->AddComponent<game::PuzzleMenuHolder>();
     GameObject* animated = GameObject::Create("Board", &boardGo->transform());
     board->myAnim = animated->AddComponent<AnimationPlayer>();
-    board->buildedPuzzleHolder = GameObject::Create("BuildedPuzzleHolder", &animated->transform());
+    GameObject* holder = GameObject::Create("BuildedPuzzleHolder", &animated->transform());
+    board->buildedPuzzleHolder = holder->AddComponent<game::BuildedPuzzleHolder>();
+    board->puzzles = holder;
     card->puzzleMenuHolder = board;
 }
 

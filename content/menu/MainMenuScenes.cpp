@@ -9,6 +9,7 @@
 #include "content/menu/MenuOverlays.hpp"
 #include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
+#include "content/puzzle/JigsawScreen.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
@@ -21,6 +22,8 @@
 #include "game/ui/MainMenuHelper.hpp"
 #include "game/ui/MainMenuPlay.hpp"
 #include "game/ui/MainMenuScene.hpp"
+#include "game/ui/MenuSplashScreen.hpp"
+#include "game/ui/SplashDismiss.hpp"
 
 namespace content {
 
@@ -86,15 +89,30 @@ void BuildCardScreen(GameObject* screen, game::MainMenuHelper* helper) {
     BuildCardTablet(screen);
 }
 
-void BuildComingSoon(GameObject* screen, game::MainMenuHelper* helper, std::shared_ptr<Art> picture) {
-    Transform* t = &screen->transform();
+// The jigsaw with the back arrow in the bottom-left corner, the one the scattered pieces keep free.
+void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
+    BuildJigsawScreen(screen);
     Ref<game::MainMenuHelper> h(helper);
-    BackButton(t, [h] {
-        PlayClick();
-        if (h) h->GoToMain();
-    });
-    UiImage* img = Image("Picture", t, std::move(picture));
-    Place(&img->gameObject(), {.size = {520, 520}});
+    UiButton* b = Button("Back", &screen->transform(), BackArrowArt(0),
+                         {.anchor = {0, 0}, .position = {120, 120}, .size = {170, 170}}, [h] {
+                             PlayClick();
+                             if (h) h->GoToMain();
+                         });
+    b->gameObject().AddComponent<ChosenArrow>();
+}
+
+// The title painting over the main page on the first start of a run: above the menus, below the
+// countdown, the curtain, the pop-ups and the fade plane (which still hides it while the loading screen
+// is up). It covers the screen at any aspect and goes after a moment or at the first touch.
+void BuildSplash(Transform* level) {
+    GameObject* splash = Screen("Splash", level, 35);
+    UiImage* picture = Image("SplashPicture", &splash->transform(), SplashArt());
+    Place(&picture->gameObject(), {.size = {kSplashWidth, kSplashHeight}});
+    picture->gameObject().AddComponent<game::MenuSplashScreen>();
+    auto* away = splash->AddComponent<game::SplashDismiss>();
+    away->image = picture;
+    away->holdTime = 1.0f;
+    away->liftTime = 0.3f;
 }
 
 void BuildMainMenuLevel(GameObject& root) {
@@ -117,7 +135,8 @@ void BuildMainMenuLevel(GameObject& root) {
         if (h) h->GoToMain();
     });
     BuildFindSameTable(*findSame);
-    BuildComingSoon(jigsaw, helper, JigsawButtonArt());
+    BuildJigsaw(jigsaw, helper);
+    BuildSplash(&root.transform());
 }
 
 void BuildMainMenuScene(Scene&) {

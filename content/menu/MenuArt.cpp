@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/art/ArtKit.hpp"
+#include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 
 namespace content {
@@ -148,6 +149,96 @@ std::shared_ptr<Art> CardBookArt() {
     a->pivot = {0.5f, 0.5f};
     book = a;
     return book;
+}
+
+namespace {
+
+// The bunting across the top: a sagging string of coloured pennants.
+void AddBunting(Art& a, float left, float right, float top) {
+    const char* colours[] = {"#ff5a5f", "#ffd23f", "#3a86ff", "#5ccf5c", "#ff9f1c", "#8e6cff"};
+    const int flags = 14;
+    auto yAt = [&](float x) {
+        float u = (x - left) / (right - left);
+        return top - 70 * 4 * u * (1 - u);
+    };
+    std::vector<Vec2> string;
+    for (int k = 0; k <= 28; ++k) {
+        float x = left + (right - left) * static_cast<float>(k) / 28;
+        string.push_back({x, yAt(x)});
+    }
+    a.Add(Line(string, Ink(), 5));
+    const float step = (right - left) / flags;
+    for (int i = 0; i < flags; ++i) {
+        float x0 = left + step * (static_cast<float>(i) + 0.1f),
+              x1 = left + step * (static_cast<float>(i) + 0.9f);
+        float xm = (x0 + x1) / 2;
+        a.Add(Poly({{x0, yAt(x0)}, {x1, yAt(x1)}, {xm, yAt(xm) - 62}}, Hex(colours[i % 6]), 4));
+    }
+}
+
+// A vehicle standing on the ground line y at x (its middle), with two puffs of exhaust behind it.
+void AddRider(Art& a, int vehicle, float x, float y, float scale) {
+    const float left = x - kVehicleWidth * scale / 2;
+    for (int i = 0; i < 2; ++i)
+        a.Add(Disc({left - 14 - 34.0f * i, y + 30 + 12.0f * i}, 20 - 6.0f * i, Hex("#ffffffe0"), 3));
+    AddArt(a, *VehicleArt(vehicle), {left, y - kVehicleGroundY * scale}, scale);
+}
+
+}  // namespace
+
+std::shared_ptr<Art> SplashArt() {
+    static std::shared_ptr<Art> splash;
+    if (splash) return splash;
+    auto a = std::make_shared<Art>();
+    const float W = kSplashWidth, H = kSplashHeight;
+    // Sky from a pale horizon to a deeper blue at the top.
+    const int bands = 24;
+    for (int i = 0; i < bands; ++i) {
+        float y0 = 300 + (H - 300) * static_cast<float>(i) / bands;
+        a->Add(Box({.x = 0, .y = y0, .w = W, .h = (H - 300) / bands + 4},
+                   Mix(Hex("#fff3c4"), Hex("#6ec6ff"), static_cast<float>(i) / (bands - 1)), kNoLine));
+    }
+    a->Add(Box({.x = 0, .y = 0, .w = W, .h = 310}, Hex("#fff3c4"), kNoLine));
+    // The rainbow standing behind the hills, arching over the parade.
+    const char* colours[] = {"#ff5a5f", "#ff9f1c", "#ffd23f", "#5ccf5c", "#3a86ff", "#8e6cff"};
+    for (int i = 0; i < 6; ++i)
+        a->Add(Arc({.center = {W / 2, 330}, .radius = 520 - 34.0f * i, .fromDeg = 0, .toDeg = 180},
+                   Hex(colours[i]), 36));
+    AddArt(*a, *SunArt(), {330, 640}, 1.15f);
+    AddArt(*a, *CloudArt(), {620, 700}, 0.8f);
+    AddArt(*a, *CloudArt(), {1260, 760}, 0.7f);
+    AddArt(*a, *CloudArt(), {1520, 560}, 0.55f);
+    AddBunting(*a, 250, W - 250, 930);
+    // Hills, then the road with its middle line, then the meadow in front.
+    AddArt(*a, *HillsArt(), {0, 230}, W / 1600);
+    // Flying over: the helicopter on the left, the plane on the right.
+    AddArt(*a, *VehicleArt(9), {560, 500}, 0.62f);
+    AddArt(*a, *VehicleArt(3), {1350, 620}, 0.7f);
+    a->Add(Box({.x = 0, .y = 150, .w = W, .h = 130}, Hex("#b9a58c"), kNoLine));
+    a->Add(Box({.x = 0, .y = 268, .w = W, .h = 12}, Hex("#8c7a66"), kNoLine));
+    for (int i = 0; i < 12; ++i)
+        a->Add(Box({.x = 40 + 160.0f * i, .y = 207, .w = 80, .h = 14, .radius = 7}, Hex("#fff8e7"), kNoLine));
+    std::vector<Vec2> meadow{{W, 0}, {0, 0}};
+    for (int k = 0; k <= 48; ++k) {
+        float x = W * static_cast<float>(k) / 48;
+        meadow.push_back({x, 156 + 10 * std::sin(x / 90)});
+    }
+    a->Add(Poly(meadow, Hex("#62c15a"), 0));
+    const char* petals[] = {"#ff7aa2", "#ffd23f", "#ffffff", "#9d6bff"};
+    for (int i = 0; i < 22; ++i) {
+        float x = 40 + 88.0f * i + 24 * std::sin(static_cast<float>(i) * 2.3f);
+        float y = 70 + 40 * std::sin(static_cast<float>(i) * 1.7f);
+        a->Add(Disc({x, y}, 13, Hex(petals[i % 4]), 3));
+        a->Add(Disc({x, y}, 5, Hex("#ff9f1c"), 0));
+    }
+    // The parade: fire truck, school bus, car and tractor driving along the road.
+    const int riders[] = {8, 14, 7, 10};
+    for (int i = 0; i < 4; ++i) AddRider(*a, riders[i], 465 + 330.0f * i, 215, 0.8f);
+    a->origin = {0, 0};
+    a->size = {W, H};
+    a->pivot = {0.5f, 0.5f};
+    splash = a;
+    return splash;
 }
 
 }  // namespace content

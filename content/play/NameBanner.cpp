@@ -1,6 +1,7 @@
 #include "content/play/NameBanner.hpp"
 
 #include "content/common/Build.hpp"
+#include "content/common/Clips.hpp"
 #include "content/popups/PopUpArt.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/tables/Vehicles.hpp"
@@ -44,18 +45,6 @@ class RoundedPlate : public Component {
     Vec2 drawn_{-1, -1};
 };
 
-// A clip that pops the banner in: a quick overshoot of its scale.
-std::shared_ptr<AnimationClip> BannerPop() {
-    auto clip = std::make_shared<AnimationClip>("ShowUp", 0.35f, WrapMode::Once);
-    AnimationCurve pop;
-    pop.AddKey({0, 0.8f, 0, 0});
-    pop.AddKey({0.2f, 1.08f, 0, 0});
-    pop.AddKey({0.35f, 1, 0, 0});
-    clip->Add("", ClipProperty::ScaleX, pop);
-    clip->Add("", ClipProperty::ScaleY, pop);
-    return clip;
-}
-
 }  // namespace
 
 BannerPlate BuildBannerPlate(Transform* parent, const std::string& key) {
@@ -94,7 +83,8 @@ void BuildNameBanner(game::SceneController* scene) {
     nameBanner->hideY = 340;
     nameBanner->showY = 0;
     auto* player = banner->AddComponent<AnimationPlayer>();
-    player->AddClip(BannerPop());
+    // A quick overshoot of its scale pops the banner in.
+    player->AddClip(ScaleClip("ShowUp", WrapMode::Once, {{0, 0.8f}, {0.2f, 1.08f}, {0.35f, 1}}));
     nameBanner->textAnimation = player;
     nameBanner->localText = plate.label;
 

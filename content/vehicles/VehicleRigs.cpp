@@ -229,14 +229,13 @@ std::shared_ptr<const engine::RigData> LoadVehicleRig(int index) {
     const std::string path = VehicleRigPath(index);
     if (auto rig = engine::RigData::FromResource(path)) return rig;
     engine::Log::Warning("vehicle rig: " + path + " could not be read; building it from the art");
-    std::string error;
-    std::shared_ptr<engine::RigData> built = engine::RigData::FromJson(VehicleRig(index), error);
+    engine::Result<std::shared_ptr<engine::RigData>> built = engine::RigData::FromJson(VehicleRig(index));
     if (!built) {
-        engine::Log::Error("vehicle rig: " + path + ": " + error);
+        engine::Log::Error("vehicle rig: " + path + ": " + built.error());
         return nullptr;
     }
-    engine::Resources::Register<engine::RigData>(path, built);
-    return built;
+    engine::Resources::Register<engine::RigData>(path, *built);
+    return *built;
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "engine/audio/detail/audio_backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -79,12 +80,22 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
         double dt = sys->started_ ? now - sys->lastRealtime_ : Time::unscaledDeltaTime();
         sys->started_ = true;
         sys->lastRealtime_ = now;
+        sys->FollowAppPause();
         sys->Advance(dt);
     });
     engine.AddHook(FramePhase::Shutdown, [serial] {
         if (AudioSystem* sys = Current(); sys && sys->serial_ == serial) Detach();
     });
     return *g_system;
+}
+
+void AudioSystem::FollowAppPause() {
+    bool paused = Application::isPaused();
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    bool held = backend_->SetOutputPaused(paused) && paused;
+    if (held != outputPaused_) Log::Info(held ? "Audio: output paused" : "Audio: output resumed");
+    outputPaused_ = held;
 }
 
 void AudioSystem::Advance(double seconds) {

@@ -48,12 +48,16 @@ class AudioSystem {
 
     // Advances the clock by seconds of real time (the end-of-frame hook calls this with the frame's length).
     void Advance(double seconds);
+    // Whether the app's pause (the background, on a phone) holds the output: the real-time device stops
+    // sounding until the app resumes. The loopback device goes on mixing, so headless runs stay the same.
+    bool outputPaused() const { return outputPaused_; }
 
   private:
     friend class AudioSource;
     AudioBackend& backend() { return *backend_; }
     explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
     void AdvanceFrames(int64_t frames);
+    void FollowAppPause();
 
     std::unique_ptr<AudioBackend> backend_;
     uint32_t serial_ = 0;
@@ -63,6 +67,7 @@ class AudioSystem {
     bool started_ = false;  // the end-of-frame hook has run once
     bool warnedVoices_ = false;
     bool capture_ = false;
+    bool appPaused_ = false, outputPaused_ = false;
     std::vector<float> captured_;
     std::vector<float> scratch_;
 };

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#if defined(__ANDROID__)
+#include <android/log.h>
+#endif
 
 #include "engine/core/event_log.hpp"
 
@@ -64,8 +67,17 @@ void Log::Write(LogLevel level, std::string_view msg, const char* file) {
     std::string_view sys = Subsystem(file ? file : "");
     ++g_counts[static_cast<int>(level)];
     if (!g_quiet) {
+#if defined(__ANDROID__)
+        // An app's standard error goes nowhere; logcat shows these under the tag "vroom".
+        const int priority = level == LogLevel::Error     ? ANDROID_LOG_ERROR
+                             : level == LogLevel::Warning ? ANDROID_LOG_WARN
+                                                          : ANDROID_LOG_INFO;
+        __android_log_print(priority, "vroom", "%.*s%s%.*s", static_cast<int>(sys.size()), sys.data(),
+                            sys.empty() ? "" : ": ", static_cast<int>(msg.size()), msg.data());
+#else
         std::fprintf(stderr, "[%s] %.*s%s%.*s\n", LevelName(level), static_cast<int>(sys.size()), sys.data(),
                      sys.empty() ? "" : ": ", static_cast<int>(msg.size()), msg.data());
+#endif
     }
     Json fields{{"level", LevelName(level)}, {"msg", std::string(msg)}};
     if (!sys.empty()) fields["sys"] = std::string(sys);

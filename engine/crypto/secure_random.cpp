@@ -1,15 +1,23 @@
 #include "engine/crypto/secure_random.hpp"
 
-#include <sys/random.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+
+#if !defined(__ANDROID__)
+#include <sys/random.h>
+#endif
 
 namespace engine {
 
 namespace {
 
 bool SystemSource(std::span<uint8_t> out) {
+#if defined(__ANDROID__)
+    // Bionic's getrandom needs API 28; arc4random_buf exists on every API level and cannot fail.
+    arc4random_buf(out.data(), out.size());
+    return true;
+#else
     size_t done = 0;
     while (done < out.size()) {
         ssize_t got = getrandom(out.data() + done, out.size() - done, 0);
@@ -20,6 +28,7 @@ bool SystemSource(std::span<uint8_t> out) {
         done += static_cast<size_t>(got);
     }
     return true;
+#endif
 }
 
 SecureRandom::Source g_source = SystemSource;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <sys/utsname.h>
+#if defined(__ANDROID__)
+#include <sys/system_properties.h>
+#endif
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +60,15 @@ std::string FirstLine(const char* path) {
 }  // namespace
 
 std::string Device::model() {
+#if defined(__ANDROID__)
+    // The phone's own names ("Google Pixel 7"); there is no DMI table there.
+    auto property = [](const char* key) {
+        char value[PROP_VALUE_MAX] = {};
+        return __system_property_get(key, value) > 0 ? std::string(value) : std::string();
+    };
+    std::string maker = property("ro.product.manufacturer"), phone = property("ro.product.model");
+    if (!phone.empty()) return maker.empty() ? phone : maker + " " + phone;
+#endif
     std::string m = FirstLine("/sys/devices/virtual/dmi/id/product_name");
     if (!m.empty()) return m;
     utsname u{};

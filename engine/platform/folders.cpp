@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -20,6 +22,17 @@ std::string Take(char* sdlPath) {
 std::string Folders::DefaultDataFolder() {
     std::string base = Take(SDL_GetBasePath());
     return base.empty() ? "data" : base + "data";
+}
+
+std::string Folders::SystemFontFile(const std::string& file) {
+#if defined(__ANDROID__)
+    (void)file;
+    return "";
+#else
+    std::string path = "/usr/share/fonts/truetype/dejavu/" + file;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec) ? path : "";
+#endif
 }
 
 std::string Folders::DefaultPrefsFile() {

@@ -15,6 +15,9 @@ class Folders {
     // (~/.local/share/vroom/ on Linux, or below XDG_DATA_HOME; the app's internal storage on
     // Android); "prefs.json" in the working folder, with a warning, when the system gives none.
     static std::string DefaultPrefsFile();
+    // The system's copy of a font file the data folder also carries (a Debian desktop's DejaVu fonts),
+    // for runs without an assembled data folder; "" where there is none (Android).
+    static std::string SystemFontFile(const std::string& file);
 };
 
 }  // namespace engine

@@ -1,8 +1,13 @@
 #include "engine/render/material.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
+
+namespace {
+constexpr size_t kSharedAdjustedCopies = 12;
+}  // namespace
 
 Color ColorAdjust::Apply(Color c) const {
     float r = c.r, g = c.g, b = c.b;
@@ -61,16 +66,35 @@ ColorAdjust Material::adjust() const {
 }
 
 std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture>& t) const {
-    ColorAdjust a = adjust();
+    return AdjustedTexture(t, adjust());
+}
+
+std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture>& t, ColorAdjust a) {
     if (!t || t->isTarget() || a.neutral()) return t;
     // Quantised so that a parameter easing every frame re-adjusts the copy only when it visibly changes.
     auto q = [](float v) { return std::round(v * 64.0f) / 64.0f; };
     ColorAdjust key{std::round(a.hue), q(a.brightness), q(a.saturation), q(a.contrast)};
-    AdjustCache& c = cache_;
-    if (c.result && c.serial == t->serial() && c.version == t->version() && c.key.hue == key.hue &&
-        c.key.brightness == key.brightness && c.key.saturation == key.saturation &&
-        c.key.contrast == key.contrast)
-        return c.result;
+    if (key.neutral()) return t;
+    struct Entry {
+        uint64_t serial = 0, version = 0, used = 0;
+        ColorAdjust key;
+        std::shared_ptr<Texture> result;
+    };
+    static std::vector<Entry> cache(kSharedAdjustedCopies);
+    static uint64_t clock = 0;
+    auto same = [&](const Entry& e) {
+        return e.result && e.serial == t->serial() && e.version == t->version() && e.key.hue == key.hue &&
+               e.key.brightness == key.brightness && e.key.saturation == key.saturation &&
+               e.key.contrast == key.contrast;
+    };
+    Entry* oldest = &cache[0];
+    for (Entry& e : cache) {
+        if (same(e)) {
+            e.used = ++clock;
+            return e.result;
+        }
+        if (e.used < oldest->used) oldest = &e;
+    }
     auto out = Texture::Create(t->width(), t->height());
     out->wrap = t->wrap;
     out->smooth = t->smooth;
@@ -84,7 +108,7 @@ std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture
         dst[i + 2] = static_cast<uint8_t>(o.b * 255 + 0.5f);
         dst[i + 3] = src[i + 3];
     }
-    c = {t->serial(), t->version(), key, out};
+    *oldest = {t->serial(), t->version(), ++clock, key, out};
     return out;
 }
 

@@ -4,6 +4,7 @@
 // on vertex colours when there is no picture, else on a cached adjusted copy of the picture.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class Material {
     std::string name;
     std::string shader;  // a label content may switch (drawing does not depend on it)
     BlendMode blend = BlendMode::Alpha;
+    // Mesh drawers: each vertex colour carries a colour adjustment of the picture instead of a tint
+    // (brightness 2r - 1, saturation 2g, contrast 2b), so one mesh can hold pieces of several looks.
+    bool adjustFromVertexColor = false;
 
     bool HasProperty(const std::string& p) const;
     void SetColor(const std::string& p, Color c) { colors_[p] = c; }
@@ -56,6 +60,14 @@ class Material {
     ColorAdjust adjust() const;
     // The picture with this material's colour adjustments applied (the picture itself when neutral).
     std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t) const;
+    // The picture with adjustment a. Copies are shared by every material asking for the same picture and
+    // look (a few are kept), so many pieces of one picture cost one copy.
+    static std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t, ColorAdjust a);
+    // The adjustment a vertex colour carries (see adjustFromVertexColor), and back.
+    static ColorAdjust DecodeAdjust(Color c) { return {0, c.r * 2 - 1, c.g * 2, c.b * 2}; }
+    static Color EncodeAdjust(float brightness, float saturation, float contrast) {
+        return {(brightness + 1) * 0.5f, saturation * 0.5f, contrast * 0.5f, 1};
+    }
 
     // A shared plain white material for drawers given none.
     static const std::shared_ptr<Material>& Default();
@@ -68,12 +80,6 @@ class Material {
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
     std::map<std::string, TextureSlot> textures_;
-    struct AdjustCache {
-        uint64_t serial = 0, version = 0;
-        ColorAdjust key;
-        std::shared_ptr<Texture> result;
-    };
-    mutable AdjustCache cache_;
 };
 
 }  // namespace engine

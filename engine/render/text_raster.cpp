@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "engine/core/log.hpp"
-#include "engine/engine.hpp"
+#include "engine/platform/files.hpp"
+#include "engine/platform/folders.hpp"
 
 namespace engine {
 
@@ -57,16 +57,13 @@ bool IsPlainFontName(const std::string& name) {
 }
 
 std::string FontPath(const std::string& name, bool bold) {
-    namespace fs = std::filesystem;
-    std::vector<fs::path> dirs;
-    if (Engine::HasCurrent() && !Engine::Get().config().dataDir.empty())
-        dirs.push_back(Engine::Get().config().dataDir);
-    // The system copy of the same fonts, for runs without an assembled data folder.
-    dirs.push_back("/usr/share/fonts/truetype/dejavu");
-    std::error_code ec;
-    for (const std::string& file : {bold ? name + "-Bold.ttf" : name + ".ttf", name + ".ttf"})
-        for (const fs::path& dir : dirs)
-            if (fs::exists(dir / file, ec)) return (dir / file).string();
+    // The data folder is asked through the platform's file reading (on Android it is among the assets),
+    // then the system's copy of the same fonts, for runs without an assembled data folder.
+    for (const std::string& file : {bold ? name + "-Bold.ttf" : name + ".ttf", name + ".ttf"}) {
+        if (!Files::dataPath().empty())
+            if (std::string p = Files::DataFile(file); Files::Exists(p)) return p;
+        if (std::string sys = Folders::SystemFontFile(file); !sys.empty()) return sys;
+    }
     return {};
 }
 

@@ -79,10 +79,9 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
 
 namespace {
 
-std::shared_ptr<RigData> ReadRig(const json& j, std::string& error) {
+Result<std::shared_ptr<RigData>> ReadRig(const json& j) {
     if (!j.is_object()) {
-        error = "a rig is a JSON object";
-        return nullptr;
+        return Fail("a rig is a JSON object");
     }
     auto rig = std::make_shared<RigData>();
     rig->name = Str(j, "name");
@@ -90,26 +89,22 @@ std::shared_ptr<RigData> ReadRig(const json& j, std::string& error) {
     // Bones: parents must come first, so the world pose is one pass in order.
     auto bones = j.find("bones");
     if (bones == j.end() || !bones->is_array() || bones->empty()) {
-        error = "a rig needs a \"bones\" array with at least one bone";
-        return nullptr;
+        return Fail("a rig needs a \"bones\" array with at least one bone");
     }
     for (const json& b : *bones) {
         RigBone bone;
         bone.name = Str(b, "name");
         if (bone.name.empty()) {
-            error = "bone " + std::to_string(rig->bones.size()) + " has no name";
-            return nullptr;
+            return Fail("bone " + std::to_string(rig->bones.size()) + " has no name");
         }
         if (rig->FindBone(bone.name) >= 0) {
-            error = "bone \"" + bone.name + "\" is named twice";
-            return nullptr;
+            return Fail("bone \"" + bone.name + "\" is named twice");
         }
         std::string parent = Str(b, "parent");
         if (!parent.empty()) {
             bone.parent = rig->FindBone(parent);
             if (bone.parent < 0) {
-                error = "bone \"" + bone.name + "\": parent \"" + parent + "\" is not an earlier bone";
-                return nullptr;
+                return Fail("bone \"" + bone.name + "\": parent \"" + parent + "\" is not an earlier bone");
             }
         }
         bone.x = Num(b, "x", 0);
@@ -237,23 +232,21 @@ std::shared_ptr<RigData> ReadRig(const json& j, std::string& error) {
 
 }  // namespace
 
-std::shared_ptr<RigData> RigData::FromJson(const json& j, std::string& error) {
+Result<std::shared_ptr<RigData>> RigData::FromJson(const json& j) {
     try {
-        return ReadRig(j, error);
+        return ReadRig(j);
     } catch (const std::exception& e) {
         // The reader checks kinds before it reads; this is the net under a check forgotten.
-        error = std::string("unreadable: ") + e.what();
-        return nullptr;
+        return Fail(std::string("unreadable: ") + e.what());
     }
 }
 
-std::shared_ptr<RigData> RigData::Parse(std::string_view text, std::string& error) {
+Result<std::shared_ptr<RigData>> RigData::Parse(std::string_view text) {
     json j = ParseJsonText(text);
     if (j.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
+        return Fail("not valid JSON");
     }
-    return FromJson(j, error);
+    return FromJson(j);
 }
 
 std::shared_ptr<RigData> RigData::Load(std::string_view pathOrUrl) {
@@ -262,10 +255,9 @@ std::shared_ptr<RigData> RigData::Load(std::string_view pathOrUrl) {
         Log::Error("Rig: cannot read " + std::string(pathOrUrl));
         return nullptr;
     }
-    std::string error;
-    auto rig = Parse(*text, error);
-    if (!rig) Log::Error("Rig: " + std::string(pathOrUrl) + ": " + error);
-    return rig;
+    Result<std::shared_ptr<RigData>> rig = Parse(*text);
+    if (!rig) Log::Error("Rig: " + std::string(pathOrUrl) + ": " + rig.error());
+    return rig.value_or(nullptr);
 }
 
 void RigData::InstallLoader() {

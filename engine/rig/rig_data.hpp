@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/art/art.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -95,10 +96,10 @@ class RigData {
     std::vector<RigSkin> skins;  // "default" is always there (maybe empty)
     std::vector<RigAnimation> animations;
 
-    // nullptr with `error` set when the data cannot make a rig; problems that leave a usable rig
-    // (an unknown bone in a key, a bad colour) are logged as warnings and skipped.
-    static std::shared_ptr<RigData> FromJson(const nlohmann::json& j, std::string& error);
-    static std::shared_ptr<RigData> Parse(std::string_view text, std::string& error);
+    // The rig, or why the data cannot make one; problems that leave a usable rig (an unknown bone in a
+    // key, a bad colour) are logged as warnings and skipped.
+    static Result<std::shared_ptr<RigData>> FromJson(const nlohmann::json& j);
+    static Result<std::shared_ptr<RigData>> Parse(std::string_view text);
     // Reads a file (a path or a "file://" address); logs an error and gives nullptr when it fails.
     static std::shared_ptr<RigData> Load(std::string_view pathOrUrl);
     // Lets Resources::Get<RigData>("Rigs/Taxi") read "<data>/rigs/Taxi.json".

@@ -64,8 +64,7 @@ void CardData::ShootMeFrom(Vec3 from, Vec3 startScale, engine::GameObject* hooke
     delay = std::max(0.0f, 0.45f - Vec3::Dot(d, d) / 11250.0f);
     Invoke("Shoot", delay);
     if (board)
-        if (engine::GameObject* holder = board->buildedPuzzleHolder.get())
-            ResetPose(holder->transform(), false);
+        if (auto* holder = board->buildedPuzzleHolder.get()) ResetPose(holder->transform(), false);
 }
 
 void CardData::Shoot() {
@@ -144,8 +143,7 @@ void CardData::ZoomOutStart2() {
     zoomInFactor = 0.1f;
     if (anim) ResetPose(anim->transform(), true);
     if (board)
-        if (engine::GameObject* holder = board->buildedPuzzleHolder.get())
-            ResetPose(holder->transform(), false);
+        if (auto* holder = board->buildedPuzzleHolder.get()) ResetPose(holder->transform(), false);
     SetMesh(false, true);
 }
 

@@ -65,9 +65,9 @@ class CardData : public engine::Component {
     void OnFrame() override;
 
   private:
-    // The board's pieces merged into one mesh for the puzzle form. The board does not cut pieces yet, so
-    // there is nothing to merge: none, and the card keeps showing its picture on its own mesh.
-    std::shared_ptr<engine::Mesh> BakePuzzleMesh() { return nullptr; }
+    // The board's pieces merged into one mesh for the puzzle form, each piece's look in its vertex
+    // colours (CardPuzzleBake.cpp); none when the board has no pieces.
+    std::shared_ptr<engine::Mesh> BakePuzzleMesh();
     void ShowWithMaterial(const std::shared_ptr<engine::Material>& material);
 
     bool isUnlocked_ = true;

@@ -58,6 +58,11 @@ void GameController::AfterInitInstance() {
     if (PlayerInfo* player = PlayerInfo::Instance()) player->GAStartSession();
 }
 
+bool GameController::IsInputHeldByTransition() const {
+    const FadePlane* fade = fadePlane.get();
+    return sceneChangeRunning_ || (fade && fade->IsBlockingInput());
+}
+
 void GameController::SetEventSystem(bool on) {
     if (engine::Component* es = eventSystem.get()) es->SetEnabled(on);
 }

@@ -63,10 +63,9 @@ float Distance(const Pose& a, const Pose& b) {
 std::shared_ptr<RigData> ReadRig(const std::string& vehicle) {
     auto text = ReadFile(kData / "rigs" / (vehicle + ".json"));
     if (!text) return nullptr;
-    std::string error;
-    auto rig = RigData::Parse(*text, error);
-    EXPECT_TRUE(error.empty()) << vehicle << ": " << error;
-    return rig;
+    auto rig = RigData::Parse(*text);
+    EXPECT_TRUE(rig) << vehicle << ": " << rig.error();
+    return rig.value_or(nullptr);
 }
 
 TEST(VehicleRigs, EveryVehicleHasItsRigWithTheFourAnimationsAndSkins) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -15,44 +15,16 @@ namespace {
 const std::string kNumber = "GUIController/AutoPlay/Number";
 const std::string kCardScreen = "GameController/MainMenuLevel(Clone)/CardScreen";
 const std::string kOptions = "PopUpController/OptionPopUp";
-constexpr int kFps = 60;
 
 class AutoPlayScenario : public ::testing::Test {
   protected:
-    std::filesystem::path dir = ScratchDir("autoplay");
+    ScenarioRuns runs{"autoplay", 11};
 
     std::vector<json> Run(const std::string& script, double seconds, const std::vector<double>& dumpsAt) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(int(seconds * kFps)),
-                                         "--seed",
-                                         "11",
-                                         "--script",
-                                         (dir / "s.txt").string(),
-                                         "--events",
-                                         (dir / "e.jsonl").string()};
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            args.insert(args.end(), {"--dump", std::to_string(int(dumpsAt[i] * kFps)) + ":" +
-                                                   (dir / ("d" + std::to_string(i) + ".json")).string()});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        std::vector<json> dumps;
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            dumps.push_back(json::parse(ReadText(dir / ("d" + std::to_string(i) + ".json"))));
-        return dumps;
+        return runs.Run(script, seconds, dumpsAt);
     }
-    std::vector<json> Events(const std::string& ev) {
-        std::vector<json> out;
-        for (json& e : ReadEvents(dir / "e.jsonl"))
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
-    int Errors() {
-        int n = 0;
-        for (json& e : Events("log")) n += e["level"] == "error";
-        return n;
-    }
+    std::vector<json> Events(const std::string& ev) { return runs.Events(ev); }
+    int Errors() { return runs.Errors(); }
     // Scenes loaded after time t, in order.
     std::vector<std::string> Loaded(double after = 0) {
         std::vector<std::string> out;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -16,49 +16,20 @@ namespace {
 const std::string kCards = "GameController/MainMenuLevel(Clone)/FindSameScreen/Table/Cards/card";
 const std::string kMascot = "GameController/MainMenuLevel(Clone)/FindSameScreen/Mascot/School_Bus(Clone)";
 const std::string kOpen = "at 3 tap 0.745 0.361\n";  // the find-the-same button of the main screen
-constexpr int kFps = 60;
 
 class FindSameScenario : public ::testing::Test {
   protected:
-    std::filesystem::path dir = ScratchDir("findsame");
+    ScenarioRuns runs{"findsame", 5};
 
-    // Runs the script for `seconds`, dumping the tree at each of the given times.
     std::vector<json> Run(const std::string& script, double seconds, const std::vector<double>& dumpsAt) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(int(seconds * kFps)),
-                                         "--seed",
-                                         "5",
-                                         "--script",
-                                         (dir / "s.txt").string(),
-                                         "--events",
-                                         (dir / "e.jsonl").string()};
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            args.insert(args.end(), {"--dump", std::to_string(int(dumpsAt[i] * kFps)) + ":" +
-                                                   (dir / ("d" + std::to_string(i) + ".json")).string()});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        std::vector<json> dumps;
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            dumps.push_back(json::parse(ReadText(dir / ("d" + std::to_string(i) + ".json"))));
-        return dumps;
+        return runs.Run(script, seconds, dumpsAt);
     }
-    std::vector<json> Logs(const std::string& prefix) {
-        std::vector<json> out;
-        for (json& e : ReadEvents(dir / "e.jsonl"))
-            if (e["ev"] == "log" && e["msg"].get<std::string>().rfind(prefix, 0) == 0) out.push_back(e);
-        return out;
-    }
-    int Errors() {
-        int n = 0;
-        for (json& e : ReadEvents(dir / "e.jsonl")) n += e["ev"] == "log" && e["level"] == "error";
-        return n;
-    }
+    std::vector<json> Logs(const std::string& prefix) { return runs.Logs(prefix); }
+    int Errors() { return runs.Errors(); }
     int Clicks() {
         int n = 0;
-        for (json& e : ReadEvents(dir / "e.jsonl"))
-            n += e["ev"] == "audio" && e["clip"].get<std::string>().find("lick") != std::string::npos;
+        for (json& e : runs.Events("audio"))
+            n += e["clip"].get<std::string>().find("lick") != std::string::npos;
         return n;
     }
 

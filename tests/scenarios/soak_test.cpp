@@ -38,8 +38,8 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
     auto run = [&](const std::string& script, const std::string& dump) {
         WriteText(dir / "probe.txt", script);
         auto r =
-            RunVroom({"--headless", "--frames", "151", "--script", (dir / "probe.txt").string(), "--dump",
-                      "150:" + (dir / dump).string(), "--prefs", (dir / "probe.json").string()},
+            RunVroom({"--headless", "--frames", "187", "--script", (dir / "probe.txt").string(), "--dump",
+                      "186:" + (dir / dump).string(), "--prefs", (dir / "probe.json").string()},
                      dir);
         EXPECT_EQ(r.exitCode, 0) << r.stderrText;
         return TappablesOf(dir / dump);
@@ -51,7 +51,8 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
         return "";
     }
     char line[96];
-    std::snprintf(line, sizeof line, "at 1.5 tap %.3f %.3f\n", cards->second.first, cards->second.second);
+    // After the title picture of the first start has gone (it takes the first touch).
+    std::snprintf(line, sizeof line, "at 2.1 tap %.3f %.3f\n", cards->second.first, cards->second.second);
     std::vector<std::pair<double, double>> shown;
     for (auto& [path, at] : run(line, "cards.json"))
         if (!main.count(path) && path.find("Back") == std::string::npos) shown.push_back(at);
@@ -64,7 +65,7 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
     std::string script = line;
     for (int k = 0; k < 5; ++k) {
         const auto& at = shown[static_cast<size_t>(k) % 2];
-        std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", 2.5 + 0.15 * k, at.first, at.second);
+        std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", 3.1 + 0.15 * k, at.first, at.second);
         script += line;
     }
     return script;
@@ -81,7 +82,7 @@ TEST(SoakScenario, AMinuteOfRandomTappingKeepsTheGameWhole) {
         return static_cast<double>((state >> 8) & 0xFFFF) / 65535.0;
     };
     char line[96];
-    for (double t = 4.0; t < 60.0; t += 0.2 + next()) {
+    for (double t = 4.6; t < 60.0; t += 0.2 + next()) {
         double r = next();
         if (r < 0.45) {
             std::snprintf(line, sizeof line, "at %.2f tap %.3f %.3f\n", t, next(), next());

@@ -19,6 +19,9 @@ const Clip kClips[] = {
     {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }, .peak = 0.5f},
     {.path = "Sounds/FX/banner1", .make = BannerBells, .peak = 0.4f},
     {.path = "Sounds/FX/banner2", .make = BannerSwish, .peak = 0.4f},
+    // The jigsaw: a piece turning over, and the finished card.
+    {.path = "Sounds/FX/PieceTurn", .make = PieceChime, .peak = 0.35f},
+    {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare, .peak = 0.6f},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
     {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},

@@ -46,6 +46,8 @@ Samples Tap();
 Samples Pop(int pitch);  // 0..4, low to high
 Samples BannerBells();
 Samples BannerSwish();
+Samples PieceChime();     // a jigsaw piece turning over
+Samples PuzzleFanfare();  // the finished jigsaw
 
 // Vehicle sounds (vehicles.cpp): the sirens, then each vehicle's Action_Fart and Action_Jump clips.
 Samples FireSiren();

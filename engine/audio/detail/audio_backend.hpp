@@ -37,6 +37,9 @@ class AudioBackend {
     virtual void Render(float* out, int frames) = 0;
     // Once a frame: housekeeping (voices whose tails have finished).
     virtual void Update() {}
+    // Silences the whole output while the app is in the background (a real-time device; false where the
+    // device cannot pause).
+    virtual bool SetOutputPaused(bool) { return false; }
 };
 
 // nullptr and a reason when OpenAL cannot open that device.

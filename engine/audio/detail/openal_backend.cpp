@@ -81,6 +81,12 @@ class OpenAlBackend final : public AudioBackend {
                 return false;
             }
             attrs = {ALC_FREQUENCY, kMixRate, ALC_HRTF_SOFT, ALC_FALSE};
+            if (alcIsExtensionPresent(dev_, "ALC_SOFT_pause_device")) {
+                pause_ =
+                    reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(dev_, "alcDevicePauseSOFT"));
+                resume_ =
+                    reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(dev_, "alcDeviceResumeSOFT"));
+            }
         }
         attrs.push_back(0);
         ctx_ = alcCreateContext(dev_, attrs.data());
@@ -92,6 +98,12 @@ class OpenAlBackend final : public AudioBackend {
         alDistanceModel(AL_NONE);
         serial_ = g_nextSerial++;
         g_live = this;
+        return true;
+    }
+
+    bool SetOutputPaused(bool paused) override {
+        if (loopback_ || !pause_ || !resume_) return false;
+        paused ? pause_(dev_) : resume_(dev_);
         return true;
     }
 
@@ -244,6 +256,8 @@ class OpenAlBackend final : public AudioBackend {
     ALCdevice* dev_ = nullptr;
     ALCcontext* ctx_ = nullptr;
     LPALCRENDERSAMPLESSOFT render_ = nullptr;
+    LPALCDEVICEPAUSESOFT pause_ = nullptr;
+    LPALCDEVICERESUMESOFT resume_ = nullptr;
     bool loopback_ = false;
     bool directChannels_ = false;
     uint32_t serial_ = 0;

@@ -20,8 +20,10 @@ namespace {
 class WindowDisplay final : public Display {
   public:
     bool Open(Engine& engine, std::string& error) {
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches only
-        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");        // touches come as touches only
+        SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDLK_AC_BACK
+        // A phone or tablet stays in landscape, either way up (a desktop window ignores this).
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             error = SDL_GetError();
@@ -132,7 +134,10 @@ class WindowDisplay final : public Display {
         return elapsed;
     }
 
-    void Present() override { renderer_->PresentOffscreen(); }
+    void Present() override {
+        // In the background (Android) the renderer must not be touched until the app comes back.
+        if (!Application::isPaused()) renderer_->PresentOffscreen();
+    }
     bool SaveScreenshot(const std::string& path) override {
         return engine::SaveScreenshot(renderer_.get(), path);
     }
@@ -142,10 +147,11 @@ class WindowDisplay final : public Display {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
         if (w <= 0 || h <= 0) return;
-        float dpi = kDefaultDpi;
+        // The horizontal density is the measured one on Android (the diagonal one is the density bucket).
+        float diagonal = 0, horizontal = 0, vertical = 0;
         int display = SDL_GetWindowDisplayIndex(window_);
-        if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0 || !(dpi > 0))
-            dpi = kDefaultDpi;
+        bool told = display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontal, &vertical) == 0;
+        float dpi = !told ? kDefaultDpi : horizontal > 0 ? horizontal : diagonal > 0 ? diagonal : kDefaultDpi;
         bool newDisplay = dpi != Screen::dpi() || !toldSize_;
         Screen::Set(w, h, dpi);
         if (!newDisplay) return;

@@ -238,6 +238,28 @@ TEST_P(AudioMixTest, OneShotFallsSilentAtItsEnd) {
     EXPECT_FALSE(source_->isPlaying());
 }
 
+// In the background a phone must not go on sounding: the real-time device pauses with the app; the
+// loopback device keeps mixing so headless runs do not change.
+TEST(AudioOutput, TheDevicePausesWithTheAppAndTheLoopbackMixesOn) {
+    for (AudioBackendKind kind : {AudioBackendKind::Device, AudioBackendKind::Loopback}) {
+        CapturedEvents quiet;
+        Engine e;
+        AudioSystem& sys = AudioSystem::Attach(e, kind);
+        if (kind == AudioBackendKind::Device && std::string(sys.backendName()) != "device") continue;
+        const bool device = kind == AudioBackendKind::Device;
+        SCOPED_TRACE(sys.backendName());
+        e.SetPaused(true);
+        e.Step(1.0 / 60);
+        EXPECT_EQ(sys.outputPaused(), device);
+        int64_t before = sys.clockSamples();
+        e.Step(1.0 / 60);
+        EXPECT_GT(sys.clockSamples(), before) << "the clock keeps time either way";
+        e.SetPaused(false);
+        e.Step(1.0 / 60);
+        EXPECT_FALSE(sys.outputPaused());
+    }
+}
+
 // The same script mixes the same samples: run it twice with fresh engines.
 TEST(AudioMix, RunsRepeatBitForBit) {
     auto run = [] {

@@ -46,10 +46,9 @@ const char* kTruck = R"({
 })";
 
 std::shared_ptr<RigData> Truck() {
-    std::string error;
-    auto rig = RigData::Parse(kTruck, error);
-    EXPECT_TRUE(rig) << error;
-    return rig;
+    auto rig = RigData::Parse(kTruck);
+    EXPECT_TRUE(rig) << rig.error();
+    return rig.value_or(nullptr);
 }
 
 std::string Name(TrackEventType t) {
@@ -248,16 +247,15 @@ TEST_F(RigTest, DamagedDataIsRefusedWithAReason) {
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bone \"a\" is named twice"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_EQ(RigData::Parse(c.text, error), nullptr) << c.text;
-        EXPECT_EQ(error, c.error) << c.text;
+        auto rig = RigData::Parse(c.text);
+        EXPECT_FALSE(rig) << c.text;
+        EXPECT_EQ(rig.error(), c.error) << c.text;
     }
     // Smaller faults are skipped and the rig still loads.
-    std::string error;
-    auto rig2 = RigData::Parse(R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "zz"}],
-        "animations": {"x": {"bones": {"zz": {"rotate": [{"time": 1, "value": 3}]}}}}})",
-                               error);
-    ASSERT_TRUE(rig2) << error;
+    auto parsed = RigData::Parse(R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "zz"}],
+        "animations": {"x": {"bones": {"zz": {"rotate": [{"time": 1, "value": 3}]}}}}})");
+    ASSERT_TRUE(parsed) << parsed.error();
+    std::shared_ptr<RigData> rig2 = *parsed;
     EXPECT_TRUE(rig2->slots.empty());
     EXPECT_EQ(rig2->animationNames(), (Lines{"x"}));
     EXPECT_EQ(RigData::Load("/nonexistent/rig.json"), nullptr);
@@ -286,8 +284,7 @@ TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
     auto square = std::make_shared<Art>();
     square->Add(ArtShape::Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}).Fill(Color::White()));
     Resources::Register<Art>("Art/square", square);
-    std::string error;
-    auto rig = RigData::Parse(R"({"name": "Squares",
+    auto parsed = RigData::Parse(R"({"name": "Squares",
       "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1},
                 {"name": "wheel", "parent": "body", "x": 2, "scaleX": 2}],
       "slots": [{"name": "body", "bone": "body", "attachment": "box", "color": "#ff0000"},
@@ -300,9 +297,9 @@ TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
         "wheel": {"box": {"art": "Art/square"}},
         "hidden": {"box": {"art": "Art/square"}},
         "lost": {"box": {"art": "Art/nothing_here"}}}}},
-      "animations": {"fade": {"slots": {"lost": {"attachment": [{"time": 0, "name": ""}]}}}}})",
-                              error);
-    ASSERT_TRUE(rig) << error;
+      "animations": {"fade": {"slots": {"lost": {"attachment": [{"time": 0, "name": ""}]}}}}})");
+    ASSERT_TRUE(parsed) << parsed.error();
+    std::shared_ptr<RigData> rig = *parsed;
     GameObject* go = GameObject::Create("Squares");
     go->transform().SetPosition({10, 0, 0});
     auto* anim = go->AddComponent<SkeletonAnimation>();

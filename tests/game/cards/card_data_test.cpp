@@ -41,7 +41,9 @@ class CardDataTest : public FlowTest {
         auto* board = boardGo->AddComponent<PuzzleMenuHolder>();
         GameObject* anim = GameObject::Create("Anim", &boardGo->transform());
         board->myAnim = anim->AddComponent<AnimationPlayer>();
-        board->buildedPuzzleHolder = GameObject::Create("Built", &anim->transform());
+        GameObject* built = GameObject::Create("Built", &anim->transform());
+        board->buildedPuzzleHolder = built->AddComponent<BuildedPuzzleHolder>();
+        board->puzzles = built;
         c->puzzleMenuHolder = board;
         go->SetActive(true);
         return c;

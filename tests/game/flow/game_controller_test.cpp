@@ -166,3 +166,56 @@ TEST_F(FlowTest, ACurtainLoadAskedForAgainWhileOneRunsIsDroppedQuietly) {
     gc->StartLoadlevelWithCurtain(SceneLoadData("0_MainMenu", nullptr));
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "taken again once the change is done";
 }
+
+TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
+    GameController* gc = MakeController(Shuffled(), content::VehicleNames());
+    gc->puzzleSceneID = 20;
+    Frames(4);
+    ASSERT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
+    PlayerInfo::Instance()->lvl = 3;
+
+    DestroyImmediate(&gc->mainMenuLevel->gameObject());  // a fresh main-menu load can start
+    gc->fadePlane->FadeInInstantly();
+    gc->ToPuzzleLvl();
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lastLvl), 3);
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 20);
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "the state stays";
+    Frames(4);
+    EXPECT_TRUE(gc->mainMenuLevel);
+    EXPECT_EQ(gc->fadePlane->fadeState, -1) << "the loaded callback fades out";
+
+    // In play nothing happens.
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+    ASSERT_EQ(gc->gameState(), GameState::GAME_PLAY);
+    PlayerInfo::Instance()->lvl = 5;
+    gc->ToPuzzleLvl();
+    EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 5);
+    EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+}
+
+// A screen's timed "input back on" (the jigsaw's piece taps) lands while the way out of it is fading in:
+// input stays off until the fade has covered the screen, so a second tap on the back button cannot start
+// a second fade over the first.
+TEST_F(FlowTest, InputSwitchedOnDuringABlockingFadeInWaitsForTheFadeToCover) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    GUIController* gui = GUIController::Instance();
+    gui->eventSystem = gc->eventSystem;
+    FadePlane* fade = gc->fadePlane.get();
+    fade->fadeDuration = 0.2f;  // 12 frames
+    int covered = 0;
+    fade->FadeInOut([&] { ++covered; });
+    Frames(3);
+    ASSERT_FALSE(gc->eventSystem->enabled()) << "the fade-in switched input off";
+    gui->SetEventSystemActive(true);
+    EXPECT_FALSE(gc->eventSystem->enabled()) << "held while the fade-in runs";
+    EXPECT_TRUE(gc->IsInputHeldByTransition());
+    Frames(12);
+    EXPECT_EQ(covered, 1);
+    EXPECT_TRUE(gc->eventSystem->enabled()) << "on once covered";
+    EXPECT_FALSE(gc->IsInputHeldByTransition());
+    gui->SetEventSystemActive(false);
+    gui->SetEventSystemActive(true);
+    EXPECT_TRUE(gc->eventSystem->enabled()) << "no transition: switched on at once";
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+}

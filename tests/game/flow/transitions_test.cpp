@@ -145,3 +145,20 @@ TEST_F(FlowTest, ATapOnThePeekingVehicleOnACanvasPushesItAside) {
     Frames(3);
     EXPECT_LT(hide->totalHideShiftLocalPoint.x, 260.0f);
 }
+
+TEST_F(FlowTest, FadeOutDelayedWaitsThenClearsAndALaterCallReplacesThePendingOne) {
+    GameObject* go = GameObject::Create("Fade");
+    auto* img = go->AddComponent<UiImage>();
+    auto* fade = go->AddComponent<FadePlane>();
+    fade->fadeDuration = 0.25f;
+    fade->FadeInInstantly();
+    fade->FadeOutDelayed(0.5f);
+    fade->FadeOutDelayed(1.0f);  // the first timer is cancelled
+    Frames(45);                  // 0.75 s
+    EXPECT_EQ(fade->fadeState, 0) << "still covered: only the later delay counts";
+    EXPECT_FLOAT_EQ(img->color.a, 1.0f);
+    Frames(16);  // past 1 s
+    EXPECT_EQ(fade->fadeState, -1) << "fading out";
+    Frames(16);
+    EXPECT_FALSE(go->activeSelf()) << "clear and put away";
+}

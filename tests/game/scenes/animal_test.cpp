@@ -53,9 +53,9 @@ class CountingPlate : public HidePlate {
 class AnimalTest : public sound_test::SoundFixture {
   protected:
     AnimalTest() {
-        std::string error;
-        rig = engine::RigData::Parse(kRig, error);
-        EXPECT_NE(rig, nullptr) << error;
+        auto parsed = engine::RigData::Parse(kRig);
+        EXPECT_TRUE(parsed) << parsed.error();
+        rig = parsed.value_or(nullptr);
         for (const char* v : {"Fire_Truck", "Ambulance", "Police_Car", "Taxi"}) {
             std::string base = std::string("Sounds/") + v;
             sound_test::Clip(base + "/Action_Fart/Action_Fart01");

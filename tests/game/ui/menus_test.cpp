@@ -2,12 +2,16 @@
 
 #include <functional>
 
+#include "engine/anim/animation_player.hpp"
+#include "engine/ui/ui_button.hpp"
 #include "game/flow/Curtain.hpp"
+#include "game/sound/SoundDebugEnabler.hpp"
 #include "game/ui/ChangeBack.hpp"
 #include "game/ui/GameMenu.hpp"
 #include "game/ui/MainMenu.hpp"
 #include "game/ui/MenuHolder.hpp"
 #include "game/ui/ParentProtectionPopUp.hpp"
+#include "game/ui/SelectMenu.hpp"
 #include "tests/game/ui/ui_fixture.hpp"
 
 namespace ui_test {
@@ -205,6 +209,114 @@ TEST_F(MenusTest, LeavingAPlaySceneLoadsTheMenuSceneBehindTheCurtainThenTheCardS
         ASSERT_TRUE(gc->mainMenuLevel);
         EXPECT_EQ(gc->mainMenuLevel->mainMenuHelper->menuShow, MENUTYPE::CARDS);
     }
+}
+
+// The main menu's two ways into a play scene: PlayPress fades in and out over the loaded scene,
+// PlayPressNoFade only fades out; both then raise the curtain.
+TEST_F(MenusTest, PlayPressFadesInAndOutAndPlayPressNoFadeOnlyOut) {
+    GameController* gc = MakeController();
+    MakeMenus();
+    for (bool noFade : {false, true}) {
+        SCOPED_TRACE(noFade ? "PlayPressNoFade" : "PlayPress");
+        if (!gc->mainMenuLevel) gc->ToMainMenuLvl();
+        Frames(60);
+        ASSERT_TRUE(gc->mainMenuLevel);
+        if (noFade)
+            main->PlayPressNoFade("Play");
+        else
+            main->PlayPress("Play");
+        EXPECT_EQ(main->level, "Play");
+        EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+        EXPECT_EQ(gc->curtain->showType, Curtain::ShowType::SHOW_IN) << "behind the curtain";
+        // The first fade after the load shows which way the loaded callback went.
+        int frames = 0;
+        while (!(SceneManager::GetActiveScene()->name == "Play" && gc->fadePlane->IsFaded()) &&
+               frames++ < 120)
+            Frames(1);
+        ASSERT_EQ(SceneManager::GetActiveScene()->name, "Play");
+        EXPECT_EQ(gc->fadePlane->fadeState, noFade ? -1 : 1);
+        Frames(90);
+        EXPECT_FALSE(gc->fadePlane->IsFaded());
+        for (auto& piece : gc->curtain->curtainAnims)
+            EXPECT_EQ(piece->transform().localPosition(), piece->hideLocalPoint) << "the curtain is raised";
+    }
+}
+
+TEST_F(MenusTest, GoToCardsSwitchesWhileCoveredAndGoToCardsInstrantlyAtOnce) {
+    GameController* gc = MakeController();
+    Frames(180);
+    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    helper->mainMenuObject = GameObject::Create("Main", &helper->transform());
+    helper->cardMenuObject = GameObject::Create("Cards", &helper->transform());
+    FadePlane* fade = gc->fadePlane.get();
+    helper->ShowMain();
+
+    helper->GoToCards();
+    EXPECT_EQ(fade->fadeState, 1);
+    Frames(10);
+    EXPECT_EQ(helper->menuShow, MENUTYPE::MAIN) << "not before the screen is covered";
+    Frames(15);
+    EXPECT_EQ(helper->menuShow, MENUTYPE::CARDS);
+    EXPECT_TRUE(helper->cardMenuObject->activeSelf());
+    EXPECT_FALSE(helper->mainMenuObject->activeSelf());
+    EXPECT_EQ(fade->fadeState, -1) << "clearing again";
+
+    helper->ShowMain();
+    Frames(40);
+    ASSERT_FALSE(fade->IsFaded());
+    helper->GoToCardsInstrantly();
+    EXPECT_EQ(helper->menuShow, MENUTYPE::CARDS) << "at once";
+    EXPECT_TRUE(helper->cardMenuObject->activeSelf());
+    EXPECT_EQ(fade->fadeState, -1) << "from fully covered, fading out";
+    EXPECT_FLOAT_EQ(fade->time, 0);
+}
+
+TEST_F(MenusTest, TheSoundReloadHoldsTheShownDebugButtonsForAboutASecond) {
+    MakeController();
+    MakeMenus();
+    Frames(3);
+    GUIController::Instance()->ShowMenu(MenuListID::GAME, true);
+    auto debugButton = [this](const char* name) {
+        GameObject* go = GameObject::Create(name, &game->transform());
+        auto* button = go->AddComponent<UiButton>();
+        go->AddComponent<SoundDebugEnabler>();
+        return button;
+    };
+    UiButton* shown = debugButton("ReloadSounds");
+    UiButton* hidden = debugButton("HiddenReload");
+    EXPECT_FALSE(shown->gameObject().activeSelf()) << "debug controls hide themselves";
+    shown->gameObject().SetActive(true);  // as a debug build would show it
+    log.Clear();
+
+    game->Reload();
+    EXPECT_FALSE(shown->interactable());
+    EXPECT_TRUE(hidden->interactable()) << "only active controls are held";
+    EXPECT_TRUE(Logged("no sound catalogue")) << "the catalogue is read again at once";
+    Frames(60);
+    EXPECT_FALSE(shown->interactable()) << "0.1 s, the disk reload, then 1 s";
+    Frames(10);
+    EXPECT_TRUE(shown->interactable());
+}
+
+TEST_F(MenusTest, APanelWithoutAClipPlayerShowsAndHidesAtOnceAndOneWithAPlayerLeavesItToTheClips) {
+    GameObject* plain = GameObject::Create("Plain");
+    plain->SetActive(false);
+    auto* menu = plain->AddComponent<SelectMenu>();
+    menu->ShowUp();
+    EXPECT_TRUE(plain->activeSelf()) << "no player: activated at once";
+    EXPECT_FALSE(menu->menuAnimations);
+    menu->HideUp();
+    EXPECT_FALSE(plain->activeSelf());
+
+    GameObject* animated = GameObject::Create("Animated");
+    auto* anim = animated->AddComponent<AnimationPlayer>();
+    anim->AddClip(std::make_shared<AnimationClip>("ShowUp", 0.5f));
+    anim->AddClip(std::make_shared<AnimationClip>("HideUp", 0.5f));
+    auto* withClips = animated->AddComponent<SelectMenu>();
+    ASSERT_EQ(withClips->menuAnimations.get(), anim);
+    withClips->HideUp();
+    EXPECT_TRUE(anim->IsPlaying("HideUp"));
+    EXPECT_TRUE(animated->activeSelf()) << "the clip decides, not the menu";
 }
 
 TEST_F(MenusTest, ConsecutiveScenesAlternateTheirBackgrounds) {

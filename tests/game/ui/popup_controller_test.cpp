@@ -1,3 +1,4 @@
+#include "engine/anim/animation_player.hpp"
 #include "engine/platform/application.hpp"
 #include "game/flow/FadePlane.hpp"
 #include "tests/game/ui/ui_fixture.hpp"
@@ -21,6 +22,34 @@ TEST_F(UiTest, ACreatedPopUpIsDestroyedOnCloseAndTheNextRequestMakesAFreshCopy) 
     ASSERT_TRUE(second);
     EXPECT_EQ(second->gameObject().name, "Dialog");
     EXPECT_EQ(c->ShowPopUp("Nothing", true), nullptr);
+}
+
+TEST_F(UiTest, ACreatedPopUpWithAClosingClipIsDestroyedOnlyWhenTheClipHasPlayed) {
+    Resources::RegisterTemplate("T/Animated", [](GameObject& root) {
+        root.AddComponent<DefaultPopUp>();
+        auto* anim = root.AddComponent<AnimationPlayer>();
+        anim->AddClip(std::make_shared<AnimationClip>("Close", 0.5f));
+    });
+    PopUpController* c =
+        MakePopUps([](GameObject&, PopUpController& pc) { pc.popUpTemplates.push_back("T/Animated"); });
+    PopUp* first = c->ShowPopUp("Animated", true);
+    ASSERT_TRUE(first);
+    Ref<PopUp> ref(first);
+    bool closed = false;
+    first->closeCallback = [&] { closed = true; };
+    EXPECT_TRUE(first->Close());
+    EXPECT_EQ(c->Opened(), 0) << "out of the stack at once";
+    Frames(27);  // 0.45 s
+    EXPECT_TRUE(ref) << "still playing its closing clip";
+    EXPECT_FALSE(closed);
+    Frames(6);
+    EXPECT_TRUE(closed);
+    Frames(1);
+    EXPECT_FALSE(ref) << "destroyed after the clip";
+    PopUp* second = c->ShowPopUp("Animated", true);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->gameObject().name, "Animated");
 }
 
 TEST_F(UiTest, ARetainedPopUpIsReusedAndADoubleRequestNeitherReopensNorStacksItTwice) {
@@ -143,6 +172,26 @@ TEST_F(UiTest, TheBackKeyWithoutPopUpsAsksForQuittingOnlyOnTheMainScreen) {
     helper->menuShow = MENUTYPE::MAIN;
     Back();
     EXPECT_EQ(c->Opened(), 1);
+}
+
+TEST_F(UiTest, TheBackKeyOffersNoQuitQuestionOnTheCardTabletOrInAPlayScene) {
+    GameController* gc = MakeController();
+    PopUpController* c = MakePopUps();
+    Frames(180);
+    ASSERT_TRUE(gc->mainMenuLevel);
+    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    helper->cardMenuObject = GameObject::Create("Cards", &helper->transform());
+    helper->ShowCard();
+    Frames(1);
+    Back();
+    EXPECT_EQ(c->Opened(), 0) << "the card tablet";
+
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+    Frames(30);
+    ASSERT_EQ(SceneManager::GetActiveScene()->name, "Play");
+    ASSERT_FALSE(gc->mainMenuLevel);
+    Back();
+    EXPECT_EQ(c->Opened(), 0) << "a play scene";
 }
 
 }  // namespace ui_test
