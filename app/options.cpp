@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include "engine/platform/folders.hpp"
 
@@ -89,6 +91,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.engine.seed = static_cast<uint64_t>(s);
+        } else if (a == "--monkey") {
+            if (!(v = need(i, a))) return std::nullopt;
+            if (!ParseLong(*v, o.monkeyEvents) || o.monkeyEvents < 1) {
+                error = "--monkey takes a number of events of at least 1, not '" + *v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!(v = need(i, a))) return std::nullopt;
             o.scriptPath = *v;
@@ -121,10 +129,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error =
                 "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--dpi D] "
                 "[--seed S] [--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] "
-                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME]";
+                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]";
             return std::nullopt;
         } else {
             error = "unknown option '" + a + "' (try --help)";
+            return std::nullopt;
+        }
+    }
+    // A folder where a file belongs would otherwise read as no script, or fail late and vaguely.
+    const std::pair<const char*, const std::string*> files[] = {
+        {"--script", &o.scriptPath}, {"--events", &o.eventsPath}, {"--prefs", &o.engine.prefsPath}};
+    for (const auto& [opt, path] : files) {
+        std::error_code ec;
+        if (!path->empty() && std::filesystem::is_directory(*path, ec)) {
+            error = std::string(opt) + " takes a file, and '" + *path + "' is a folder";
             return std::nullopt;
         }
     }

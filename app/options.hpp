@@ -17,7 +17,8 @@ struct FrameFile {
 struct Options {
     engine::EngineConfig engine;
     bool renderAll = false;
-    long frames = -1;  // -1: until quit
+    long frames = -1;       // -1: until quit
+    long monkeyEvents = 0;  // --monkey: random input events, then quit
     std::string scriptPath, eventsPath, scene;
     std::vector<FrameFile> screenshots, dumps;
 };

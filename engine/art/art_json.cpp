@@ -1,4 +1,5 @@
 // The JSON form of vector art (docs/content.md, "Vector art").
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/art/art.hpp"
+#include "engine/core/json_text.hpp"
 
 namespace engine {
 
@@ -204,19 +206,7 @@ bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
     return true;
 }
 
-}  // namespace
-
-std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
-                                std::vector<std::string>* warnings) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        error = "not JSON";
-        return nullptr;
-    }
-    return FromJson(j, error, warnings);
-}
-
-std::shared_ptr<Art> Art::FromJson(const Json& j, std::string& error, std::vector<std::string>* warnings) {
+std::shared_ptr<Art> ReadArt(const Json& j, std::string& error, std::vector<std::string>* warnings) {
     if (!j.is_object() || !j.contains("shapes") || !j["shapes"].is_array()) {
         error = "expected an object with a \"shapes\" array";
         return nullptr;
@@ -254,6 +244,28 @@ std::shared_ptr<Art> Art::FromJson(const Json& j, std::string& error, std::vecto
     return art;
 }
 
+}  // namespace
+
+std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
+                                std::vector<std::string>* warnings) {
+    Json j = ParseJsonText(text);
+    if (j.is_discarded()) {
+        error = "not JSON";
+        return nullptr;
+    }
+    return FromJson(j, error, warnings);
+}
+
+std::shared_ptr<Art> Art::FromJson(const Json& j, std::string& error, std::vector<std::string>* warnings) {
+    try {
+        return ReadArt(j, error, warnings);
+    } catch (const std::exception& e) {
+        // The readers check kinds before they read; this is the net under a check forgotten.
+        error = std::string("unreadable: ") + e.what();
+        return nullptr;
+    }
+}
+
 namespace {
 
 std::string Hex(Color c) {
@@ -268,7 +280,9 @@ std::string Hex(Color c) {
 
 // Hundredths, without trailing zeros ("12.5", "-3", "0.07").
 void AppendNumber(std::string& out, float v) {
-    long h = std::lround(static_cast<double>(v) * 100);
+    // Bounded first: lround of a value past long's range gives no usable number.
+    double d = std::isfinite(v) ? std::clamp(static_cast<double>(v) * 100, -1e15, 1e15) : 0.0;
+    long h = std::lround(d);
     if (h < 0) out += '-', h = -h;
     out += std::to_string(h / 100);
     if (long f = h % 100) {

@@ -53,11 +53,25 @@ std::string StemOf(const std::string& path) {
     return s;
 }
 
+// The most a clip may hold once converted: a header with a tiny sample rate would otherwise ask for
+// gigabytes.
+constexpr double kMaxClipSeconds = 10 * 60;
+constexpr double kMaxClipBytes = 64.0 * 1024 * 1024;
+
 // Converts raw audio of any SDL format to 16-bit at the mixing rate, mono stays mono, more than one
 // channel becomes stereo. Empty on failure (reason in error).
 std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat format, int channels,
                                   int rate, int& outChannels, std::string& error) {
     outChannels = channels == 1 ? 1 : 2;
+    const double inFrames =
+        static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(format) / 8.0 * static_cast<double>(channels));
+    const double seconds = inFrames / rate;
+    const double convertedBytes = seconds * kMixRate * outChannels * static_cast<double>(sizeof(int16_t));
+    if (seconds > kMaxClipSeconds || convertedBytes > kMaxClipBytes) {
+        error = "is too long (" + std::to_string(static_cast<long long>(seconds)) + " s at " +
+                std::to_string(rate) + " Hz; at most 10 minutes and 64 MiB)";
+        return {};
+    }
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
                           static_cast<Uint8>(outChannels), kMixRate) < 0) {

@@ -1,8 +1,11 @@
 #include "engine/platform/prefs.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <sstream>
 
 #include "engine/core/event_log.hpp"
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/utf8.hpp"
 #include "engine/engine.hpp"
@@ -34,6 +38,33 @@ std::string Quoted(std::string_view s) {
     return "'" + std::string(s) + "'";
 }
 
+// The temporary files of a save are ".<name>.tmp-" and six characters of mkstemp.
+std::string TempPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".tmp-";
+}
+
+// Removes what saves cut short by a kill left behind: temporary files of this store that no running
+// save holds locked.
+void RemoveStaleTempFiles(const fs::path& target) {
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = TempPrefix(target);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!std::all_of(name.begin() + static_cast<long>(prefix.size()), name.end(),
+                         [](unsigned char c) { return std::isalnum(c) != 0; }))
+            continue;
+        std::error_code kind;
+        if (!it->is_regular_file(kind)) continue;
+        int fd = open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(it->path().c_str());
+        close(fd);
+    }
+}
+
 // Writes all of `text` to a fresh file next to `target` and renames it over `target`.
 bool WriteAtomically(const fs::path& target, const std::string& text, std::string& why) {
     fs::path dir = target.parent_path();
@@ -44,12 +75,14 @@ bool WriteAtomically(const fs::path& target, const std::string& text, std::strin
         why = "cannot create the folder " + dir.string() + ": " + ec.message();
         return false;
     }
-    std::string tmp = (dir / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmp = (dir / (TempPrefix(target) + "XXXXXX")).string();
     int fd = mkstemp(tmp.data());
     if (fd < 0) {
         why = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);
         return false;
     }
+    // Held until the file is renamed or removed: a store opening meanwhile leaves it alone.
+    flock(fd, LOCK_EX);
     std::FILE* f = fdopen(fd, "wb");
     if (!f) {
         why = std::string("cannot open the temporary file: ") + std::strerror(errno);
@@ -90,7 +123,7 @@ PrefStore::PrefStore(std::string path) : path_(std::move(path)) {}
 
 bool PrefStore::FromJsonText(std::string_view text, std::map<std::string, Value, std::less<>>& out,
                              std::string& why) {
-    nlohmann::json j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json j = ParseJsonText(text);
     if (j.is_discarded()) {
         why = "not JSON text";
         return false;
@@ -143,6 +176,7 @@ bool PrefStore::Load() {
     values_.clear();
     dirty_ = false;
     if (path_.empty()) return true;
+    RemoveStaleTempFiles(path_);
     std::error_code ec;
     if (!fs::exists(path_, ec)) return true;
     std::ifstream f(path_, std::ios::binary);
@@ -250,6 +284,30 @@ std::vector<std::string> PrefStore::Keys() const {
     out.reserve(values_.size());
     for (const auto& kv : values_) out.push_back(kv.first);
     return out;
+}
+
+namespace {
+int g_batchDepth = 0;
+bool g_savePending = false;
+}  // namespace
+
+bool Prefs::Save() {
+    if (g_batchDepth > 0) {
+        g_savePending = true;
+        return true;
+    }
+    return Store().Save();
+}
+
+void Prefs::BeginBatch() {
+    ++g_batchDepth;
+}
+
+void Prefs::EndBatch() {
+    if (g_batchDepth > 0) --g_batchDepth;
+    if (g_batchDepth > 0 || !g_savePending) return;
+    g_savePending = false;
+    Store().Save();
 }
 
 PrefStore& Prefs::Store() {

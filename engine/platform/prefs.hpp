@@ -84,7 +84,15 @@ class Prefs {
     }
     static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
     static void DeleteAll() { Store().DeleteAll(); }
-    static bool Save() { return Store().Save(); }
+    // Writes the file now, or, inside a batch, once when the batch ends (true then: a failure is
+    // reported by its warning at the write).
+    static bool Save();
+
+    // Saves asked for between these are one write at the end. The engine opens a batch around each
+    // frame and each application notification (a pause used to write the file once per service).
+    // Batches nest.
+    static void BeginBatch();
+    static void EndBatch();
 };
 
 }  // namespace engine

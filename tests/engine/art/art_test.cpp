@@ -34,7 +34,8 @@ TEST(Art, MalformedTextGivesAReasonNotACrash) {
                           {"no shapes", "{\"size\": [1, 2]}", "\"shapes\""},
                           {"shapes not an array", "{\"shapes\": 3}", "\"shapes\""},
                           {"bad size", "{\"size\": [1], \"shapes\": []}", "\"size\""},
-                          {"a bare number", "42", "\"shapes\""}};
+                          {"a bare number", "42", "\"shapes\""},
+                          {"a number out of range", R"({"shapes": [], "x": 1e400})", "not JSON"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
@@ -129,6 +130,22 @@ TEST(Art, PathsFollowTheirCurvesAndOutlinesHaveWidth) {
     Art outline;
     outline.Add(art->shapes[1]);
     EXPECT_GT(MeshArea(*outline.mesh()), 10 * 100);  // longer than its 100-unit chord, 10 wide
+}
+
+TEST(Art, HugeCoordinatesKeepTheirOutlinesBounded) {
+    std::string error;
+    auto art = Art::Parse(R"({"shapes": [
+        {"type": "path", "d": "C3 0 2 7 66666666660 0"},
+        {"type": "path", "d": "M 0 0 Q 3e38 3e38 -3e38 3e38 Z"},
+        {"type": "circle", "cx": 0, "cy": 0, "r": 1e30},
+        {"type": "rect", "x": 0, "y": 0, "w": 3e38, "h": 3e38, "r": 1e38},
+        {"type": "rect", "x": 0, "y": 0, "w": 10, "h": 10, "stroke": "#000000", "width": 3e38}]})",
+                          error);
+    ASSERT_NE(art, nullptr) << error;
+    ASSERT_EQ(art->shapes.size(), 5u);
+    for (const ArtShape& shape : art->shapes)
+        for (const ArtContour& c : shape.contours) EXPECT_LE(c.points.size(), 200u);
+    EXPECT_FALSE(art->mesh()->triangles.empty());
 }
 
 TEST(Art, OverlappingShapesAllDraw) {
