@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/monkey.hpp"
 #include "app/script.hpp"
 #include "content/boot/content.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -112,10 +113,10 @@ int Run(const Options& options) {
     std::unique_ptr<engine::Display> display;
     if (!config.headless) {
         eng = std::make_unique<engine::Engine>(config);
-        std::string why;
-        display = engine::Display::CreateWindowed(*eng, why);
-        if (!display) {
-            std::fprintf(stderr, "vroom: no window (%s); running headless\n", why.c_str());
+        if (auto window = engine::Display::CreateWindowed(*eng)) {
+            display = std::move(*window);
+        } else {
+            std::fprintf(stderr, "vroom: no window (%s); running headless\n", window.error().c_str());
             eng.reset();
             config.headless = true;
         }
@@ -132,15 +133,22 @@ int Run(const Options& options) {
     }
 
     PendingAppCommands appCommands;
-    eng->AddHook(engine::FramePhase::Input, [&] { appCommands.Apply(*eng); });
+    std::unique_ptr<Monkey> monkey;
+    if (options.monkeyEvents > 0) monkey = std::make_unique<Monkey>(options.monkeyEvents, config.seed);
+    eng->AddHook(engine::FramePhase::Input, [&] {
+        appCommands.Apply(*eng);
+        if (monkey) monkey->ApplyAppEvents(*eng);
+    });
     engine::SceneManager::LoadNow(first);
 
     size_t next = 0;
-    for (long frame = 0;; ++frame) {
+    long frame = 0;
+    for (;; ++frame) {
         if (!display->PollEvents(*eng)) engine::Application::Quit();
         double dt = display->NextFrameTime(*eng);
         double now = frame == 0 ? 0.0 : engine::Time::realtime() + dt;
         while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands);
+        if (monkey) monkey->Feed();
 
         bool shot = false;
         for (auto& s : options.screenshots) shot |= s.frame == frame;
@@ -155,13 +163,28 @@ int Run(const Options& options) {
         for (auto& d : options.dumps)
             if (d.frame == frame && !engine::TreeDump::Write(d.path, frame))
                 engine::Log::Error("cannot write the dump " + d.path);
+        if (monkey) monkey->Check(frame);
+        if (monkey && !monkey->done() && engine::Application::quitRequested()) {
+            // On a device the game would end here and the child open it again; playing on keeps one run
+            // going over the whole budget.
+            engine::Application::state().quitRequested = false;
+            monkey->CountQuit();
+        }
         if (engine::Application::quitRequested()) break;
         if (options.frames > 0 && frame + 1 >= options.frames) break;
+        if (monkey && monkey->done()) break;
     }
     eng->Shutdown();
     eng.reset();
     engine::EventLog::Get().Close();
-    return 0;
+    if (!monkey) return 0;
+    // One line for long runs by hand; the event log has the details.
+    long errors = engine::Log::Count(engine::LogLevel::Error);
+    std::fprintf(
+        stderr,
+        "vroom: monkey: %ld events in %ld frames, %ld right answers at the gate, %ld quits, %ld errors\n",
+        monkey->fed(), frame + 1, monkey->gateAnswers(), monkey->quits(), errors);
+    return errors > 0 ? 1 : 0;
 }
 
 }  // namespace app

@@ -13,6 +13,12 @@ bool Number(std::istringstream& in, double& out) {
     out = std::strtod(tok.c_str(), &end);
     return end == tok.c_str() + tok.size() && std::isfinite(out);
 }
+// Positions are fractions of the screen; far beyond it is a typing slip, and a huge number would reach
+// the game as an infinity.
+constexpr double kMaxScreens = 10;
+bool Position(std::istringstream& in, double& x, double& y) {
+    return Number(in, x) && Number(in, y) && std::fabs(x) <= kMaxScreens && std::fabs(y) <= kMaxScreens;
+}
 bool Finger(std::istringstream& in, int& out) {
     double d;
     if (!Number(in, d) || d < 0 || d > 31 || d != std::floor(d)) return false;
@@ -42,10 +48,11 @@ engine::Result<std::vector<ScriptCommand>> ParseScript(const std::string& text) 
         double x = 0, y = 0;
         if (cmd == "tap") {
             c.kind = ScriptCommand::Kind::Tap;
-            if (!Number(in, x) || !Number(in, y)) return fail("tap takes X Y");
+            if (!Position(in, x, y)) return fail("tap takes X Y (fractions of the screen, -10 to 10)");
         } else if (cmd == "down" || cmd == "move") {
             c.kind = cmd == "down" ? ScriptCommand::Kind::Down : ScriptCommand::Kind::Move;
-            if (!Finger(in, c.id) || !Number(in, x) || !Number(in, y)) return fail(cmd + " takes ID X Y");
+            if (!Finger(in, c.id) || !Position(in, x, y))
+                return fail(cmd + " takes ID X Y (fractions of the screen, -10 to 10)");
         } else if (cmd == "up") {
             c.kind = ScriptCommand::Kind::Up;
             if (!Finger(in, c.id)) return fail("up takes ID");

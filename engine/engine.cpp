@@ -7,6 +7,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/prefs.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -16,7 +17,15 @@ namespace engine {
 
 namespace {
 Engine* g_engine = nullptr;
-}
+
+// The saves asked for while it lives are one write of the preference file when it ends.
+struct SaveBatch {
+    SaveBatch() { Prefs::BeginBatch(); }
+    ~SaveBatch() { Prefs::EndBatch(); }
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+};
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
     g_engine = this;
@@ -60,6 +69,7 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::Step(double dt) {
+    SaveBatch batch;
     Time::State& t = Time::state();
     if (t.frame > 0) {
         t.realtime += dt;
@@ -99,6 +109,7 @@ void Engine::Step(double dt) {
 void Engine::SetPaused(bool paused) {
     if (Application::state().paused == paused) return;
     Application::state().paused = paused;
+    SaveBatch batch;
     EventLog::Get().Write("app", Json{{"action", paused ? "pause" : "resume"}});
     world_->SendAppPause(paused);
 }
@@ -106,6 +117,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocused(bool focused) {
     if (Application::state().focused == focused) return;
     Application::state().focused = focused;
+    SaveBatch batch;
     EventLog::Get().Write("app", Json{{"action", focused ? "focus" : "unfocus"}});
     world_->SendAppFocus(focused);
 }
@@ -113,6 +125,7 @@ void Engine::SetFocused(bool focused) {
 void Engine::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    SaveBatch batch;
     Application::state().quitting = true;
     EventLog::Get().Write("app", Json{{"action", "quit"}});
     world_->SendAppQuit();

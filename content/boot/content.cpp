@@ -8,6 +8,7 @@
 #include "content/puzzle/JigsawTemplates.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "content/showcase/showcase.hpp"
+#include "content/testscenes/Determinism.hpp"
 #include "content/testscenes/SceneryTest.hpp"
 #include "content/testscenes/TapTest.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterVehicleCharacterGallery();
     RegisterBannerGallery();
     RegisterTapTestScene();
+    RegisterDeterminismScene();
     RegisterSceneryTestScene();
 }
 

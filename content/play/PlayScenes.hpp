@@ -1,4 +1,4 @@
-// A play scene for each vehicle, named by its template's gameRelated ("Play_<Name>").
+// The play scenes: the hide-and-seek scenes that the vehicles' gameRelated name.
 #pragma once
 
 namespace content {

@@ -272,6 +272,8 @@ GameObject* GrassTuft(const std::string& name, Vec3 at, float scale, float windP
 
 GameObject* ShadowUnder(GameObject& owner, Vec3 shift, Vec2 size, int sortingOrder) {
     GameObject* go = GameObject::Create(owner.name + "Shadow");
+    // Wakes once it knows its owner (made outside a recipe, it would wake at once).
+    go->SetActive(false);
     auto* shadow = go->AddComponent<ProjectedShadow>();
     shadow->size = size;
     shadow->sortingOrder = sortingOrder;
@@ -281,6 +283,7 @@ GameObject* ShadowUnder(GameObject& owner, Vec3 shift, Vec2 size, int sortingOrd
     linker->yUpScaleFactor = 0.6f;
     linker->aUpScaleFactor = 0.8f;
     linker->scaledByY = true;
+    go->SetActive(true);
     return go;
 }
 

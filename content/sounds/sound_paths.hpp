@@ -12,8 +12,16 @@ inline constexpr const char* kBannerOpen[2] = {"Sounds/FX/banner1", "Sounds/FX/b
 // Music: play-scene tracks begin with "In-game" (the sound service plays those at full volume and any
 // other track at 0.1, which is why the menu track is mastered louder).
 inline constexpr const char* kMenuMusic = "Sounds/Music/MainMenu";
-inline constexpr const char* kPlayMusic[3] = {"Sounds/Music/In-game1", "Sounds/Music/In-game2",
-                                              "Sounds/Music/In-game3"};
+inline constexpr const char* kPlayMusic[5] = {"Sounds/Music/In-game1", "Sounds/Music/In-game2",
+                                              "Sounds/Music/In-game3", "Sounds/Music/In-game4",
+                                              "Sounds/Music/In-game5"};
+
+// The hide-and-seek plates' sounds: a bush rustles, a crate knocks, a haystack or sand pile thuds, a
+// cloud whooshes.
+inline constexpr const char* kRustle[2] = {"Sounds/Plates/rustle1", "Sounds/Plates/rustle2"};
+inline constexpr const char* kKnock[2] = {"Sounds/Plates/knock1", "Sounds/Plates/knock2"};
+inline constexpr const char* kThud = "Sounds/Plates/thud";
+inline constexpr const char* kWhoosh = "Sounds/Plates/whoosh";
 
 // Spoken names: a vehicle's soundPath is kNamesPath and its soundPrefix its name, so the banner asks
 // for "Sounds/Names/Taxi_name" and the localized source loads "Sounds/Names/Taxi_name_Russian".

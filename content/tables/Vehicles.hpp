@@ -25,9 +25,11 @@ struct VehicleRow {
     const char* name = "";
     const char* sky = "#dddddd";  // the card's sky colour
     VehicleVoice voice = VehicleVoice::Car;
-    double hornHz = 440;    // the horn's lower note
-    double engineHz = 160;  // the engine's idle pitch (above ~80 Hz: phone speakers drop what is lower)
-    int size = 3;           // size class 0 ... 5
+    double hornHz = 440;         // the horn's lower note
+    double engineHz = 160;       // the engine's idle pitch (above ~80 Hz: phone speakers drop what is lower)
+    int size = 3;                // size class 0 ... 5
+    const char* scene = "Town";  // its hide-and-seek scene (content/play/HideSeekScenes.cpp)
+    bool anywhere = false;       // it also hides in the other scenes
     VehicleSkin skins[2] = {};
 };
 

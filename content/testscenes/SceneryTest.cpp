@@ -6,6 +6,7 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/scenery/SailAcross.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
@@ -41,53 +42,6 @@ class HopNowAndThen : public Component {
 
   private:
     Vec3 base_;
-};
-
-// Sails to and fro across a water strip, riding its surface and pushing a wave along with it.
-class SailAcross : public Component {
-    ENGINE_COMPONENT(SailAcross)
-  public:
-    Ref<game::Water2D> water;
-    float halfRange = 3, speed = 0.45f;
-
-  protected:
-    void OnCreate() override {
-        base_ = transform().position();
-        if (game::Water2D* w = water.get()) {
-            wave_ = std::make_shared<game::WaveSpot>();
-            wave_->limmit = 0.03f;
-            wave_->powerFactor = 0.002f;
-            wave_->maxCovering = 3;
-            wave_->waveWScale = 4;
-            wave_->waveSpeed = 2;
-            w->AddSpot(wave_);
-        }
-    }
-    void OnFrame() override {
-        float t = static_cast<float>(Time::time());
-        float x = base_.x + halfRange * std::sin(t * speed);
-        float y = base_.y;
-        game::Water2D* w = water.get();
-        if (w && !w->vertices.empty() && w->quad_w > 0) {
-            // The column under the boat, in the strip's own space.
-            float local = x - w->transform().position().x;
-            int column = std::clamp(static_cast<int>(local / w->quad_w), 0, w->density);
-            y = w->transform().TransformPoint(w->vertices[static_cast<size_t>(2 * column + 1)]).y;
-            if (wave_) {
-                wave_->source = static_cast<float>(column);
-                // Strongest mid-stroke, calm at the turns.
-                if (std::fabs(std::cos(t * speed)) > 0.3f)
-                    wave_->ToMoveState();
-                else
-                    wave_->ToUnMoveState();
-            }
-        }
-        transform().SetPosition({x, y, base_.z});
-    }
-
-  private:
-    Vec3 base_;
-    std::shared_ptr<game::WaveSpot> wave_;
 };
 
 // Released from standing with a push at its top, the board falls flat on its face; a while after it

@@ -21,7 +21,10 @@ std::string SecondVehicleTemplatePath(int index) {
     return std::string("Animals/Second/") + VehicleName(index);
 }
 std::string PlaySceneName(int index) {
-    return std::string("Play_") + VehicleName(index);
+    return index >= 0 && index < kVehicleCount ? HideSeekSceneName(kVehicles[index].scene) : std::string();
+}
+std::string HideSeekSceneName(const std::string& scene) {
+    return "Play_" + scene;
 }
 
 bool HasSecondLook(int index) {
@@ -58,6 +61,14 @@ void RegisterVehicleTemplates() {
     for (int i = 0; i < kVehicleCount; ++i) {
         Resources::RegisterTemplate(VehicleTemplatePath(i),
                                     [i](GameObject& root) { BuildVehicle(root, i, VehicleSkins(i), 1.5f); });
+        // The same character in the hide-and-seek folders: its own scene's, and every scene's when it
+        // hides anywhere.
+        std::vector<std::string> folders = {kVehicles[i].scene};
+        if (kVehicles[i].anywhere) folders.emplace_back("all");
+        for (const std::string& folder : folders)
+            Resources::RegisterTemplate("Animals/" + folder + "/" + VehicleName(i), [i](GameObject& root) {
+                BuildVehicle(root, i, VehicleSkins(i), 1.5f);
+            });
         if (!HasSecondLook(i)) continue;
         // The second look: the variant colours only, a little smaller.
         std::vector<std::string> variants = VehicleSkins(i);

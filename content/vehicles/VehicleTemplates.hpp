@@ -1,5 +1,6 @@
-// The vehicle characters as templates ("Animals/<Name>", rigged game::Animal characters) and the vehicle
-// table the controller holds.
+// The vehicle characters as templates ("Animals/<Name>", rigged game::Animal characters; again under
+// "Animals/<scene>/" and, for those that hide anywhere, "Animals/all/") and the vehicle table the
+// controller holds.
 #pragma once
 
 #include <string>
@@ -15,8 +16,10 @@ void RegisterVehicleTemplates();
 std::string VehicleTemplatePath(int index);
 std::string SecondVehicleTemplatePath(int index);
 bool HasSecondLook(int index);
-// The play scene of vehicle index (its template's gameRelated).
+// The play scene of vehicle index (its template's gameRelated): the hide-and-seek scene of its row.
 std::string PlaySceneName(int index);
+// The registered name of a hide-and-seek scene ("Farm" -> "Play_Farm").
+std::string HideSeekSceneName(const std::string& scene);
 // The controller's table: an entry per vehicle of the vehicle table, listed out of order (the controller
 // puts them in the order of VehicleNames()).
 std::vector<game::CardInfo> VehicleTable();

@@ -130,7 +130,7 @@ void AnimationPlayer::FireEvents(const AnimationClip& clip, float from, float to
             float base = passEnd - d;
             // Ping-pong fires its events going forth only.
             bool backwards =
-                clip.wrapMode == WrapMode::PingPong && static_cast<long>(std::floor(a / d)) % 2 == 1;
+                clip.wrapMode == WrapMode::PingPong && std::fmod(std::floor(a / d), 2.0f) == 1.0f;
             if (!backwards) collect(a - base, b - base, false);
             a = b;
         }

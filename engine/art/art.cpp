@@ -12,7 +12,7 @@ void StrokeContour(Mesh& m, const ArtContour& c, float width, Color col);
 
 namespace {
 int CurveSegments(float length) {
-    return std::clamp(static_cast<int>(length / 4.0f), 6, 48);
+    return ClampToInt(length / 4.0f, 6, 48);
 }
 }  // namespace
 
@@ -76,7 +76,7 @@ ArtShape ArtShape::RoundedRect(float x, float y, float w, float h, float radius)
     if (r <= 0) {
         c.points = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     } else {
-        int seg = std::clamp(static_cast<int>(r / 3.0f), 4, 24);
+        int seg = ClampToInt(r / 3.0f, 4, 24);
         const Vec2 centres[4] = {
             {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
         for (int q = 0; q < 4; ++q) {
@@ -95,7 +95,7 @@ ArtShape ArtShape::Ellipse(Vec2 centre, float rx, float ry) {
     ArtShape s;
     ArtContour c;
     float r = std::max(std::fabs(rx), std::fabs(ry));
-    int n = std::clamp(static_cast<int>(2 * kPi * r / 6.0f), 24, 128);
+    int n = ClampToInt(2 * kPi * r / 6.0f, 24, 128);
     for (int i = 0; i < n; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         c.points.push_back({centre.x + std::cos(a) * rx, centre.y + std::sin(a) * ry});
@@ -206,15 +206,14 @@ std::shared_ptr<Art> Art::Load(const std::string& path) {
         Log::Warning("art: cannot read " + path + "; drawing a placeholder");
         return Placeholder();
     }
-    std::string error;
     std::vector<std::string> warnings;
-    auto art = Parse(*text, error, &warnings);
+    Result<std::shared_ptr<Art>> art = Parse(*text, &warnings);
     for (auto& w : warnings) Log::Warning("art: " + path + ": " + w);
     if (!art) {
-        Log::Warning("art: " + path + ": " + error + "; drawing a placeholder");
+        Log::Warning("art: " + path + ": " + art.error() + "; drawing a placeholder");
         return Placeholder();
     }
-    return art;
+    return *art;
 }
 
 }  // namespace engine

@@ -119,7 +119,7 @@ void StrokeContour(Mesh& m, const ArtContour& c, float width, Color col) {
             m.triangles.insert(m.triangles.end(), {a - 2, a - 1, a + 1, a - 2, a + 1, a});
         }
     }
-    for (Vec2 cp : caps) AddFan(m, cp, half, col, std::clamp(static_cast<int>(half * 1.5f), 8, 24));
+    for (Vec2 cp : caps) AddFan(m, cp, half, col, ClampToInt(half * 1.5f, 8, 24));
 }
 
 }  // namespace engine

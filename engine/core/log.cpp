@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 bool g_quiet = false;
+long g_counts[3] = {0, 0, 0};
 const char* LevelName(LogLevel l) {
     switch (l) {
         case LogLevel::Info:
@@ -58,8 +59,13 @@ void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
 }
 
+long Log::Count(LogLevel level) {
+    return g_counts[static_cast<int>(level)];
+}
+
 void Log::Write(LogLevel level, std::string_view msg, const char* file) {
     std::string_view sys = Subsystem(file ? file : "");
+    ++g_counts[static_cast<int>(level)];
     if (!g_quiet) {
 #if defined(__ANDROID__)
         // An app's standard error goes nowhere; logcat shows these under the tag "vroom".

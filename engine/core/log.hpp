@@ -25,6 +25,8 @@ class Log {
     static void Write(LogLevel level, std::string_view msg, const char* file = __builtin_FILE());
     // Quiet keeps standard error clean (tests); the event log still gets every line.
     static void SetQuiet(bool quiet);
+    // Lines written at a level since the start of the process (long runs report their errors).
+    static long Count(LogLevel level);
 };
 
 // FILE from the layer folder on ("engine/rig/rig.cpp"), whatever the build's source path.

@@ -141,6 +141,13 @@ inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);
 }
+// v truncated to an integer within [lo, hi]; NaN gives lo. A plain cast of a float outside int's range
+// is undefined behaviour.
+inline int ClampToInt(double v, int lo, int hi) {
+    if (!(v >= lo)) return lo;
+    if (v >= hi) return hi;
+    return static_cast<int>(v);
+}
 
 }  // namespace engine
 

@@ -11,6 +11,10 @@ class SecureRandom {
   public:
     // Fills `out`; false (and `out` zeroed) when the system source fails.
     static bool Fill(std::span<uint8_t> out);
+
+    // Replaces the system source (tests make it fail); nullptr restores it.
+    using Source = bool (*)(std::span<uint8_t> out);
+    static void SetSource(Source source);
 };
 
 }  // namespace engine

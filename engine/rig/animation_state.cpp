@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 
 namespace engine {
 
@@ -221,7 +222,7 @@ void AnimationState::Update(float dt) {
                 Emit(TrackEventType::Complete, c);
             }
         } else if (c.loop) {
-            int passes = static_cast<int>(std::floor(c.time / d));
+            int passes = ClampToInt(std::floor(c.time / d), 0, 1 << 30);  // a tiny duration loops a lot
             // One event a pass, but never a flood after a long pause.
             if (passes - c.completions > 8) c.completions = passes - 8;
             while (c.completions < passes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/resources.hpp"
@@ -59,12 +60,13 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
     at.art = Str(a, "art");
     if (auto it = a.find("shape"); it != a.end()) {
         at.shape = *it;
-        std::string error;
         std::vector<std::string> warnings;
-        at.vector = Art::FromJson(at.shape, error, &warnings);
+        Result<std::shared_ptr<Art>> vector = Art::FromJson(at.shape, &warnings);
         for (const std::string& w : warnings)
             Log::Warning("Rig " + rig + ": attachment \"" + name + "\": " + w);
-        if (!at.vector) Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + error);
+        if (!vector)
+            Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + vector.error());
+        at.vector = vector.value_or(nullptr);
     }
     at.x = Num(a, "x", 0);
     at.y = Num(a, "y", 0);
@@ -76,7 +78,9 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
 
 }  // namespace
 
-Result<std::shared_ptr<RigData>> RigData::FromJson(const json& j) {
+namespace {
+
+Result<std::shared_ptr<RigData>> ReadRig(const json& j) {
     if (!j.is_object()) {
         return Fail("a rig is a JSON object");
     }
@@ -227,8 +231,19 @@ Result<std::shared_ptr<RigData>> RigData::FromJson(const json& j) {
     return rig;
 }
 
+}  // namespace
+
+Result<std::shared_ptr<RigData>> RigData::FromJson(const json& j) {
+    try {
+        return ReadRig(j);
+    } catch (const std::exception& e) {
+        // The reader checks kinds before it reads; this is the net under a check forgotten.
+        return Fail(std::string("unreadable: ") + e.what());
+    }
+}
+
 Result<std::shared_ptr<RigData>> RigData::Parse(std::string_view text) {
-    json j = json::parse(text, nullptr, false);
+    json j = ParseJsonText(text);
     if (j.is_discarded()) {
         return Fail("not valid JSON");
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "engine/core/math.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
 
@@ -29,7 +31,12 @@ bool UtilsS::CheckFileByPath(const std::string& filePath, std::string& outPut) {
 }
 
 int UtilsS::createRGB(float r, float g, float b) {
-    auto ch = [](float v) { return static_cast<int>(v * 255.0f) & 0xFF; };
+    // Truncated and masked as documented; clamped to int's range first, where a plain cast is undefined.
+    auto ch = [](float v) {
+        double scaled = static_cast<double>(v) * 255.0;
+        return engine::ClampToInt(scaled, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()) &
+               0xFF;
+    };
     return (ch(r) << 16) | (ch(g) << 8) | ch(b);
 }
 
@@ -66,7 +73,9 @@ std::string UtilsS::floatToStringTime(float time) {
 }
 
 std::string UtilsS::floatToStringSecondTime(float time) {
-    long total = static_cast<long>(std::nearbyint(static_cast<double>(time)));
+    // NaN reads as no time; huge values stop at a bound well inside long's range.
+    double seconds = std::isnan(time) ? 0.0 : std::clamp(static_cast<double>(time), -1e15, 1e15);
+    long total = static_cast<long>(std::nearbyint(seconds));
     return std::to_string(total / 60) + ":" + std::to_string(total % 60);
 }
 

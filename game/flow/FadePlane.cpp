@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
+#include "game/flow/GameController.hpp"
 
 namespace game {
 
@@ -73,7 +74,9 @@ void FadePlane::OnFrame() {
     float f = std::min(time / fadeDuration, 1.0f);
     ApplyBlend(f);
     if (f < 1) return;
-    if (isEventSystemBlocking)
+    // A scene change that began under the fade keeps input off until its scene has loaded.
+    bool sceneChange = GameController::IsExist() && GameController::Instance()->IsSceneChangeRunning();
+    if (isEventSystemBlocking && !sceneChange)
         if (engine::UiEventDispatcher* es = currentEventSystem.get()) es->SetEnabled(true);
     FadeCallback cb = std::move(fadeCallback);
     fadeCallback = nullptr;

@@ -34,6 +34,8 @@ class FadePlane : public engine::Component {
     void FadeInInstantly();
     void FadeOutDelayed(float delay);
     bool IsFaded() const { return fadeState != 0; }
+    // A fade-in that switched interface input off and has not yet covered the screen.
+    bool IsBlockingInput() const { return isEventSystemBlocking && fadeState == 1 && time < fadeDuration; }
 
     FadePlane() {
         RegisterMethod("FadeOut", [this] { FadeOut(); });

@@ -58,12 +58,18 @@ void GameController::AfterInitInstance() {
     if (PlayerInfo* player = PlayerInfo::Instance()) player->GAStartSession();
 }
 
+bool GameController::IsInputHeldByTransition() const {
+    const FadePlane* fade = fadePlane.get();
+    return sceneChangeRunning_ || (fade && fade->IsBlockingInput());
+}
+
 void GameController::SetEventSystem(bool on) {
     if (engine::Component* es = eventSystem.get()) es->SetEnabled(on);
 }
 
 void GameController::StartLoadlevel(SceneLoadedDelegate loaded) {
     if (mainMenuLevel) return;
+    sceneChangeRunning_ = true;
     sceneLoadedDelegate = std::move(loaded);
     if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(false);
     StartRoutine(LoadLevel());
@@ -80,6 +86,7 @@ engine::Routine GameController::LoadLevel() {
     async = engine::SceneManager::LoadAsync(kMainMenuScene, engine::LoadMode::Single);
     if (async) co_await async;
     async.reset();
+    sceneChangeRunning_ = false;
     if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
     if (sceneLoadedDelegate) {
         auto cb = std::move(sceneLoadedDelegate);
@@ -93,6 +100,7 @@ void GameController::StartLoadlevel(SceneLoadData data) {
         engine::Log::Error("Error, level[" + sceneLoadData.levelName +
                            "] loading, but you try to load next level[" + data.levelName + "]");
     SceneLoadData::isLevelLoading = true;
+    sceneChangeRunning_ = true;
     sceneLoadData = std::move(data);
     SetEventSystem(false);
     StartRoutine(LoadLevel2());
@@ -107,6 +115,7 @@ engine::Routine GameController::LoadLevel2() {
     if (async) co_await async;
     async.reset();
     SceneLoadData::isLevelLoading = false;
+    sceneChangeRunning_ = false;
     SetEventSystem(true);
     if (sceneLoadData.sceneLoadedDelegate) {
         auto cb = std::move(sceneLoadData.sceneLoadedDelegate);
@@ -116,6 +125,11 @@ engine::Routine GameController::LoadLevel2() {
 }
 
 void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
+    // A child's fast taps ask again (another card while the curtain closes, the next-scene control
+    // while the in-game menu's curtain takes the child out): the change under way goes on, and the
+    // curtain's refusal, an error meant for real faults, is never reached.
+    if (sceneChangeRunning_) return;
+    if (Curtain* c = curtain.get(); c && c->showType != Curtain::ShowType::SHOW_NONE) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;
     } else {
@@ -123,8 +137,10 @@ void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
         if (GUIController* gui = GUIController::Instance()) gui->ShowMenu(MenuListID::GAME, true);
     }
     SetEventSystem(false);
-    if (Curtain* c = curtain.get())
+    if (Curtain* c = curtain.get()) {
         c->ShowUp([this](SceneLoadData d) { StartLoadlevel(std::move(d)); }, std::move(data));
+        sceneChangeRunning_ = c->showType != Curtain::ShowType::SHOW_NONE;
+    }
 }
 
 void GameController::ToMainMenuLvl() {

@@ -64,6 +64,13 @@ class GameController : public Singleton<GameController> {
     void StartLoadlevelWithCurtain(SceneLoadData data);
     void StartLoadlevel(SceneLoadData data);
     void StartLoadlevel(SceneLoadedDelegate loaded);
+    // From the start of a scene change (a curtain load, or a load) until its scene has loaded: interface
+    // input stays off and further curtain loads are dropped.
+    bool IsSceneChangeRunning() const { return sceneChangeRunning_; }
+    // While a scene change or the controller's blocking fade-in runs, interface input stays off: whoever
+    // switches it back on meanwhile (a timed invocation of a screen) would let a second tap start a
+    // second transition over the first.
+    bool IsInputHeldByTransition() const;
     void ToMainMenuLvl();
     void ToMainMenuCardsLvl();
     void PlayLvl();
@@ -99,6 +106,7 @@ class GameController : public Singleton<GameController> {
     engine::Routine LoadLevel2();
     void SetEventSystem(bool on);
     GameState gameState_ = GameState::NONE;
+    bool sceneChangeRunning_ = false;
 };
 
 }  // namespace game

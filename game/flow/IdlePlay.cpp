@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -306,6 +307,7 @@ void IdlePlay::Choose(int index) {
     if (Animal* animal = entry.vehicleTemplate.get()) gc->lastScene = animal->gameRelated;
     preLastLevel = lastLevel;
     lastLevel = index;
+    engine::Log::Info("auto-play chose " + entry.name);
 }
 
 void IdlePlay::load() {

@@ -12,8 +12,11 @@ namespace game {
 std::string DESEncryptionWithGenIV::Encrypt(const std::string& plainText, const std::string& password) {
     if (password.empty()) throw std::invalid_argument("password");
     engine::DesCbc::Iv iv{};
-    if (!engine::SecureRandom::Fill(iv))
-        engine::Log::Warning("DESEncryptionWithGenIV: no random IV available");
+    if (!engine::SecureRandom::Fill(iv)) {
+        // A fixed IV would give away equal messages: nothing sealed rather than sealed weakly.
+        engine::Log::Error("DESEncryptionWithGenIV: no random IV available; nothing encrypted");
+        return "";
+    }
     auto cipher = engine::DesCbc::Encrypt(key, iv, engine::ToBytes(plainText));
     if (!cipher) {
         engine::Log::Error("DESEncryptionWithGenIV: the key is not usable");

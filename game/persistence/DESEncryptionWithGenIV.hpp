@@ -12,6 +12,7 @@ class DESEncryptionWithGenIV : public IEncryption {
     explicit DESEncryptionWithGenIV(const engine::DesCbc::Key& key) : key(key) {}
 
     // Throws std::invalid_argument("password") for an empty password (a text here is never null).
+    // "" (and an error line) when the system gives no random IV: nothing is sealed under a guessable one.
     std::string Encrypt(const std::string& plainText, const std::string& password) override;
     // False with empty `plainText` for an empty text or password, or anything that does not decrypt.
     bool TryDecrypt(const std::string& cipherText, const std::string& password,

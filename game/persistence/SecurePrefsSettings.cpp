@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/environment.hpp"
 #include "engine/platform/files.hpp"
@@ -80,7 +81,7 @@ SecurePrefsSettings SecurePrefsSettings::Load() {
     std::string path = engine::Files::DataFile(kFileName);
     if (engine::Files::Exists(path)) {
         auto text = engine::Files::ReadText(path);
-        nlohmann::json j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        nlohmann::json j = text ? engine::ParseJsonText(*text) : nlohmann::json();
         if (!j.is_object()) {
             engine::Log::Warning(std::string("the secure store settings ") + kFileName +
                                  " are not a JSON object; using the defaults");

@@ -117,7 +117,7 @@ void Animal::PlayActionSound(const std::string& name) {
 void Animal::OnTap() {
     if (HidePlate* plate = parentPlate.get(); plate && !plate->WasTapped()) {
         plate->OnTap();
-        if (!plate->HasPlateOnTop()) parentPlate.reset();
+        if (!plate->HasTopPlates()) parentPlate.reset();
         return;
     }
     TappedObject::OnTap();

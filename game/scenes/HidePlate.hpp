@@ -1,10 +1,13 @@
-// A hide-and-seek plate: vehicles hide under it and smaller plates may lie on top of it. This holds
-// what the name banner reads (its vehicles, its top plates, whether it has fallen); the falling plate
-// itself grows with the hide-and-seek scenes.
+// A hide-and-seek plate (a bush, a crate, a haystack): vehicles hide under it and smaller plates may lie
+// on top of it. Its body is a child with a RigidBody and a box; the first frame hinges the body at its
+// bottom edge, and a tap (or another plate running into it) lets the body fall on its face.
 #pragma once
 
 #include <vector>
 
+#include "engine/core/math.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/rigid_body.hpp"
 #include "game/input/TappedObject.hpp"
 #include "game/scenes/Animal.hpp"
 
@@ -13,10 +16,23 @@ namespace game {
 class HidePlate : public TappedObject {
     ENGINE_COMPONENT(HidePlate)
   public:
+    engine::Ref<engine::RigidBody> myRigitBody;
+    std::vector<engine::Ref<engine::BoxCollider>> myColliders;
+    float fallStartForce = -2.5f;
+    bool addHingeAutoJoint = true;
+    int animalMaxSize = 5;
+    float contentZShift = 0;
     std::vector<engine::Ref<Animal>> attachedAnimals;
     bool wasTapped = false;
+    float baseH = 0;
+    engine::Vec3 cachedPos;
+    bool isSceneObject = true;
     std::vector<engine::Ref<HidePlate>> topPlates;
+    std::vector<engine::Ref<HidePlate>> topPlatesCachedIdx;
+    // How much of its speed the fallen plate keeps when it hits the ground (the hinge's lower limit).
+    float limitBounciness = 0.3f;
 
+    int Size() const { return animalMaxSize; }
     bool WasTapped() const { return wasTapped; }
     int attachedAnimalCount() const { return static_cast<int>(attachedAnimals.size()); }
     Animal* firstAnimalAttached() const {
@@ -28,6 +44,24 @@ class HidePlate : public TappedObject {
             if (p && !p->WasTapped()) return true;
         return false;
     }
+
+    // Top plates it still keeps (the fallen ones are dropped at its next tap): a vehicle under it waits
+    // for the tap that finds none, which is the tap that makes the plate itself fall.
+    bool HasTopPlates() const { return !topPlates.empty(); }
+    // The highest top edge (world y) of the boxes among its children; the lowest float without one.
+    float TopHeight() const;
+    // A sound, then: the last standing top plate is tapped instead, or the plate falls. Also the
+    // automatic tap of idle play.
+    void OnTap() override;
+
+  protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+  private:
+    void Fall();
+    void PlayOwnSound();
+    void OnPlateContact(engine::GameObject& other);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ui/GUIController.hpp"
 
+#include "game/flow/GameController.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/ui/PopUpController.hpp"
 
@@ -17,6 +18,9 @@ void GUIController::OnActivate() {
 }
 
 void GUIController::SetEventSystemActive(bool isActive) {
+    // The transition under way switches it on when it ends.
+    if (isActive && GameController::IsExist() && GameController::Instance()->IsInputHeldByTransition())
+        return;
     if (engine::Component* es = eventSystem.get()) es->SetEnabled(isActive);
 }
 

@@ -50,6 +50,10 @@ TEST(SoundClips, ClipsTheGameAsksForArePlayable) {
     paths.insert(paths.end(), std::begin(content::sounds::kBannerOpen),
                  std::end(content::sounds::kBannerOpen));
     paths.insert(paths.end(), std::begin(content::sounds::kPlayMusic), std::end(content::sounds::kPlayMusic));
+    for (const char* p :
+         {content::sounds::kRustle[0], content::sounds::kRustle[1], content::sounds::kKnock[0],
+          content::sounds::kKnock[1], content::sounds::kThud, content::sounds::kWhoosh})
+        paths.push_back(p);
     for (int i = 1; i <= 5; ++i) paths.push_back("Sounds/FX/pops" + std::to_string(i));
     for (const std::string& p : paths) ExpectPlayable(Clip(p));
 }

@@ -43,7 +43,12 @@ TEST_F(VehicleTemplates, EveryVehicleIsARiggedCharacterWithItsSettings) {
         ASSERT_NE(animal, nullptr);
         EXPECT_EQ(animal->animalName, name);
         EXPECT_EQ(animal->foldername, name);
-        EXPECT_EQ(animal->gameRelated, "Play_" + name);
+        EXPECT_EQ(animal->gameRelated, std::string("Play_") + content::kVehicles[i].scene);
+        // The same character hides in its scene's folder.
+        engine::GameObject* hiding =
+            engine::Resources::Load(std::string("Animals/") + content::kVehicles[i].scene + "/" + name);
+        ASSERT_NE(hiding, nullptr);
+        EXPECT_EQ(hiding->GetComponent<game::Animal>()->gameRelated, animal->gameRelated);
         EXPECT_EQ(animal->soundPrefix, name);
         EXPECT_EQ(animal->soundPath, "Sounds/Names/");
         EXPECT_GT(animal->fixScale, 0.0f);

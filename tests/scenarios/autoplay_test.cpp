@@ -1,6 +1,7 @@
 // The game playing by itself, with no input at all, and what a touch or the options' switch does to it.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,19 @@ TEST_F(AutoPlayScenario, HalfAnHourWithNobodyTouchingWalksTabletPlaySceneAndBack
     for (const std::string& name : Loaded())
         if (name.rfind("Play_", 0) == 0) plays.push_back(name);
     EXPECT_GE(plays.size(), 15u);
-    for (size_t i = 1; i < plays.size(); ++i) {
-        EXPECT_NE(plays[i], plays[i - 1]) << i;
+    // Vehicles share their hide-and-seek scenes, so a scene may come twice running; the vehicle chosen
+    // never repeats within two choices, and the walk visits several scenes.
+    std::vector<std::string> chosen;
+    for (json& e : runs.Logs("auto-play chose ")) chosen.push_back(e["msg"]);
+    EXPECT_GE(chosen.size(), 15u);
+    for (size_t i = 1; i < chosen.size(); ++i) {
+        EXPECT_NE(chosen[i], chosen[i - 1]) << i;
         if (i > 1) {
-            EXPECT_NE(plays[i], plays[i - 2]) << i;
+            EXPECT_NE(chosen[i], chosen[i - 2]) << i;
         }
     }
+    std::set<std::string> distinct(plays.begin(), plays.end());
+    EXPECT_GE(distinct.size(), 3u);
     // Every play scene gets automatic taps (each sounds like a child's) and is left for the tablet.
     std::vector<double> playStart, taps;
     for (json& e : Events("scene"))
@@ -61,9 +69,16 @@ TEST_F(AutoPlayScenario, HalfAnHourWithNobodyTouchingWalksTabletPlaySceneAndBack
         for (double t : taps) inScene += t > playStart[i] && t < playStart[i + 1];
         EXPECT_GE(inScene, 1) << plays[i];
     }
+    // Each play scene is left for the tablet, or, once all its vehicles are found, started again by the
+    // automatic tap (the next-scene control's way on).
+    std::vector<std::string> loads = Loaded();
     int returns = 0;
-    for (const std::string& name : Loaded()) returns += name == "0_MainMenu";
-    EXPECT_GE(returns, static_cast<int>(plays.size()));
+    for (size_t i = 0; i + 1 < loads.size(); ++i) {
+        if (loads[i].rfind("Play_", 0) != 0) continue;
+        returns += loads[i + 1] == "0_MainMenu";
+        EXPECT_TRUE(loads[i + 1] == "0_MainMenu" || loads[i + 1] == loads[i]) << i << ": " << loads[i + 1];
+    }
+    EXPECT_GE(returns, static_cast<int>(plays.size()) / 2);
     EXPECT_EQ(Errors(), 0);
 }
 

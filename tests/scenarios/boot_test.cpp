@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "tests/support/dump_script.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
-
-namespace {
-const json* FindObject(const json& dump, const std::string& path) {
-    for (auto& o : dump["objects"])
-        if (o["path"] == path) return &o;
-    return nullptr;
-}
-}  // namespace
 
 // The whole start without input: loading screen, services, main menu.
 TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
@@ -77,7 +70,7 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     std::vector<std::string> loads;
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (e["ev"] == "scene" && e["action"] == "loaded") loads.push_back(e["name"]);
-    EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "0_Init", "0_MainMenu", "Play_Taxi", "0_MainMenu",
+    EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "0_Init", "0_MainMenu", "Play_Town", "0_MainMenu",
                                                "0_MainMenu"}))
         << "leaving loads the menu scene behind the curtain, then the main-menu load brings its level object";
     json dump = json::parse(ReadText(dir / "d.json"));
@@ -86,25 +79,56 @@ TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     EXPECT_TRUE((*cards)["active"]) << "back on the card screen";
 }
 
-// In a play scene a tap on the vehicle plays the tap sound and one of its own, and 1.5 s later the banner
-// says its name.
-TEST(BootScenario, TappingTheVehicleInItsSceneSaysItsName) {
+// In a play scene the tap that brings the hidden vehicle out plays the tap sound and one of its own, and
+// 1.5 s later the banner says its name.
+TEST(BootScenario, TappingTheVehicleOutOfHidingSaysItsName) {
     auto dir = ScratchDir("boot-name");
-    WriteText(dir / "s.txt",
-              "at 2 tap 0.255 0.37\n"   // the cards button
-              "at 4 tap 0.207 0.786\n"  // the taxi
-              "at 6 tap 0.5 0.36\n");   // the taxi in its scene
-    auto r = RunVroom({"--headless", "--frames", "480", "--lang", "Russian", "--script",
-                       (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    const std::string intoScene =
+        "at 2 tap 0.255 0.37\n"    // the cards button
+        "at 4 tap 0.207 0.786\n";  // the taxi
+    auto run = [&](const std::string& script, int frames, const std::string& dump) {
+        WriteText(dir / "s.txt", script);
+        std::vector<std::string> args{"--headless",
+                                      "--frames",
+                                      std::to_string(frames),
+                                      "--lang",
+                                      "Russian",
+                                      "--script",
+                                      (dir / "s.txt").string(),
+                                      "--events",
+                                      (dir / "e.jsonl").string()};
+        if (!dump.empty()) args.insert(args.end(), {"--dump", dump + ":" + (dir / "d.json").string()});
+        auto r = RunVroom(args, dir);
+        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    };
+    run(intoScene, 356, "355");
+    json scene = json::parse(ReadText(dir / "d.json"));
+    const json* taxi = nullptr;
+    for (auto& o : scene["objects"])
+        if (o["name"] == "Taxi(Clone)") taxi = &o;
+    ASSERT_TRUE(taxi) << "the card's vehicle hides in the scene";
+    const double w = scene["screen"][0], h = scene["screen"][1];
+    auto tapTaxi = [&](double t) {
+        return TapAt(t, (*taxi)["screen"][0].get<double>() / w, (*taxi)["screen"][1].get<double>() / h);
+    };
+    // At most three taps bring it out (two small plates in front, then its own plate).
+    run(intoScene + tapTaxi(6) + tapTaxi(6.4) + tapTaxi(6.8), 480, "");
+    long out = -1;
+    for (auto& e : ReadEvents(dir / "e.jsonl"))
+        if (out < 0 && e["ev"] == "audio" && e["clip"].get<std::string>().rfind("Sounds/Taxi/", 0) == 0)
+            out = e["f"];
+    ASSERT_TRUE(out == 360 || out == 384 || out == 408) << out;
+    // Again, with the taps up to that one only.
+    std::string script = intoScene;
+    for (long f = 360; f <= out; f += 24) script += tapTaxi(f / 60.0);
+    run(script, out + 120, "");
     std::map<std::string, long> playedAt;  // clip -> first frame it started
     for (auto& e : ReadEvents(dir / "e.jsonl"))
-        if (e["ev"] == "audio" && e["f"].get<long>() >= 360) playedAt.emplace(e["clip"], e["f"].get<long>());
-    EXPECT_EQ(playedAt["Sounds/FX/tap"], 360);
-    EXPECT_EQ(playedAt["Sounds/Names/Taxi_name_Russian"], 450);
-    bool reacted = std::any_of(playedAt.begin(), playedAt.end(), [](auto& p) {
-        return p.first.rfind("Sounds/Taxi/", 0) == 0 && p.second == 360;
+        if (e["ev"] == "audio" && e["f"].get<long>() >= out) playedAt.emplace(e["clip"], e["f"].get<long>());
+    EXPECT_EQ(playedAt["Sounds/FX/tap"], out);
+    EXPECT_EQ(playedAt["Sounds/Names/Taxi_name_Russian"], out + 90);
+    bool reacted = std::any_of(playedAt.begin(), playedAt.end(), [&](auto& p) {
+        return p.first.rfind("Sounds/Taxi/", 0) == 0 && p.second == out;
     });
     EXPECT_TRUE(reacted) << "one of the taxi's own sounds with the tap";
 }

@@ -108,6 +108,10 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
     auto dir = ScratchDir("runner-bad");
     WriteText(dir / "bad.txt", "at 1 tap 0.5 0.5\nat 2 jump\n");
     WriteText(dir / "notime.txt", "tap 0.5 0.5\n");
+    WriteText(dir / "huge.txt", "at 1 tap 0.5 0.5\nat 2 tap 1e300 -1e300\n");
+    WriteText(dir / "far.txt", "at 1 down 1 0.5 0.5\nat 1.5 move 1 10.5 0.5\n");
+    std::filesystem::create_directories(dir / "folder");
+    const std::string folder = (dir / "folder").string();
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
@@ -124,6 +128,12 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
         {{"--headless", "--script", (dir / "bad.txt").string()}, ":2: unknown command 'jump'"},
         {{"--headless", "--script", (dir / "notime.txt").string()}, ":1:"},
         {{"--headless", "--script", (dir / "missing.txt").string()}, "cannot read script"},
+        // Bounded runs: a case that is not refused must fail, not hang.
+        {{"--headless", "--frames", "5", "--script", (dir / "huge.txt").string()}, ":2: "},
+        {{"--headless", "--frames", "5", "--script", (dir / "far.txt").string()}, ":2: "},
+        {{"--headless", "--frames", "5", "--script", folder}, "is a folder"},
+        {{"--headless", "--frames", "5", "--events", folder}, "is a folder"},
+        {{"--headless", "--prefs", folder, "--frames", "1"}, "is a folder"},
         {{"--headless", "--scene", "NoSuchScene", "--frames", "1"}, "NoSuchScene"},
     };
     for (auto& c : cases) {

@@ -163,8 +163,7 @@ TEST_F(TabletScenario, ATapOnACardClicksAndLoadsThatVehiclesPlayScene) {
     long tapFrame = 300, clicks = 0, loadFrame = -1;
     for (auto& e : Events()) {
         if (e["ev"] == "audio" && e["clip"] == "Sounds/FX/click" && e["f"] == tapFrame) ++clicks;
-        if (e["ev"] == "scene" && e["action"] == "loaded" && e["name"] == "Play_Fire_Truck")
-            loadFrame = e["f"];
+        if (e["ev"] == "scene" && e["action"] == "loaded" && e["name"] == "Play_Town") loadFrame = e["f"];
         EXPECT_FALSE(e["ev"] == "log" && e["level"] == "error") << e.dump();
     }
     EXPECT_EQ(clicks, 1);
@@ -175,11 +174,11 @@ TEST_F(TabletScenario, ATapOnACardClicksAndLoadsThatVehiclesPlayScene) {
         if (o["name"] == "Fire_Truck(Clone)" && std::find(c.begin(), c.end(), "Animal") != c.end())
             truck = &o;
     }
-    ASSERT_TRUE(truck) << "the fire truck stands in its scene";
-    // A tap on it: its siren first.
+    ASSERT_TRUE(truck) << "the fire truck hides in its scene";
+    // Taps on it until it is out of hiding (at most three): its siren first.
     double w = after[550]["screen"][0], h = after[550]["screen"][1];
-    Run(script + TapAt(9.5, (*truck)["screen"][0].get<double>() / w, (*truck)["screen"][1].get<double>() / h),
-        620, {610});
+    double x = (*truck)["screen"][0].get<double>() / w, y = (*truck)["screen"][1].get<double>() / h;
+    Run(script + TapAt(9.5, x, y) + TapAt(9.9, x, y) + TapAt(10.3, x, y), 680, {670});
     std::string firstOwn;
     for (auto& e : Events())
         if (e["ev"] == "audio" && firstOwn.empty() &&

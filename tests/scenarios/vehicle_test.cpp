@@ -48,45 +48,63 @@ TEST(VehicleScenario, ACardOpensItsVehicleWhoseTapsSoundTheSireneFirstThenItsFol
         auto dir = ScratchDir(std::string("vehicle-") + vehicle);
         auto card = CardOf(vehicle, dir);
         ASSERT_TRUE(card) << "no card of " << vehicle << " on the card screen";
-        char script[256];
-        std::snprintf(script, sizeof script,
-                      "at 2 tap 0.255 0.37\n"
-                      "at 6.5 tap %.4f %.4f\n"
-                      "at 10 tap 0.5 0.36\n"
-                      "at 12.5 tap 0.5 0.36\n",
-                      card->x, card->y);
-        WriteText(dir / "s.txt", script);
-        auto r = RunVroom({"--headless", "--frames", "840", "--script", (dir / "s.txt").string(), "--prefs",
-                           (dir / "p.json").string(), "--events", (dir / "e.jsonl").string(), "--dump",
-                           "580:" + (dir / "play.json").string()},
-                          dir);
-        ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-
+        char into[128];
+        std::snprintf(into, sizeof into, "at 2 tap 0.255 0.37\nat 6.5 tap %.4f %.4f\n", card->x, card->y);
+        auto run = [&](const std::string& script, int frames) {
+            WriteText(dir / "s.txt", script);
+            auto r = RunVroom({"--headless", "--frames", std::to_string(frames), "--script",
+                               (dir / "s.txt").string(), "--prefs", (dir / "p.json").string(), "--events",
+                               (dir / "e.jsonl").string(), "--dump", "580:" + (dir / "play.json").string()},
+                              dir);
+            EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        };
+        run(into, 590);
         bool loaded = false;
-        std::vector<Played> own;  // the vehicle's own sounds after the taps in its scene
-        const std::string folder = std::string("Sounds/") + vehicle + "/";
-        for (auto& e : ReadEvents(dir / "e.jsonl")) {
-            if (e["ev"] == "scene" && e["action"] == "loaded" && e["name"] == std::string("Play_") + vehicle)
-                loaded = true;
-            if (e["ev"] == "audio" && e["clip"].get<std::string>().rfind(folder, 0) == 0)
-                own.push_back({e["clip"], e["f"]});
-            EXPECT_FALSE(e["ev"] == "log" && e["level"] == "error") << e.dump();
-        }
+        for (auto& e : ReadEvents(dir / "e.jsonl"))
+            loaded |= e["ev"] == "scene" && e["action"] == "loaded" &&
+                      e["name"].get<std::string>().rfind("Play_", 0) == 0;
         ASSERT_TRUE(loaded);
         json dump = json::parse(ReadText(dir / "play.json"));
-        bool animal = false;
+        const json* animal = nullptr;
         for (auto& o : dump["objects"])
             if (o["name"] == std::string(vehicle) + "(Clone)")
-                for (auto& c : o["components"]) animal = animal || c == "Animal";
-        EXPECT_TRUE(animal) << "the play scene shows the vehicle as an Animal";
-
-        ASSERT_EQ(own.size(), 2u) << "one sound a tap";
-        EXPECT_EQ(own[0].frame, 600);
-        EXPECT_EQ(own[1].frame, 750);
+                for (auto& c : o["components"])
+                    if (c == "Animal") animal = &o;
+        ASSERT_TRUE(animal) << "the play scene hides the vehicle as an Animal";
+        const std::string path = (*animal)["path"];
+        char tap[64];
+        std::snprintf(tap, sizeof tap, " tap %.4f %.4f\n",
+                      (*animal)["screen"][0].get<double>() / dump["screen"][0].get<double>(),
+                      (*animal)["screen"][1].get<double>() / dump["screen"][1].get<double>());
+        // Its own sounds, from its own voice.
+        const std::string folder = std::string("Sounds/") + vehicle + "/";
+        auto own = [&] {
+            std::vector<Played> out;
+            for (auto& e : ReadEvents(dir / "e.jsonl")) {
+                if (e["ev"] == "audio" && e["object"] == path) out.push_back({e["clip"], e["f"]});
+                EXPECT_FALSE(e["ev"] == "log" && e["level"] == "error") << e.dump();
+            }
+            return out;
+        };
+        // At most three taps bring it out of hiding (two small plates, then its own); the one that does
+        // makes it act.
+        run(std::string(into) + "at 10" + tap + "at 10.4" + tap + "at 10.8" + tap, 700);
+        std::vector<Played> first = own();
+        ASSERT_FALSE(first.empty());
+        const long out = first[0].frame;
+        ASSERT_TRUE(out == 600 || out == 624 || out == 648) << out;
+        // The taps up to that one, then one more on the vehicle itself.
+        std::string script = into;
+        for (long f = 600; f <= out; f += 24) script += "at " + std::to_string(f / 60.0) + tap;
+        run(script + "at 12.5" + tap, 840);
+        std::vector<Played> played = own();
+        ASSERT_EQ(played.size(), 2u) << "one sound for coming out, one for the tap";
+        EXPECT_EQ(played[0].frame, out);
+        EXPECT_EQ(played[1].frame, 750);
         const std::regex action(folder + "Action_(Fart|Jump)/[^/]+");
-        for (auto& p : own) EXPECT_TRUE(std::regex_match(p.clip, action)) << p.clip;
+        for (auto& p : played) EXPECT_TRUE(std::regex_match(p.clip, action)) << p.clip;
         if (std::string(vehicle) == "Fire_Truck") {
-            EXPECT_EQ(own[0].clip, folder + "Action_Fart/fire-car-sirene");
+            EXPECT_EQ(played[0].clip, folder + "Action_Fart/fire-car-sirene");
         }
     }
 }

@@ -19,6 +19,13 @@ const Clip kClips[] = {
     {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }, .peak = 0.5f},
     {.path = "Sounds/FX/banner1", .make = BannerBells, .peak = 0.4f},
     {.path = "Sounds/FX/banner2", .make = BannerSwish, .peak = 0.4f},
+    // The hide-and-seek plates: each kind of plate plays one of its own.
+    {.path = "Sounds/Plates/rustle1", .make = [] { return Rustle(0); }, .peak = 0.4f},
+    {.path = "Sounds/Plates/rustle2", .make = [] { return Rustle(1); }, .peak = 0.4f},
+    {.path = "Sounds/Plates/knock1", .make = [] { return Knock(0); }, .peak = 0.45f},
+    {.path = "Sounds/Plates/knock2", .make = [] { return Knock(1); }, .peak = 0.45f},
+    {.path = "Sounds/Plates/thud", .make = Thud, .peak = 0.5f},
+    {.path = "Sounds/Plates/whoosh", .make = Whoosh, .peak = 0.35f},
     // The jigsaw: a piece turning over, and the finished card.
     {.path = "Sounds/FX/PieceTurn", .make = PieceChime, .peak = 0.35f},
     {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare, .peak = 0.6f},
@@ -40,6 +47,8 @@ const Clip kClips[] = {
     {.path = "Sounds/Music/In-game1", .make = [] { return PlayTune(0); }, .peak = 0.32f, .loop = true},
     {.path = "Sounds/Music/In-game2", .make = [] { return PlayTune(1); }, .peak = 0.32f, .loop = true},
     {.path = "Sounds/Music/In-game3", .make = [] { return PlayTune(2); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game4", .make = [] { return PlayTune(3); }, .peak = 0.32f, .loop = true},
+    {.path = "Sounds/Music/In-game5", .make = [] { return PlayTune(4); }, .peak = 0.32f, .loop = true},
 };
 
 const int kClipCount = static_cast<int>(std::size(kClips));

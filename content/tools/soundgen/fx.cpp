@@ -104,3 +104,83 @@ Samples BannerSwish() {  // a soft swish up that lands on a chime
 }
 
 }  // namespace soundgen
+
+namespace soundgen {
+
+Samples Rustle(int n) {  // leaves brushed aside: a few soft bursts of filtered noise
+    Samples s = Silence(0.55);
+    for (int i = 0; i < 4; ++i)
+        Add(s, Noise{.start = 0.02 + 0.1 * i + 0.02 * n,
+                     .length = 0.18,
+                     .amp = 0.35 - 0.05 * i,
+                     .attack = 0.02,
+                     .decay = 0.06,
+                     .release = 0.05,
+                     .lowpassHz = 5200.0 - 600 * n,
+                     .highpassHz = 1400,
+                     .lowpassEndHz = 2500,
+                     .seed = 300u + static_cast<uint32_t>(n * 10 + i)});
+    return s;
+}
+
+Samples Knock(int n) {  // two knocks on a wooden box, hollow and warm
+    Samples s = Silence(0.5);
+    const double base = n == 0 ? 210 : 250;
+    for (int i = 0; i < 2; ++i) {
+        const double at = 0.16 * i;
+        Add(s, Note{.start = at,
+                    .length = 0.2,
+                    .f0 = base * 1.6,
+                    .f1 = base,
+                    .glide = 0.02,
+                    .wave = Wave::Organ,
+                    .amp = 0.6,
+                    .attack = 0.001,
+                    .decay = 0.05,
+                    .release = 0.04});
+        Add(s, Noise{.start = at,
+                     .length = 0.04,
+                     .amp = 0.25,
+                     .attack = 0.001,
+                     .release = 0.02,
+                     .lowpassHz = 2200,
+                     .highpassHz = 300,
+                     .seed = 400u + static_cast<uint32_t>(n * 2 + i)});
+    }
+    return s;
+}
+
+Samples Thud() {  // something soft and heavy landing on the grass
+    Samples s = Silence(0.45);
+    Add(s, Note{.length = 0.4,
+                .f0 = 120,
+                .f1 = 48,
+                .glide = 0.12,
+                .amp = 0.8,
+                .attack = 0.002,
+                .decay = 0.12,
+                .release = 0.08});
+    Add(s, Noise{.length = 0.12,
+                 .amp = 0.3,
+                 .attack = 0.001,
+                 .decay = 0.04,
+                 .release = 0.04,
+                 .lowpassHz = 700,
+                 .seed = 500u});
+    return s;
+}
+
+Samples Whoosh() {  // a cloud puffing away: a soft rising breath
+    Samples s = Silence(0.6);
+    Add(s, Noise{.length = 0.55,
+                 .amp = 0.35,
+                 .attack = 0.18,
+                 .release = 0.25,
+                 .lowpassHz = 600,
+                 .highpassHz = 200,
+                 .lowpassEndHz = 3000,
+                 .seed = 600u});
+    return s;
+}
+
+}  // namespace soundgen

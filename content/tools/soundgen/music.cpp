@@ -65,6 +65,26 @@ const Track kPlayTracks[] = {
      Wave::Organ,
      0.35,
      true},
+    // A bouncy street tune for the town.
+    {69,
+     132,
+     {1, 4, 5, 1, 6, 4, 5, 1},
+     "1 . 3 . 5 . 5 - | 4 . 6 . 1' - 6 - | 5 . 7, . 2 . 5 - | 3 - 1 - 5, - . . |"
+     "6 . 6 . 5 . 3 - | 4 . 4 . 2 . 6, - | 5 . 5 . 7, 2 5 - | 1' - 5 - 1 - . . |",
+     "R . O . F . O .",
+     Wave::Soft,
+     0.2,
+     true},
+    // A floating waltz-like air for the sky, without drums.
+    {72,
+     96,
+     {1, 6, 2, 5, 1, 3, 4, 5},
+     "5 - - - 3 - 1 - | 6 - - - 1' - 6 - | 2 - 4 - 6 - 4 - | 5 - - - 7, - 2 - |"
+     "3 - 5 - 1' - 5 - | 3 - 5 - 7 - 5 - | 4 - 6 - 1' - 6 - | 5 - - - - - . . |",
+     "R - - - F - - -",
+     Wave::Triangle,
+     1.2,
+     false},
 };
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};

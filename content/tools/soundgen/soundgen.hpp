@@ -46,6 +46,11 @@ Samples Tap();
 Samples Pop(int pitch);  // 0..4, low to high
 Samples BannerBells();
 Samples BannerSwish();
+// The hide-and-seek plates' sounds: leaves, wooden boxes, heavy soft things, clouds.
+Samples Rustle(int n);  // 0..1
+Samples Knock(int n);   // 0..1
+Samples Thud();
+Samples Whoosh();
 Samples PieceChime();     // a jigsaw piece turning over
 Samples PuzzleFanfare();  // the finished jigsaw
 
@@ -62,6 +67,6 @@ Samples Whee(const Vehicle& v);  // slide-whistle with a landing chime
 
 // Looping music (music.cpp); empty when a score is faulty.
 Samples MenuTune();
-Samples PlayTune(int n);  // 0..2
+Samples PlayTune(int n);  // 0..4, one for each hide-and-seek scene
 
 }  // namespace soundgen

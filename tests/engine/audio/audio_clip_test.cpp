@@ -78,8 +78,10 @@ TEST_F(AudioClipTest, MissingDamagedOrEscapingFilesWarnOnceAndGiveNothing) {
     std::ofstream(Data("Sounds/garbage.wav"), std::ios::binary) << "RIFF\x10\0\0\0WAVEjunkjunk";
     WriteWav(Data("Sounds/empty.wav"), 44100, 1, 16, {});
     WriteWav(Data("outside.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
-    for (const char* path :
-         {"Sounds/missing", "Sounds/garbage", "Sounds/empty", "Sounds/../outside", "/etc/x"}) {
+    // 2 KB at 1 Hz: 17 minutes at the mixing rate, far past what a clip may hold.
+    WriteWav(Data("Sounds/endless.wav"), 1, 1, 16, std::vector<float>(1000, 0.1f));
+    for (const char* path : {"Sounds/missing", "Sounds/garbage", "Sounds/empty", "Sounds/endless",
+                             "Sounds/../outside", "/etc/x"}) {
         SCOPED_TRACE(path);
         events_.Clear();
         EXPECT_EQ(Resources::Get<AudioClip>(path), nullptr);
@@ -124,5 +126,6 @@ TEST_F(AudioClipTest, GeneratedClipsClampAndResample) {
 
     EXPECT_EQ(AudioClip::Create("bad", loud, 3), nullptr);
     EXPECT_EQ(AudioClip::Create("none", {}, 1), nullptr);
-    EXPECT_EQ(events_.Warnings().size(), 2u);
+    EXPECT_EQ(AudioClip::Create("endless", std::vector<float>(1000, 0.1f), 1, 1), nullptr);
+    EXPECT_EQ(events_.Warnings().size(), 3u);
 }

@@ -1,7 +1,9 @@
 #include "engine/platform/prefs.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +17,8 @@
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/time/time.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace engine;
@@ -125,6 +129,7 @@ TEST_F(PrefsTest, DamagedFileWarnsOnceReadsEmptyAndIsKeptUntilSave) {
         R"({"a": {"int": 1, "float": 2.0}})",
         R"({"a": {"string": 5}})",
         R"({"a": {"float": 1e300}})",
+        R"({"a": {"float": 1e400}})",
         R"({"ok": {"int": 1}, "a": {}})",
         "{\"a\": {\"string\": \"\xff\"}}",
     };
@@ -173,6 +178,56 @@ TEST_F(PrefsTest, FailedSaveWarnsAndLeavesNoTemporaryFile) {
     int entries = 0;
     for (auto& e : fs::directory_iterator(dir)) entries += e.path() != file;
     EXPECT_EQ(entries, 0);
+}
+
+TEST_F(PrefsTest, StaleTemporaryFilesGoWhenTheStoreOpens) {
+    WriteAll(file, R"({"a": {"int": 1}})");
+    const fs::path stale[] = {dir / ".prefs.json.tmp-Ab12Cd", dir / ".prefs.json.tmp-zzzzzz"};
+    for (const fs::path& p : stale) WriteAll(p, "{\"half");
+    const fs::path kept[] = {dir / ".other.json.tmp-Ab12Cd", dir / "prefs.json.tmp-Ab12Cd",
+                             dir / ".prefs.json.tmp-toolongname"};
+    for (const fs::path& p : kept) WriteAll(p, "not ours");
+    // One being written by another run at this moment: it holds a lock on it.
+    fs::path busy = dir / ".prefs.json.tmp-Busy00";
+    WriteAll(busy, "{");
+    int fd = open(busy.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+
+    PrefStore s(file.string());
+    EXPECT_TRUE(s.Load());
+    EXPECT_EQ(s.GetInt("a"), 1);
+    for (const fs::path& p : stale) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept) EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(busy));
+    close(fd);
+    EXPECT_EQ(Warnings(), 0);
+}
+
+namespace {
+class SavesTwice : public Component {
+    ENGINE_COMPONENT(SavesTwice)
+  protected:
+    void OnFrame() override {
+        Prefs::SetInt("frame", static_cast<int32_t>(Time::frameCount()));
+        Prefs::Save();
+        Prefs::Save();
+    }
+};
+}  // namespace
+
+TEST_F(PrefsTest, TheSavesOfOneFrameAreOneWrite) {
+    EngineConfig config;
+    config.prefsPath = file.string();
+    Engine e(config);
+    GameObject::Create("Saver")->AddComponent<SavesTwice>();
+    e.Step(1 / 60.0);
+    EXPECT_EQ(CountEvents(R"("action":"save")"), 1);
+    PrefStore back(file.string());
+    ASSERT_TRUE(back.Load());
+    EXPECT_EQ(back.GetInt("frame", -1), 0) << "written by the end of the frame";
+    e.Step(1 / 60.0);
+    EXPECT_EQ(CountEvents(R"("action":"save")"), 2);
 }
 
 // A process killed in the middle of saving leaves either the old or the new file, never a mix.

@@ -239,6 +239,7 @@ TEST_F(RigTest, DamagedDataIsRefusedWithAReason) {
     };
     std::vector<Case> cases = {
         {"{not json", "not valid JSON"},
+        {R"({"bones": [{"name": "a", "x": 1e400}]})", "not valid JSON"},
         {"[1, 2]", "a rig is a JSON object"},
         {R"({"bones": []})", "a rig needs a \"bones\" array with at least one bone"},
         {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -92,9 +93,16 @@ TEST(UtilsS, NumbersTextsAndFlags) {
     };
     for (auto c : {SecondCase{65, "1:5"}, SecondCase{59.5f, "1:0"}, SecondCase{58.5f, "0:58"}})
         EXPECT_EQ(UtilsS::floatToStringSecondTime(c.in), c.out) << c.in;
+    EXPECT_EQ(UtilsS::floatToStringSecondTime(NAN), "0:0");
+    for (float huge : {1e30f, INFINITY}) {
+        std::string t = UtilsS::floatToStringSecondTime(huge);
+        EXPECT_EQ(t.find('-'), std::string::npos) << t;
+        EXPECT_EQ(UtilsS::floatToStringSecondTime(-huge).front(), '-');
+    }
     EXPECT_FLOAT_EQ(UtilsS::RoundToHalf(1.25f), 1.0f);  // 2.5 rounds to the even 2
     EXPECT_FLOAT_EQ(UtilsS::RoundToHalf(1.3f), 1.5f);
     EXPECT_EQ(UtilsS::createRGB(1.0f, 0.5f, 0.0f), 0xFF7F00);
+    EXPECT_EQ(UtilsS::createRGB(NAN, 1e30f, -1e30f), 0x00FF00) << "channels outside 0 ... 1 are clamped";
     EXPECT_EQ(UtilsS::createRGB(0x12, 0x134, 0x56), 0x123456);
     Color c = UtilsS::ToColor(0xFF8000);
     EXPECT_FLOAT_EQ(c.r, 1.0f);

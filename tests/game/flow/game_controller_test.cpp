@@ -120,6 +120,67 @@ TEST_F(FlowTest, TheCurtainLoadClosesFirstThenLoads) {
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
 }
 
+// A fast child: a fade (the way into the card screen) still running out when a card starts a load.
+// The end of that fade must not switch interface input back on before the load has finished.
+TEST_F(FlowTest, AFadeEndingDuringACurtainLoadKeepsInputOff) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    FadePlane* fade = gc->fadePlane.get();
+    fade->fadeDuration = 0.05f;  // 3 frames each way, well inside the curtain's 10
+    auto* dispatcher = gc->eventSystem.get();
+    fade->FadeInOut(nullptr);
+    Frames(3);
+    ASSERT_EQ(fade->fadeState, -1) << "covered, now clearing";
+    ASSERT_TRUE(dispatcher->enabled());
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
+    Frames(5);
+    EXPECT_EQ(fade->fadeState, 0) << "the fade has ended";
+    EXPECT_FALSE(dispatcher->enabled()) << "the curtain is still closing";
+    Frames(10);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Play");
+    EXPECT_TRUE(dispatcher->enabled()) << "back once the load is done";
+}
+
+// The cards button, a card, another card while the curtain closes: the second card asks for a load
+// again. The first one goes on, with no error line (the curtain's refusal is for real faults).
+TEST_F(FlowTest, ACurtainLoadAskedForAgainWhileOneRunsIsDroppedQuietly) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    int firstLoaded = 0, secondLoaded = 0;
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { ++firstLoaded; }));
+    EXPECT_TRUE(gc->IsSceneChangeRunning());
+    int frames = 0;
+    for (; gc->IsSceneChangeRunning() && frames < 60; ++frames) {  // every frame of closing and loading
+        gc->StartLoadlevelWithCurtain(SceneLoadData("0_MainMenu", [&] { ++secondLoaded; }));
+        Frames(1);
+    }
+    Frames(2);
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name, "Play");
+    EXPECT_EQ(firstLoaded, 1);
+    EXPECT_EQ(secondLoaded, 0);
+    EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY) << "the dropped request changed nothing";
+    EXPECT_FALSE(gc->IsSceneChangeRunning());
+    EXPECT_TRUE(gc->eventSystem->enabled());
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+    gc->StartLoadlevelWithCurtain(SceneLoadData("0_MainMenu", nullptr));
+    EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "taken again once the change is done";
+}
+
+TEST_F(FlowTest, ACurtainLoadAskedForWhileTheCurtainRunsAnotherRequestIsDroppedQuietly) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    // The in-game menu leaves through the curtain itself; the next-scene control is tapped meanwhile.
+    int left = 0, loaded = 0;
+    gc->curtain->ShowUp([&](SceneLoadData) { ++left; }, SceneLoadData());
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { ++loaded; }));
+    Frames(60);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(gc->IsSceneChangeRunning());
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+}
+
 TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
     GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     gc->puzzleSceneID = 20;
@@ -144,4 +205,31 @@ TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
     gc->ToPuzzleLvl();
     EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), 5);
     EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
+}
+
+// A screen's timed "input back on" (the jigsaw's piece taps) lands while the way out of it is fading in:
+// input stays off until the fade has covered the screen, so a second tap on the back button cannot start
+// a second fade over the first.
+TEST_F(FlowTest, InputSwitchedOnDuringABlockingFadeInWaitsForTheFadeToCover) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    GUIController* gui = GUIController::Instance();
+    gui->eventSystem = gc->eventSystem;
+    FadePlane* fade = gc->fadePlane.get();
+    fade->fadeDuration = 0.2f;  // 12 frames
+    int covered = 0;
+    fade->FadeInOut([&] { ++covered; });
+    Frames(3);
+    ASSERT_FALSE(gc->eventSystem->enabled()) << "the fade-in switched input off";
+    gui->SetEventSystemActive(true);
+    EXPECT_FALSE(gc->eventSystem->enabled()) << "held while the fade-in runs";
+    EXPECT_TRUE(gc->IsInputHeldByTransition());
+    Frames(12);
+    EXPECT_EQ(covered, 1);
+    EXPECT_TRUE(gc->eventSystem->enabled()) << "on once covered";
+    EXPECT_FALSE(gc->IsInputHeldByTransition());
+    gui->SetEventSystemActive(false);
+    gui->SetEventSystemActive(true);
+    EXPECT_TRUE(gc->eventSystem->enabled()) << "no transition: switched on at once";
+    EXPECT_FALSE(Logged(R"("level":"error")"));
 }

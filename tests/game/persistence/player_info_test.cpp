@@ -212,12 +212,13 @@ TEST_F(PlayerInfoTest, PauseAndQuitSaveWhileFocusOnlyClearsNotifications) {
     EXPECT_EQ(Events(R"("action":"cancel_all")"), 1);
     EXPECT_EQ(Events(kSave), 0);
     run->SetPaused(true);
-    EXPECT_GE(Events(kSave), 1);
+    EXPECT_EQ(Events(kSave), 1) << "every save of the pause in one write";
     run->SetPaused(false);
     EXPECT_EQ(Last({kSave, R"("action":"cancel_scheduled")"}), R"("action":"cancel_scheduled")");
 
     engine::EventLog::Get().ClearCaptured();
     run->Shutdown();
+    EXPECT_EQ(Events(kSave), 1);
     EXPECT_GE(Events(R"("action":"cancel_all")"), 1);
     EXPECT_EQ(Last({kSave, R"("action":"cancel_scheduled")"}), kSave) << "quitting clears, then saves";
 }

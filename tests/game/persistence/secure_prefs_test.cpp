@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/crypto/base64.hpp"
 #include "engine/crypto/md5.hpp"
+#include "engine/crypto/secure_random.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/prefs.hpp"
 #include "game/persistence/DESEncryptionWithGenIV.hpp"
@@ -153,4 +154,14 @@ TEST_F(SecurePrefsTest, GeneratedIvCipherDrawsAFreshIvPerMessage) {
         EXPECT_EQ(plain, "");
     }
     EXPECT_FALSE(cipher.TryDecrypt(a, "", plain));
+}
+
+TEST_F(SecurePrefsTest, GeneratedIvCipherRefusesToEncryptWithoutAFreshIv) {
+    DESEncryptionWithGenIV cipher(SecurePrefsSettings::Defaults().genIvKey);
+    engine::SecureRandom::SetSource([](std::span<uint8_t>) { return false; });
+    std::string sealed = cipher.Encrypt("secret", "pw");
+    engine::SecureRandom::SetSource(nullptr);
+    EXPECT_EQ(sealed, "") << "nothing sealed under a predictable IV";
+    EXPECT_TRUE(log.Has(R"("level":"error")"));
+    EXPECT_NE(cipher.Encrypt("secret", "pw"), "") << "works again once the source does";
 }

@@ -236,11 +236,15 @@ TEST_F(AnimalTest, ATapOnAHiddenVehicleGoesToItsPlateFirst) {
     EXPECT_EQ(car->parentPlate, under) << "a plate still lies on it";
     EXPECT_EQ(car->waTapped(), 0);
     EXPECT_EQ(Current(car), "idle");
-    // The last top plate goes: the plate is forgotten, though the vehicle did not react.
+    // The last top plate goes: the vehicle still lies under its own plate, which the next tap fells.
     car->OnTap();
     EXPECT_TRUE(second->WasTapped());
-    EXPECT_EQ(car->parentPlate, nullptr);
+    EXPECT_EQ(car->parentPlate, under);
     EXPECT_EQ(car->waTapped(), 0);
+    car->OnTap();
+    EXPECT_TRUE(under->WasTapped());
+    EXPECT_EQ(under->taps, 3);
+    EXPECT_EQ(car->waTapped(), 0) << "this stand-in plate does not make it act";
     // Now the vehicle itself reacts.
     car->OnTap();
     EXPECT_EQ(car->waTapped(), 2);
