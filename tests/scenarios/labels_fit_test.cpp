@@ -200,7 +200,8 @@ TEST_F(LabelsFit, AnUnspokenSystemLanguageHighlightsEnglish) {
         const json* english = FindObject(options, kOptions + "/Lang_English");
         ASSERT_TRUE(pick && english);
         for (int axis : {0, 1})
-            EXPECT_NEAR((*pick)["screen"][axis].get<double>(), (*english)["screen"][axis].get<double>(), 0.01);
+            EXPECT_NEAR((*pick)["screen"][axis].get<double>(), (*english)["screen"][axis].get<double>(),
+                        0.01);
     }
 }
 
