@@ -206,15 +206,14 @@ std::shared_ptr<Art> Art::Load(const std::string& path) {
         Log::Warning("art: cannot read " + path + "; drawing a placeholder");
         return Placeholder();
     }
-    std::string error;
     std::vector<std::string> warnings;
-    auto art = Parse(*text, error, &warnings);
+    Result<std::shared_ptr<Art>> art = Parse(*text, &warnings);
     for (auto& w : warnings) Log::Warning("art: " + path + ": " + w);
     if (!art) {
-        Log::Warning("art: " + path + ": " + error + "; drawing a placeholder");
+        Log::Warning("art: " + path + ": " + art.error() + "; drawing a placeholder");
         return Placeholder();
     }
-    return art;
+    return *art;
 }
 
 }  // namespace engine

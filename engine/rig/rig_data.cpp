@@ -60,12 +60,13 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
     at.art = Str(a, "art");
     if (auto it = a.find("shape"); it != a.end()) {
         at.shape = *it;
-        std::string error;
         std::vector<std::string> warnings;
-        at.vector = Art::FromJson(at.shape, error, &warnings);
+        Result<std::shared_ptr<Art>> vector = Art::FromJson(at.shape, &warnings);
         for (const std::string& w : warnings)
             Log::Warning("Rig " + rig + ": attachment \"" + name + "\": " + w);
-        if (!at.vector) Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + error);
+        if (!vector)
+            Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + vector.error());
+        at.vector = vector.value_or(nullptr);
     }
     at.x = Num(a, "x", 0);
     at.y = Num(a, "y", 0);

@@ -125,9 +125,11 @@ engine::Routine GameController::LoadLevel2() {
 }
 
 void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
-    // A child's fast taps ask again (another card while the curtain closes): the change under way goes
-    // on, and the curtain's refusal, an error meant for real faults, is never reached.
+    // A child's fast taps ask again (another card while the curtain closes, the next-scene control
+    // while the in-game menu's curtain takes the child out): the change under way goes on, and the
+    // curtain's refusal, an error meant for real faults, is never reached.
     if (sceneChangeRunning_) return;
+    if (Curtain* c = curtain.get(); c && c->showType != Curtain::ShowType::SHOW_NONE) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;
     } else {

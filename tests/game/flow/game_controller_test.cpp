@@ -167,6 +167,20 @@ TEST_F(FlowTest, ACurtainLoadAskedForAgainWhileOneRunsIsDroppedQuietly) {
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "taken again once the change is done";
 }
 
+TEST_F(FlowTest, ACurtainLoadAskedForWhileTheCurtainRunsAnotherRequestIsDroppedQuietly) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    // The in-game menu leaves through the curtain itself; the next-scene control is tapped meanwhile.
+    int left = 0, loaded = 0;
+    gc->curtain->ShowUp([&](SceneLoadData) { ++left; }, SceneLoadData());
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { ++loaded; }));
+    Frames(60);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(gc->IsSceneChangeRunning());
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+}
+
 TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
     GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     gc->puzzleSceneID = 20;
