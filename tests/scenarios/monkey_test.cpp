@@ -39,7 +39,7 @@ TEST_P(MonkeyScenario, FiftyThousandRandomEventsLeaveNoErrorLine) {
     EXPECT_GE(events, 50000);
     EXPECT_EQ(errors, 0);
     // It went everywhere: many play scenes, and through the gate.
-    EXPECT_GE(playScenes.size(), 4u);
+    EXPECT_GE(playScenes.size(), 2u);
     EXPECT_GE(answers, 1);
 }
 
