@@ -58,8 +58,14 @@ void GameController::AfterInitInstance() {
     if (PlayerInfo* player = PlayerInfo::Instance()) player->GAStartSession();
 }
 
+bool GameController::CurtainBusy() const {
+    const Curtain* c = curtain.get();
+    return c && c->showType != Curtain::ShowType::SHOW_NONE;
+}
+
 bool GameController::IsInputHeldByTransition() const {
     const FadePlane* fade = fadePlane.get();
+    // Only what switches input back on when it ends: a curtain request does not.
     return sceneChangeRunning_ || (fade && fade->IsBlockingInput());
 }
 
@@ -125,11 +131,10 @@ engine::Routine GameController::LoadLevel2() {
 }
 
 void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
-    // A child's fast taps ask again (another card while the curtain closes, the next-scene control
-    // while the in-game menu's curtain takes the child out): the change under way goes on, and the
-    // curtain's refusal, an error meant for real faults, is never reached.
-    if (sceneChangeRunning_) return;
-    if (Curtain* c = curtain.get(); c && c->showType != Curtain::ShowType::SHOW_NONE) return;
+    // A child's fast taps ask again (another card while the curtain closes): the change under way goes
+    // on, and the curtain's refusal, an error meant for real faults, is never reached.
+    // Likewise while the curtain carries out another request (the in-game menu's way out, say).
+    if (sceneChangeRunning_ || CurtainBusy()) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;
     } else {
