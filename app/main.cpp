@@ -14,10 +14,9 @@ extern "C" int SDL_main(int argc, char* argv[]);
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string error;
-    auto options = app::ParseOptions(args, error);
+    auto options = app::ParseOptions(args);
     if (!options) {
-        std::fprintf(stderr, "vroom: %s\n", error.c_str());
+        std::fprintf(stderr, "vroom: %s\n", options.error().c_str());
         return 2;
     }
     return app::Run(*options);

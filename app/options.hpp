@@ -1,10 +1,10 @@
 // The runner's command line (docs/runner.md).
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/engine.hpp"
 
 namespace app {
@@ -23,8 +23,8 @@ struct Options {
     std::vector<FrameFile> screenshots, dumps;
 };
 
-// Parses argv; on a bad option returns nothing and sets error to one line of explanation.
+// Parses argv: the options, or one line of explanation for a bad one.
 // Without --data or --prefs the system's folders apply (engine::Folders).
-std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+engine::Result<Options> ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -113,10 +113,10 @@ int Run(const Options& options) {
     std::unique_ptr<engine::Display> display;
     if (!config.headless) {
         eng = std::make_unique<engine::Engine>(config);
-        std::string why;
-        display = engine::Display::CreateWindowed(*eng, why);
-        if (!display) {
-            std::fprintf(stderr, "vroom: no window (%s); running headless\n", why.c_str());
+        if (auto window = engine::Display::CreateWindowed(*eng)) {
+            display = std::move(*window);
+        } else {
+            std::fprintf(stderr, "vroom: no window (%s); running headless\n", window.error().c_str());
             eng.reset();
             config.headless = true;
         }

@@ -8,16 +8,15 @@
 #include "fuzz/fuzz_target.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string error;
     std::vector<std::string> warnings;
-    auto art = engine::Art::Parse(std::string(fuzz::Text(data, size)), error, &warnings);
+    auto art = engine::Art::Parse(std::string(fuzz::Text(data, size)), &warnings);
     if (!art) {
-        if (error.empty()) fuzz::Fail("refused without a reason");
+        if (art.error().empty()) fuzz::Fail("refused without a reason");
         return 0;
     }
-    art->mesh();
-    auto again = engine::Art::FromJson(art->ToJson(), error);
+    (*art)->mesh();
+    auto again = engine::Art::FromJson((*art)->ToJson());
     if (!again) fuzz::Fail("art written back does not read");
-    again->mesh();
+    (*again)->mesh();
     return 0;
 }

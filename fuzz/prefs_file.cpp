@@ -7,13 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Quiet();
-    using Map = std::map<std::string, engine::PrefStore::Value, std::less<>>;
-    Map read;
-    std::string why;
-    if (!engine::PrefStore::FromJsonText(fuzz::Text(data, size), read, why)) {
-        if (why.empty()) fuzz::Fail("refused without a reason");
+    auto parsed = engine::PrefStore::FromJsonText(fuzz::Text(data, size));
+    if (!parsed) {
+        if (parsed.error().empty()) fuzz::Fail("refused without a reason");
         return 0;
     }
+    const engine::PrefStore::Values& read = *parsed;
     engine::PrefStore store;
     for (const auto& [key, value] : read) {
         if (auto* s = std::get_if<std::string>(&value))
@@ -23,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         else
             store.SetFloat(key, std::get<float>(value));
     }
-    Map again;
-    if (!engine::PrefStore::FromJsonText(store.ToJsonText(), again, why))
-        fuzz::Fail("a saved file does not read back");
-    if (again != read) fuzz::Fail("a saved file reads back different");
+    auto again = engine::PrefStore::FromJsonText(store.ToJsonText());
+    if (!again) fuzz::Fail("a saved file does not read back");
+    if (again.value_or({}) != read) fuzz::Fail("a saved file reads back different");
     return 0;
 }

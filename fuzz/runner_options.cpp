@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                      "/nonexistent/vroom-fuzz/p.json"};
     std::istringstream lines{std::string(fuzz::Text(data, size))};
     for (std::string line; std::getline(lines, line);) args.push_back(line);
-    std::string error;
-    auto options = app::ParseOptions(args, error);
+    auto options = app::ParseOptions(args);
     if (!options) {
+        const std::string& error = options.error();
         if (error.empty() || error.find('\n') != std::string::npos) fuzz::Fail("not a one-line reason");
         return 0;
     }

@@ -72,13 +72,12 @@ class ShowcaseDirector : public Component {
 };
 
 std::shared_ptr<Art> ParseArt(const char* json) {
-    std::string error;
-    auto a = Art::Parse(json, error);
+    auto a = Art::Parse(json);
     if (!a) {
-        Log::Warning("showcase art: " + error);
+        Log::Warning("showcase art: " + a.error());
         return Art::Placeholder();
     }
-    return a;
+    return *a;
 }
 
 // A soft round dot in the middle of a square tile (trails repeat it along their length).

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/mesh.hpp"
 
@@ -93,13 +94,13 @@ class Art {
     // The box (origin, size) with the shapes' extent filled in when size is zero.
     void Box(Vec2& lowerLeft, Vec2& boxSize) const;
 
-    // Parses the JSON format; nullptr and a message on a malformed text. Bad shapes are skipped with a
-    // warning in warnings.
-    static std::shared_ptr<Art> Parse(const std::string& json, std::string& error,
-                                      std::vector<std::string>* warnings = nullptr);
+    // Parses the JSON format: the art, or why the text is not art. Bad shapes are skipped with a warning
+    // in warnings.
+    static Result<std::shared_ptr<Art>> Parse(const std::string& json,
+                                              std::vector<std::string>* warnings = nullptr);
     // The same from a parsed JSON value.
-    static std::shared_ptr<Art> FromJson(const nlohmann::json& j, std::string& error,
-                                         std::vector<std::string>* warnings = nullptr);
+    static Result<std::shared_ptr<Art>> FromJson(const nlohmann::json& j,
+                                                 std::vector<std::string>* warnings = nullptr);
     // The JSON format of this art: every shape as a path through its outline points (curves already
     // flattened), coordinates rounded to hundredths, so FromJson(ToJson()) draws the same picture.
     nlohmann::json ToJson() const;

@@ -42,10 +42,12 @@ bool Point(const Json& j, Vec2& out) {
 }
 
 // "M x y L x y H x V y Q cx cy x y C c1x c1y c2x c2y x y Z"; lower case letters are relative.
-bool ParsePathData(const std::string& d, ArtPath& path, std::string& error) {
+Result<ArtPath> ParsePathData(const std::string& d) {
+    ArtPath path;
     size_t i = 0;
     char cmd = 0;
     Vec2 pen, start;
+    std::string fault;  // why a command could not take its numbers
     auto skip = [&] {
         while (i < d.size() && (std::isspace(static_cast<unsigned char>(d[i])) || d[i] == ',')) ++i;
     };
@@ -64,8 +66,7 @@ bool ParsePathData(const std::string& d, ArtPath& path, std::string& error) {
         if (std::isalpha(static_cast<unsigned char>(d[i])))
             cmd = d[i++];
         else if (!cmd) {
-            error = "path data must start with a command";
-            return false;
+            return Fail("path data must start with a command");
         }
         bool rel = std::islower(static_cast<unsigned char>(cmd));
         Vec2 o = rel ? pen : Vec2{};
@@ -73,40 +74,40 @@ bool ParsePathData(const std::string& d, ArtPath& path, std::string& error) {
         auto need = [&](int n) {
             for (int k = 0; k < n; ++k)
                 if (!number(v[k])) {
-                    error = std::string("path command '") + cmd + "' needs " + std::to_string(n) + " numbers";
+                    fault = std::string("path command '") + cmd + "' needs " + std::to_string(n) + " numbers";
                     return false;
                 }
             return true;
         };
         switch (std::toupper(static_cast<unsigned char>(cmd))) {
             case 'M':
-                if (!need(2)) return false;
+                if (!need(2)) return Fail(fault);
                 pen = start = o + Vec2{v[0], v[1]};
                 path.MoveTo(pen);
                 cmd = rel ? 'l' : 'L';  // further pairs are lines
                 break;
             case 'L':
-                if (!need(2)) return false;
+                if (!need(2)) return Fail(fault);
                 pen = o + Vec2{v[0], v[1]};
                 path.LineTo(pen);
                 break;
             case 'H':
-                if (!need(1)) return false;
+                if (!need(1)) return Fail(fault);
                 pen = {(rel ? pen.x : 0) + v[0], pen.y};
                 path.LineTo(pen);
                 break;
             case 'V':
-                if (!need(1)) return false;
+                if (!need(1)) return Fail(fault);
                 pen = {pen.x, (rel ? pen.y : 0) + v[0]};
                 path.LineTo(pen);
                 break;
             case 'Q':
-                if (!need(4)) return false;
+                if (!need(4)) return Fail(fault);
                 path.QuadTo(o + Vec2{v[0], v[1]}, o + Vec2{v[2], v[3]});
                 pen = o + Vec2{v[2], v[3]};
                 break;
             case 'C':
-                if (!need(6)) return false;
+                if (!need(6)) return Fail(fault);
                 path.CubicTo(o + Vec2{v[0], v[1]}, o + Vec2{v[2], v[3]}, o + Vec2{v[4], v[5]});
                 pen = o + Vec2{v[4], v[5]};
                 break;
@@ -116,38 +117,34 @@ bool ParsePathData(const std::string& d, ArtPath& path, std::string& error) {
                 cmd = 0;
                 break;
             default:
-                error = std::string("unknown path command '") + cmd + "'";
-                return false;
+                return Fail(std::string("unknown path command '") + cmd + "'");
         }
     }
-    return true;
+    return path;
 }
 
-// One shape; false and a reason when it cannot be drawn.
-bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
+// One shape, or the reason it cannot be drawn.
+Result<ArtShape> ParseShape(const Json& j) {
+    ArtShape out;
     if (!j.is_object()) {
-        why = "not an object";
-        return false;
+        return Fail("not an object");
     }
     std::string type = j.value("type", std::string());
     float x = 0, y = 0, w = 0, h = 0, r = 0, rx = 0, ry = 0;
     if (type == "rect") {
         if (!Num(j, "x", x) || !Num(j, "y", y) || !Num(j, "w", w) || !Num(j, "h", h) ||
             !Num(j, "r", r, false)) {
-            why = "a rect needs numbers x, y, w, h (and optionally r)";
-            return false;
+            return Fail("a rect needs numbers x, y, w, h (and optionally r)");
         }
         out = ArtShape::RoundedRect(x, y, w, h, r);
     } else if (type == "circle") {
         if (!Num(j, "cx", x) || !Num(j, "cy", y) || !Num(j, "r", r)) {
-            why = "a circle needs numbers cx, cy, r";
-            return false;
+            return Fail("a circle needs numbers cx, cy, r");
         }
         out = ArtShape::Circle({x, y}, r);
     } else if (type == "ellipse") {
         if (!Num(j, "cx", x) || !Num(j, "cy", y) || !Num(j, "rx", rx) || !Num(j, "ry", ry)) {
-            why = "an ellipse needs numbers cx, cy, rx, ry";
-            return false;
+            return Fail("an ellipse needs numbers cx, cy, rx, ry");
         }
         out = ArtShape::Ellipse({x, y}, rx, ry);
     } else if (type == "polygon") {
@@ -163,8 +160,7 @@ bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
                 pts.push_back(q);
             }
         if (pts.size() < 3) {
-            why = "a polygon needs at least three [x, y] points";
-            return false;
+            return Fail("a polygon needs at least three [x, y] points");
         }
         out = ArtShape::Polygon(std::move(pts));
         out.contours.back().closed = j.value("closed", true);
@@ -172,73 +168,63 @@ bool ParseShape(const Json& j, ArtShape& out, std::string& why) {
         auto it = j.find("d");
         ArtPath path;
         if (it == j.end() || !it->is_string()) {
-            why = "a path needs its outline \"d\" as a string";
-            return false;
+            return Fail("a path needs its outline \"d\" as a string");
         }
-        if (!ParsePathData(it->get<std::string>(), path, why)) return false;
+        Result<ArtPath> read = ParsePathData(it->get<std::string>());
+        if (!read) return Fail(read.error());
+        path = std::move(*read);
         out = ArtShape::Path(path);
     } else {
-        why = type.empty() ? "no \"type\"" : "unknown type \"" + type + "\"";
-        return false;
+        return Fail(type.empty() ? "no \"type\"" : "unknown type \"" + type + "\"");
     }
     if (auto f = j.find("fill"); f != j.end() && !f->is_null()) {
         Color c;
         if (!ParseColor(*f, c)) {
-            why = "fill must be \"#rrggbb\" or \"#rrggbbaa\"";
-            return false;
+            return Fail("fill must be \"#rrggbb\" or \"#rrggbbaa\"");
         }
         out.fill = c;
     }
     if (auto s = j.find("stroke"); s != j.end() && !s->is_null()) {
         Color c;
         if (!ParseColor(*s, c)) {
-            why = "stroke must be \"#rrggbb\" or \"#rrggbbaa\"";
-            return false;
+            return Fail("stroke must be \"#rrggbb\" or \"#rrggbbaa\"");
         }
         float width = 4;
         if (!Num(j, "width", width, false) || width < 0) {
-            why = "width must be a number of at least 0";
-            return false;
+            return Fail("width must be a number of at least 0");
         }
         out.Stroke(c, width);
     }
     if (!out.fill && !out.stroke) out.fill = Color::Black();
-    return true;
+    return out;
 }
 
-std::shared_ptr<Art> ReadArt(const Json& j, std::string& error, std::vector<std::string>* warnings) {
+Result<std::shared_ptr<Art>> ReadArt(const Json& j, std::vector<std::string>* warnings) {
     if (!j.is_object() || !j.contains("shapes") || !j["shapes"].is_array()) {
-        error = "expected an object with a \"shapes\" array";
-        return nullptr;
+        return Fail("expected an object with a \"shapes\" array");
     }
     auto art = std::make_shared<Art>();
     if (j.contains("size") && !Point(j["size"], art->size)) {
-        error = "\"size\" must be [width, height]";
-        return nullptr;
+        return Fail("\"size\" must be [width, height]");
     }
     if (j.contains("origin") && !Point(j["origin"], art->origin)) {
-        error = "\"origin\" must be [x, y]";
-        return nullptr;
+        return Fail("\"origin\" must be [x, y]");
     }
     if (j.contains("pivot") && !Point(j["pivot"], art->pivot)) {
-        error = "\"pivot\" must be [x, y]";
-        return nullptr;
+        return Fail("\"pivot\" must be [x, y]");
     }
     int index = 0;
     for (const Json& s : j["shapes"]) {
-        ArtShape shape;
-        std::string why;
-        bool ok = false;
+        Result<ArtShape> shape = Fail("a field has the wrong type");
         try {
-            ok = ParseShape(s, shape, why);
+            shape = ParseShape(s);
         } catch (const Json::exception&) {
-            // A field of the wrong kind (a number where a name belongs, ...).
-            why = "a field has the wrong type";
+            // A field of the wrong kind (a number where a name belongs, ...): the reason above stands.
         }
-        if (ok)
-            art->Add(std::move(shape));
+        if (shape)
+            art->Add(std::move(*shape));
         else if (warnings)
-            warnings->push_back("shape " + std::to_string(index) + " skipped: " + why);
+            warnings->push_back("shape " + std::to_string(index) + " skipped: " + shape.error());
         ++index;
     }
     return art;
@@ -246,23 +232,18 @@ std::shared_ptr<Art> ReadArt(const Json& j, std::string& error, std::vector<std:
 
 }  // namespace
 
-std::shared_ptr<Art> Art::Parse(const std::string& text, std::string& error,
-                                std::vector<std::string>* warnings) {
+Result<std::shared_ptr<Art>> Art::Parse(const std::string& text, std::vector<std::string>* warnings) {
     Json j = ParseJsonText(text);
-    if (j.is_discarded()) {
-        error = "not JSON";
-        return nullptr;
-    }
-    return FromJson(j, error, warnings);
+    if (j.is_discarded()) return Fail("not JSON");
+    return FromJson(j, warnings);
 }
 
-std::shared_ptr<Art> Art::FromJson(const Json& j, std::string& error, std::vector<std::string>* warnings) {
+Result<std::shared_ptr<Art>> Art::FromJson(const Json& j, std::vector<std::string>* warnings) {
     try {
-        return ReadArt(j, error, warnings);
+        return ReadArt(j, warnings);
     } catch (const std::exception& e) {
         // The readers check kinds before they read; this is the net under a check forgotten.
-        error = std::string("unreadable: ") + e.what();
-        return nullptr;
+        return Fail(std::string("unreadable: ") + e.what());
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/audio/detail/audio_backend.hpp"
 #include "engine/audio/detail/vorbis_stream.hpp"
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/files.hpp"
@@ -58,46 +59,47 @@ std::string StemOf(const std::string& path) {
 constexpr double kMaxClipSeconds = 10 * 60;
 constexpr double kMaxClipBytes = 64.0 * 1024 * 1024;
 
+// Sound at the mixing rate: 16-bit samples, mono or stereo.
+struct MixPcm {
+    std::vector<int16_t> samples;
+    int channels = 1;
+};
+
 // Converts raw audio of any SDL format to 16-bit at the mixing rate, mono stays mono, more than one
-// channel becomes stereo. Empty on failure (reason in error).
-std::vector<int16_t> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat format, int channels,
-                                  int rate, int& outChannels, std::string& error) {
-    outChannels = channels == 1 ? 1 : 2;
+// channel becomes stereo.
+Result<MixPcm> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat format, int channels, int rate) {
+    MixPcm out;
+    out.channels = channels == 1 ? 1 : 2;
     const double inFrames =
         static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(format) / 8.0 * static_cast<double>(channels));
     const double seconds = inFrames / rate;
-    const double convertedBytes = seconds * kMixRate * outChannels * static_cast<double>(sizeof(int16_t));
-    if (seconds > kMaxClipSeconds || convertedBytes > kMaxClipBytes) {
-        error = "is too long (" + std::to_string(static_cast<long long>(seconds)) + " s at " +
-                std::to_string(rate) + " Hz; at most 10 minutes and 64 MiB)";
-        return {};
-    }
+    const double convertedBytes = seconds * kMixRate * out.channels * static_cast<double>(sizeof(int16_t));
+    if (seconds > kMaxClipSeconds || convertedBytes > kMaxClipBytes)
+        return Fail("is too long (" + std::to_string(static_cast<long long>(seconds)) + " s at " +
+                    std::to_string(rate) + " Hz; at most 10 minutes and 64 MiB)");
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                          static_cast<Uint8>(outChannels), kMixRate) < 0) {
-        error = SDL_GetError();
-        return {};
-    }
+                          static_cast<Uint8>(out.channels), kMixRate) < 0)
+        return Fail(SDL_GetError());
     size_t frameBytes = SDL_AUDIO_BITSIZE(format) / 8 * static_cast<size_t>(channels);
     bytes -= bytes % frameBytes;  // a torn last frame is dropped
     std::vector<Uint8> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::copy(data, data + bytes, work.begin());
     cvt.buf = work.data();
     cvt.len = static_cast<int>(bytes);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
-        error = SDL_GetError();
-        return {};
-    }
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return Fail(SDL_GetError());
     size_t outBytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : bytes;
-    std::vector<int16_t> pcm(outBytes / sizeof(int16_t));
+    std::vector<int16_t>& pcm = out.samples;
+    pcm.resize(outBytes / sizeof(int16_t));
     std::copy_n(work.data(), pcm.size() * sizeof(int16_t), reinterpret_cast<Uint8*>(pcm.data()));
-    pcm.resize(pcm.size() - pcm.size() % static_cast<size_t>(outChannels));
-    return pcm;
+    pcm.resize(pcm.size() - pcm.size() % static_cast<size_t>(out.channels));
+    if (pcm.empty()) return Fail("holds no samples");
+    return out;
 }
 
-// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long. nullptr and a reason on failure.
-std::shared_ptr<AudioClip> DecodeOgg(std::string& bytes, const std::string& file, const std::string& clipPath,
-                                     std::string& error) {
+// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long.
+Result<std::shared_ptr<AudioClip>> DecodeOgg(std::string& bytes, const std::string& file,
+                                             const std::string& clipPath) {
     int channels = 0, rate = 0;
     int64_t length = 0;
     if (VorbisStream::Probe(bytes, channels, rate, length) && rate == kMixRate && channels <= 2 &&
@@ -108,56 +110,34 @@ std::shared_ptr<AudioClip> DecodeOgg(std::string& bytes, const std::string& file
                                                 static_cast<int>(bytes.size()), &channels, &rate, &decoded);
     if (frames <= 0 || !decoded || channels < 1 || rate <= 0) {
         std::free(decoded);
-        error = frames == 0 ? "holds no samples" : "is not a readable Ogg Vorbis file";
-        return nullptr;
+        return Fail(frames == 0 ? "holds no samples" : "is not a readable Ogg Vorbis file");
     }
-    int outChannels = 0;
-    std::vector<int16_t> pcm = ConvertToMix(reinterpret_cast<const Uint8*>(decoded),
-                                            static_cast<size_t>(frames) * channels * sizeof(short),
-                                            AUDIO_S16SYS, channels, rate, outChannels, error);
+    Result<MixPcm> pcm =
+        ConvertToMix(reinterpret_cast<const Uint8*>(decoded),
+                     static_cast<size_t>(frames) * channels * sizeof(short), AUDIO_S16SYS, channels, rate);
     std::free(decoded);
-    if (pcm.empty()) {
-        if (error.empty()) error = "holds no samples";
-        return nullptr;
-    }
-    return AudioClipFactory::Make(StemOf(file), clipPath, outChannels, std::move(pcm));
+    if (!pcm) return Fail(pcm.error());
+    return AudioClipFactory::Make(StemOf(file), clipPath, pcm->channels, std::move(pcm->samples));
 }
 
-// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV. nullptr and a reason on failure; never
-// throws.
-std::shared_ptr<AudioClip> ReadSound(const std::string& file, const std::string& clipPath,
-                                     std::string& error) {
+// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV; never throws.
+Result<std::shared_ptr<AudioClip>> ReadSound(const std::string& file, const std::string& clipPath) {
     // Quietly: the caller reports a missing clip once, with its own words.
     std::optional<std::string> bytes = Files::Exists(file) ? Files::ReadText(file, false) : std::nullopt;
-    if (!bytes) {
-        error = "cannot be read";
-        return nullptr;
-    }
-    if (bytes->rfind("OggS", 0) == 0) return DecodeOgg(*bytes, file, clipPath, error);
+    if (!bytes) return Fail("cannot be read");
+    if (bytes->rfind("OggS", 0) == 0) return DecodeOgg(*bytes, file, clipPath);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    if (!rw) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!rw) return Fail(SDL_GetError());
     SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &wav, &data, &len)) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    int channels = 0;
-    std::vector<int16_t> pcm;
-    if (wav.channels < 1 || wav.freq <= 0)
-        error = "has no channels";
-    else
-        pcm = ConvertToMix(data, len, wav.format, wav.channels, wav.freq, channels, error);
+    if (!SDL_LoadWAV_RW(rw, 1, &wav, &data, &len)) return Fail(SDL_GetError());
+    Result<MixPcm> pcm = wav.channels < 1 || wav.freq <= 0
+                             ? Result<MixPcm>(Fail("has no channels"))
+                             : ConvertToMix(data, len, wav.format, wav.channels, wav.freq);
     SDL_FreeWAV(data);
-    if (pcm.empty()) {
-        if (error.empty()) error = "holds no samples";
-        return nullptr;
-    }
-    return AudioClipFactory::Make(StemOf(file), clipPath, channels, std::move(pcm));
+    if (!pcm) return Fail(pcm.error());
+    return AudioClipFactory::Make(StemOf(file), clipPath, pcm->channels, std::move(pcm->samples));
 }
 
 // "file:///a/b%20c.wav" → "/a/b c.wav"; a plain path is taken as it is. "" for other addresses (the game
@@ -207,11 +187,10 @@ std::shared_ptr<AudioClip> LoadResource(const std::string& path) {
         return nullptr;
     }
     std::string file = AudioClip::FileOf((fs::path(DataDir()) / path).string());
-    std::string error;
-    auto clip = ReadSound(file, path, error);
+    Result<std::shared_ptr<AudioClip>> clip = ReadSound(file, path);
     if (!clip && Reported().insert(file).second)
-        Log::Warning("The audio clip '" + path + "' could not be loaded from " + file + ": " + error);
-    return clip;
+        Log::Warning("The audio clip '" + path + "' could not be loaded from " + file + ": " + clip.error());
+    return clip.value_or(nullptr);
 }
 
 }  // namespace
@@ -234,25 +213,23 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const f
         pcm.resize(in.size());
         for (size_t i = 0; i < in.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(in[i] * 32767.0f));
     } else {
-        int outChannels = 0;
-        std::string error;
-        pcm = ConvertToMix(reinterpret_cast<const Uint8*>(in.data()), in.size() * sizeof(float), AUDIO_F32SYS,
-                           channels, sampleRate, outChannels, error);
-        if (pcm.empty()) {
-            Log::Warning("The generated audio clip '" + name + "' could not be resampled: " + error);
+        Result<MixPcm> mixed = ConvertToMix(reinterpret_cast<const Uint8*>(in.data()),
+                                            in.size() * sizeof(float), AUDIO_F32SYS, channels, sampleRate);
+        if (!mixed) {
+            Log::Warning("The generated audio clip '" + name + "' could not be resampled: " + mixed.error());
             return nullptr;
         }
+        pcm = std::move(mixed->samples);
     }
     return AudioClipFactory::Make(std::move(name), "", channels, std::move(pcm));
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
     std::string file = FileOfAddress(pathOrUrl);
-    std::string error;
-    auto clip = file.empty() ? nullptr : ReadSound(file, pathOrUrl, error);
-    if (file.empty()) error = "not a local file";
-    if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + error);
-    return clip;
+    Result<std::shared_ptr<AudioClip>> clip =
+        file.empty() ? Fail("not a local file") : ReadSound(file, pathOrUrl);
+    if (!clip) Log::Warning("The audio file " + pathOrUrl + " could not be loaded: " + clip.error());
+    return clip.value_or(nullptr);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {

@@ -56,17 +56,20 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
     if (kind == AudioBackendKind::Loopback) setenv("ALSOFT_DRIVERS", "null", 0);
 
     std::unique_ptr<AudioBackend> backend;
-    std::string error;
     if (kind == AudioBackendKind::Device) {
-        backend = CreateOpenAlBackend(false, error);
-        if (!backend) {
-            Log::Warning("Audio: " + error + "; mixing to nowhere on the loopback device");
+        if (auto device = CreateOpenAlBackend(false)) {
+            backend = std::move(*device);
+        } else {
+            Log::Warning(device.error() + "; mixing to nowhere on the loopback device");
             kind = AudioBackendKind::Loopback;
         }
     }
     if (!backend && kind == AudioBackendKind::Loopback) {
-        backend = CreateOpenAlBackend(true, error);
-        if (!backend) Log::Warning("Audio: " + error + "; the game goes on without sound");
+        if (auto loop = CreateOpenAlBackend(true)) {
+            backend = std::move(*loop);
+        } else {
+            Log::Warning(loop.error() + "; the game goes on without sound");
+        }
     }
     if (!backend) backend = CreateNullBackend();
 
@@ -94,7 +97,7 @@ void AudioSystem::FollowAppPause() {
     if (paused == appPaused_) return;
     appPaused_ = paused;
     bool held = backend_->SetOutputPaused(paused) && paused;
-    if (held != outputPaused_) Log::Info(held ? "Audio: output paused" : "Audio: output resumed");
+    if (held != outputPaused_) Log::Info(held ? "output paused" : "output resumed");
     outputPaused_ = held;
 }
 

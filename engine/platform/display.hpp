@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/engine.hpp"
 
 namespace engine {
@@ -22,8 +23,8 @@ class Display {
     virtual bool SaveScreenshot(const std::string& path) = 0;
 
     static std::unique_ptr<Display> CreateHeadless(Engine& engine);
-    // nullptr and a reason when no window can be opened.
-    static std::unique_ptr<Display> CreateWindowed(Engine& engine, std::string& error);
+    // The window, or why none can be opened.
+    static Result<std::unique_ptr<Display>> CreateWindowed(Engine& engine);
 };
 
 }  // namespace engine

@@ -66,30 +66,26 @@ void RemoveStaleTempFiles(const fs::path& target) {
 }
 
 // Writes all of `text` to a fresh file next to `target` and renames it over `target`.
-bool WriteAtomically(const fs::path& target, const std::string& text, std::string& why) {
+Result<void> WriteAtomically(const fs::path& target, const std::string& text) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) {
-        why = "cannot create the folder " + dir.string() + ": " + ec.message();
-        return false;
-    }
+    if (ec) return Fail("cannot create the folder " + dir.string() + ": " + ec.message());
     std::string tmp = (dir / (TempPrefix(target) + "XXXXXX")).string();
     int fd = mkstemp(tmp.data());
-    if (fd < 0) {
-        why = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);
-        return false;
-    }
+    if (fd < 0)
+        return Fail("cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno));
     // Held until the file is renamed or removed: a store opening meanwhile leaves it alone.
     flock(fd, LOCK_EX);
     std::FILE* f = fdopen(fd, "wb");
     if (!f) {
-        why = std::string("cannot open the temporary file: ") + std::strerror(errno);
+        std::string why = std::string("cannot open the temporary file: ") + std::strerror(errno);
         close(fd);
         unlink(tmp.c_str());
-        return false;
+        return Fail(why);
     }
+    std::string why;
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = ok && std::fflush(f) == 0;
     // The data must be on the disk before the rename makes it the file, or a crash could leave a
@@ -106,7 +102,7 @@ bool WriteAtomically(const fs::path& target, const std::string& text, std::strin
     }
     if (!ok) {
         unlink(tmp.c_str());
-        return false;
+        return Fail(why);
     }
     // Makes the rename itself durable; a failure here loses nothing that was there before.
     int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -114,30 +110,26 @@ bool WriteAtomically(const fs::path& target, const std::string& text, std::strin
         fsync(dfd);
         close(dfd);
     }
-    return true;
+    return Result<void>::Ok();
 }
 
 }  // namespace
 
 PrefStore::PrefStore(std::string path) : path_(std::move(path)) {}
 
-bool PrefStore::FromJsonText(std::string_view text, std::map<std::string, Value, std::less<>>& out,
-                             std::string& why) {
+Result<PrefStore::Values> PrefStore::FromJsonText(std::string_view text) {
     nlohmann::json j = ParseJsonText(text);
     if (j.is_discarded()) {
-        why = "not JSON text";
-        return false;
+        return Fail("not JSON text");
     }
     if (!j.is_object()) {
-        why = "not a JSON object";
-        return false;
+        return Fail("not a JSON object");
     }
-    std::map<std::string, Value, std::less<>> read;
+    Values read;
     for (auto it = j.begin(); it != j.end(); ++it) {
         const nlohmann::json& entry = it.value();
         if (!entry.is_object() || entry.size() != 1) {
-            why = "the entry " + Quoted(it.key()) + " is not an object with one typed value";
-            return false;
+            return Fail("the entry " + Quoted(it.key()) + " is not an object with one typed value");
         }
         const std::string& type = entry.begin().key();
         const nlohmann::json& v = entry.begin().value();
@@ -150,12 +142,10 @@ bool PrefStore::FromJsonText(std::string_view text, std::map<std::string, Value,
                    std::fabs(v.get<double>()) <= std::numeric_limits<float>::max()) {
             read[it.key()] = static_cast<float>(v.get<double>());
         } else {
-            why = "the entry " + Quoted(it.key()) + " holds a value of an unknown type";
-            return false;
+            return Fail("the entry " + Quoted(it.key()) + " holds a value of an unknown type");
         }
     }
-    out = std::move(read);
-    return true;
+    return read;
 }
 
 std::string PrefStore::ToJsonText() const {
@@ -182,22 +172,20 @@ bool PrefStore::Load() {
     std::ifstream f(path_, std::ios::binary);
     std::stringstream ss;
     if (f) ss << f.rdbuf();
-    std::string why;
-    if (!f) {
-        why = "it cannot be read";
-    } else if (FromJsonText(ss.str(), values_, why)) {
+    Result<Values> read = f ? FromJsonText(ss.str()) : Fail("it cannot be read");
+    if (read) {
+        values_ = std::move(*read);
         return true;
     }
-    Log::Warning("the preferences file " + path_ + " is damaged (" + why +
+    Log::Warning("the preferences file " + path_ + " is damaged (" + read.error() +
                  "); starting with empty preferences, the file is kept until the next save");
     return false;
 }
 
 bool PrefStore::Save() {
     if (!path_.empty()) {
-        std::string why;
-        if (!WriteAtomically(path_, ToJsonText(), why)) {
-            Log::Warning("cannot save the preferences: " + why);
+        if (Result<void> written = WriteAtomically(path_, ToJsonText()); !written) {
+            Log::Warning("cannot save the preferences: " + written.error());
             return false;
         }
     }

@@ -14,11 +14,14 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/error_policy.hpp"
+
 namespace engine {
 
 class PrefStore {
   public:
     using Value = std::variant<std::string, int32_t, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     // An empty `path` keeps the store in memory only (Save writes nothing).
     explicit PrefStore(std::string path = "");
@@ -50,16 +53,15 @@ class PrefStore {
 
     // The file's text for the current contents (what Save writes).
     std::string ToJsonText() const;
-    // Parses a file's text; false (and `out` untouched) for anything but the firm format.
-    static bool FromJsonText(std::string_view text, std::map<std::string, Value, std::less<>>& out,
-                             std::string& why);
+    // Parses a file's text: its values, or why it is not in the firm format.
+    static Result<Values> FromJsonText(std::string_view text);
 
   private:
     bool Refuse(std::string_view key, const char* what) const;
     void Put(std::string_view key, Value value);
 
     std::string path_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     bool dirty_ = false;
 };
 

@@ -35,7 +35,7 @@ Color ColourOf(const json& j, const char* key, Color fallback, const std::string
     if (it == j.end()) return fallback;
     if (it->is_string() && IsHexColour(it->get<std::string>()))
         return Color::FromHex(it->get<std::string>().c_str());
-    Log::Warning("Rig: bad colour at " + where + " (want \"#rrggbb\" or \"#rrggbbaa\")");
+    Log::Warning("bad colour at " + where + " (want \"#rrggbb\" or \"#rrggbbaa\")");
     return fallback;
 }
 
@@ -60,12 +60,13 @@ RigAttachment AttachmentOf(const std::string& rig, const std::string& name, cons
     at.art = Str(a, "art");
     if (auto it = a.find("shape"); it != a.end()) {
         at.shape = *it;
-        std::string error;
         std::vector<std::string> warnings;
-        at.vector = Art::FromJson(at.shape, error, &warnings);
+        Result<std::shared_ptr<Art>> vector = Art::FromJson(at.shape, &warnings);
         for (const std::string& w : warnings)
             Log::Warning("Rig " + rig + ": attachment \"" + name + "\": " + w);
-        if (!at.vector) Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + error);
+        if (!vector)
+            Log::Warning("Rig " + rig + ": attachment \"" + name + "\" not drawn: " + vector.error());
+        at.vector = vector.value_or(nullptr);
     }
     at.x = Num(a, "x", 0);
     at.y = Num(a, "y", 0);
@@ -252,11 +253,11 @@ Result<std::shared_ptr<RigData>> RigData::Parse(std::string_view text) {
 std::shared_ptr<RigData> RigData::Load(std::string_view pathOrUrl) {
     std::optional<std::string> text = Files::ReadText(pathOrUrl);
     if (!text) {
-        Log::Error("Rig: cannot read " + std::string(pathOrUrl));
+        Log::Error("cannot read the rig " + std::string(pathOrUrl));
         return nullptr;
     }
     Result<std::shared_ptr<RigData>> rig = Parse(*text);
-    if (!rig) Log::Error("Rig: " + std::string(pathOrUrl) + ": " + rig.error());
+    if (!rig) Log::Error(std::string(pathOrUrl) + ": " + rig.error());
     return rig.value_or(nullptr);
 }
 

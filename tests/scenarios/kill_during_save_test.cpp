@@ -73,9 +73,8 @@ TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
         waitpid(pid, &status, 0);
 
         if (fs::exists(prefs)) {
-            std::map<std::string, engine::PrefStore::Value, std::less<>> read;
-            std::string why;
-            EXPECT_TRUE(engine::PrefStore::FromJsonText(ReadText(prefs), read, why)) << why;
+            auto read = engine::PrefStore::FromJsonText(ReadText(prefs));
+            EXPECT_TRUE(read) << read.error();
         }
         // Long enough for the player record to open the store (half a second of boot).
         auto r = RunVroom({"--headless", "--frames", "45", "--prefs", prefs.string(), "--events",

@@ -38,7 +38,7 @@ TEST_P(MonkeyScenario, FiftyThousandRandomEventsLeaveNoErrorLine) {
         5);
     EXPECT_GE(events, 50000);
     EXPECT_EQ(errors, 0);
-    // It went everywhere: many play scenes, and through the gate.
+    // It went everywhere: several of the themed play scenes, and through the gate.
     EXPECT_GE(playScenes.size(), 2u);
     EXPECT_GE(answers, 1);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/error_policy.hpp"
 
 namespace engine {
 
@@ -42,8 +43,8 @@ class AudioBackend {
     virtual bool SetOutputPaused(bool) { return false; }
 };
 
-// nullptr and a reason when OpenAL cannot open that device.
-std::unique_ptr<AudioBackend> CreateOpenAlBackend(bool loopback, std::string& error);
+// The back-end, or why OpenAL cannot open that device.
+Result<std::unique_ptr<AudioBackend>> CreateOpenAlBackend(bool loopback);
 std::unique_ptr<AudioBackend> CreateNullBackend();
 
 // Called by a dying clip so the back-end that uploaded it can free its buffer.

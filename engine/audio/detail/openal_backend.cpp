@@ -43,13 +43,12 @@ class OpenAlBackend final : public AudioBackend {
         if (g_live == this) g_live = nullptr;
     }
 
-    bool Open(bool loopback, std::string& error) {
+    Result<void> Open(bool loopback) {
         loopback_ = loopback;
         std::vector<ALCint> attrs;
         if (loopback) {
             if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
-                error = "OpenAL has no loopback device";
-                return false;
+                return Fail("OpenAL has no loopback device");
             }
             auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
                 alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -58,17 +57,14 @@ class OpenAlBackend final : public AudioBackend {
             render_ =
                 reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
             if (!open || !supported || !render_) {
-                error = "OpenAL's loopback functions are missing";
-                return false;
+                return Fail("OpenAL's loopback functions are missing");
             }
             dev_ = open(nullptr);
             if (!dev_) {
-                error = "OpenAL could not open its loopback device";
-                return false;
+                return Fail("OpenAL could not open its loopback device");
             }
             if (!supported(dev_, kMixRate, ALC_STEREO_SOFT, ALC_FLOAT_SOFT)) {
-                error = "OpenAL's loopback device cannot mix 44100 Hz stereo float";
-                return false;
+                return Fail("OpenAL's loopback device cannot mix 44100 Hz stereo float");
             }
             // Float output is neither dithered nor limited: what the sources add up to is what we read.
             attrs = {ALC_FORMAT_CHANNELS_SOFT,
@@ -84,8 +80,7 @@ class OpenAlBackend final : public AudioBackend {
         } else {
             dev_ = alcOpenDevice(nullptr);
             if (!dev_) {
-                error = "no audio output device";
-                return false;
+                return Fail("no audio output device");
             }
             attrs = {ALC_FREQUENCY, kMixRate, ALC_HRTF_SOFT, ALC_FALSE};
             if (alcIsExtensionPresent(dev_, "ALC_SOFT_pause_device")) {
@@ -98,14 +93,13 @@ class OpenAlBackend final : public AudioBackend {
         attrs.push_back(0);
         ctx_ = alcCreateContext(dev_, attrs.data());
         if (!ctx_ || !alcMakeContextCurrent(ctx_)) {
-            error = "OpenAL could not create a context";
-            return false;
+            return Fail("OpenAL could not create a context");
         }
         directChannels_ = alIsExtensionPresent("AL_SOFT_direct_channels");
         alDistanceModel(AL_NONE);
         serial_ = g_nextSerial++;
         g_live = this;
-        return true;
+        return Result<void>::Ok();
     }
 
     bool SetOutputPaused(bool paused) override {
@@ -369,10 +363,10 @@ class OpenAlBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> CreateOpenAlBackend(bool loopback, std::string& error) {
+Result<std::unique_ptr<AudioBackend>> CreateOpenAlBackend(bool loopback) {
     auto b = std::make_unique<OpenAlBackend>();
-    if (!b->Open(loopback, error)) return nullptr;
-    return b;
+    if (Result<void> opened = b->Open(loopback); !opened) return Fail(opened.error());
+    return std::unique_ptr<AudioBackend>(std::move(b));
 }
 
 void ForgetClipUpload(const AudioClip::Upload& upload) {

@@ -19,39 +19,36 @@ namespace {
 
 class WindowDisplay final : public Display {
   public:
-    bool Open(Engine& engine, std::string& error) {
+    Result<void> Open(Engine& engine) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");        // touches come as touches only
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDLK_AC_BACK
         // A phone or tablet stays in landscape, either way up (a desktop window ignores this).
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            error = SDL_GetError();
-            return false;
+            return Fail(SDL_GetError());
         }
         videoOk_ = true;
         window_ = SDL_CreateWindow("Vroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    std::max(1, engine.config().width), std::max(1, engine.config().height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
-            error = SDL_GetError();
-            return false;
+            return Fail(SDL_GetError());
         }
         sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
         if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdl_) {
-            error = SDL_GetError();
-            return false;
+            return Fail(SDL_GetError());
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl_, &info);
-        Log::Info(std::string("window: drawing with ") + (info.name ? info.name : "?"));
+        Log::Info(std::string("drawing with ") + (info.name ? info.name : "?"));
         renderer_ = std::make_unique<Renderer>(sdl_, SDL_RenderTargetSupported(sdl_) == SDL_TRUE);
         renderer_->Attach(engine);
         UpdateScreen();
         Camera::InstallDumpProjector();
         last_ = SDL_GetPerformanceCounter();
-        return true;
+        return Result<void>::Ok();
     }
     ~WindowDisplay() override {
         renderer_.reset();
@@ -157,7 +154,7 @@ class WindowDisplay final : public Display {
         if (!newDisplay) return;
         // Said once a display: how big things really are, for checking touch targets on a device.
         toldSize_ = true;
-        Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) + " pixels at " +
+        Log::Info(std::to_string(w) + "x" + std::to_string(h) + " pixels at " +
                   std::to_string(static_cast<int>(dpi + 0.5f)) + " dpi, " +
                   std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(w)) + 0.5f)) + "x" +
                   std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(h)) + 0.5f)) +
@@ -244,10 +241,10 @@ class WindowDisplay final : public Display {
 
 }  // namespace
 
-std::unique_ptr<Display> Display::CreateWindowed(Engine& engine, std::string& error) {
+Result<std::unique_ptr<Display>> Display::CreateWindowed(Engine& engine) {
     auto d = std::make_unique<WindowDisplay>();
-    if (!d->Open(engine, error)) return nullptr;
-    return d;
+    if (Result<void> opened = d->Open(engine); !opened) return Fail(opened.error());
+    return std::unique_ptr<Display>(std::move(d));
 }
 
 }  // namespace engine

@@ -12,6 +12,19 @@ using namespace engine;
 
 namespace {
 
+// The readers' results as the picture (none on failure) and the reason in `error`.
+std::shared_ptr<Art> Unwrap(Result<std::shared_ptr<Art>> read, std::string& error) {
+    error = read.ok() ? std::string() : read.error();
+    return read.value_or(nullptr);
+}
+std::shared_ptr<Art> ParseArt(const std::string& json, std::string& error,
+                              std::vector<std::string>* warnings = nullptr) {
+    return Unwrap(Art::Parse(json, warnings), error);
+}
+std::shared_ptr<Art> ArtFromJson(const nlohmann::json& j, std::string& error) {
+    return Unwrap(Art::FromJson(j), error);
+}
+
 float MeshArea(const Mesh& m) {
     float a = 0;
     for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
@@ -39,7 +52,7 @@ TEST(Art, MalformedTextGivesAReasonNotACrash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;
-        EXPECT_EQ(Art::Parse(c.json, error), nullptr);
+        EXPECT_EQ(ParseArt(c.json, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
 }
@@ -69,7 +82,7 @@ TEST(Art, BadShapesAreSkippedWithAWarning) {
             std::string(R"({"shapes": [{"type": "circle", "cx": 0, "cy": 0, "r": 10}, )") + c.shape + "]}";
         std::string error;
         std::vector<std::string> warnings;
-        auto art = Art::Parse(json, error, &warnings);
+        auto art = ParseArt(json, error, &warnings);
         ASSERT_NE(art, nullptr) << error;
         EXPECT_EQ(art->shapes.size(), 1u);
         ASSERT_EQ(warnings.size(), 1u);
@@ -112,10 +125,10 @@ TEST(Art, FillsCoverTheirAreaOnce) {
 
 TEST(Art, PathsFollowTheirCurvesAndOutlinesHaveWidth) {
     std::string error;
-    auto art = Art::Parse(R"({"shapes": [
+    auto art = ParseArt(R"({"shapes": [
         {"type": "path", "d": "M 0 0 L 100 0 Q 100 100 0 100 Z", "fill": "#ff0000"},
         {"type": "path", "d": "M 0 200 C 30 260 70 260 100 200", "stroke": "#0000ff", "width": 10}]})",
-                          error);
+                        error);
     ASSERT_NE(art, nullptr) << error;
     ASSERT_EQ(art->shapes.size(), 2u);
     // The quadratic bulges out to x = 75 at its middle (t = 0.5).
@@ -134,13 +147,13 @@ TEST(Art, PathsFollowTheirCurvesAndOutlinesHaveWidth) {
 
 TEST(Art, HugeCoordinatesKeepTheirOutlinesBounded) {
     std::string error;
-    auto art = Art::Parse(R"({"shapes": [
+    auto art = ParseArt(R"({"shapes": [
         {"type": "path", "d": "C3 0 2 7 66666666660 0"},
         {"type": "path", "d": "M 0 0 Q 3e38 3e38 -3e38 3e38 Z"},
         {"type": "circle", "cx": 0, "cy": 0, "r": 1e30},
         {"type": "rect", "x": 0, "y": 0, "w": 3e38, "h": 3e38, "r": 1e38},
         {"type": "rect", "x": 0, "y": 0, "w": 10, "h": 10, "stroke": "#000000", "width": 3e38}]})",
-                          error);
+                        error);
     ASSERT_NE(art, nullptr) << error;
     ASSERT_EQ(art->shapes.size(), 5u);
     for (const ArtShape& shape : art->shapes)
@@ -177,7 +190,7 @@ TEST(Art, WrittenAsJsonItReadsBackAsTheSamePicture) {
     art.Add(ArtShape::Path(two).Fill(Color::White()));
 
     std::string error;
-    auto back = Art::FromJson(art.ToJson(), error);
+    auto back = ArtFromJson(art.ToJson(), error);
     ASSERT_NE(back, nullptr) << error;
     EXPECT_EQ(back->origin, art.origin);
     EXPECT_EQ(back->size, art.size);

@@ -22,9 +22,9 @@ class WindowDisplayTest : public ::testing::Test {
         config.width = 640;
         config.height = 360;
         engine_ = std::make_unique<Engine>(config);
-        std::string why;
-        display_ = Display::CreateWindowed(*engine_, why);
-        if (!display_) GTEST_SKIP() << "no window on this machine: " << why;
+        auto window = Display::CreateWindowed(*engine_);
+        if (!window) GTEST_SKIP() << "no window on this machine: " << window.error();
+        display_ = std::move(*window);
     }
     void TearDown() override {
         display_.reset();

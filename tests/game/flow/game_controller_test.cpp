@@ -167,6 +167,20 @@ TEST_F(FlowTest, ACurtainLoadAskedForAgainWhileOneRunsIsDroppedQuietly) {
     EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU) << "taken again once the change is done";
 }
 
+TEST_F(FlowTest, ACurtainLoadAskedForWhileTheCurtainRunsAnotherRequestIsDroppedQuietly) {
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    // The in-game menu leaves through the curtain itself; the next-scene control is tapped meanwhile.
+    int left = 0, loaded = 0;
+    gc->curtain->ShowUp([&](SceneLoadData) { ++left; }, SceneLoadData());
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { ++loaded; }));
+    Frames(60);
+    EXPECT_EQ(left, 1);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(gc->IsSceneChangeRunning());
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+}
+
 TEST_F(FlowTest, ToPuzzleLvlActsOnlyOnTheMainMenuAndUncoversWhenLoaded) {
     GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     gc->puzzleSceneID = 20;
@@ -217,23 +231,5 @@ TEST_F(FlowTest, InputSwitchedOnDuringABlockingFadeInWaitsForTheFadeToCover) {
     gui->SetEventSystemActive(false);
     gui->SetEventSystemActive(true);
     EXPECT_TRUE(gc->eventSystem->enabled()) << "no transition: switched on at once";
-    EXPECT_FALSE(Logged(R"("level":"error")"));
-}
-
-// The in-game menu's way out closes the curtain with an end action of its own; the next-scene button
-// tapped meanwhile asks for a curtain load. It is dropped quietly and the way out goes on.
-TEST_F(FlowTest, ACurtainLoadWhileTheCurtainRunsAnotherRequestIsDroppedQuietly) {
-    GameController* gc = MakeController(Shuffled());
-    Frames(4);
-    int closed = 0;
-    gc->curtain->ShowUp([&](SceneLoadData) { ++closed; });
-    ASSERT_TRUE(gc->CurtainBusy());
-    Frames(2);
-    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
-    EXPECT_FALSE(gc->IsSceneChangeRunning());
-    Frames(12);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(gc->CurtainBusy());
-    EXPECT_NE(SceneManager::GetActiveScene()->name, "Play");
     EXPECT_FALSE(Logged(R"("level":"error")"));
 }
