@@ -131,9 +131,9 @@ engine::Routine GameController::LoadLevel2() {
 }
 
 void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
-    // A child's fast taps ask again (another card while the curtain closes): the change under way goes
-    // on, and the curtain's refusal, an error meant for real faults, is never reached.
-    // Likewise while the curtain carries out another request (the in-game menu's way out, say).
+    // A child's fast taps ask again (another card while the curtain closes, the next-scene control
+    // while the in-game menu's curtain takes the child out): the change under way goes on, and the
+    // curtain's refusal, an error meant for real faults, is never reached.
     if (sceneChangeRunning_ || CurtainBusy()) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;

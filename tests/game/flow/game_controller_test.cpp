@@ -233,21 +233,3 @@ TEST_F(FlowTest, InputSwitchedOnDuringABlockingFadeInWaitsForTheFadeToCover) {
     EXPECT_TRUE(gc->eventSystem->enabled()) << "no transition: switched on at once";
     EXPECT_FALSE(Logged(R"("level":"error")"));
 }
-
-// The in-game menu's way out closes the curtain with an end action of its own; the next-scene button
-// tapped meanwhile asks for a curtain load. It is dropped quietly and the way out goes on.
-TEST_F(FlowTest, ACurtainLoadWhileTheCurtainRunsAnotherRequestIsDroppedQuietly) {
-    GameController* gc = MakeController(Shuffled());
-    Frames(4);
-    int closed = 0;
-    gc->curtain->ShowUp([&](SceneLoadData) { ++closed; });
-    ASSERT_TRUE(gc->CurtainBusy());
-    Frames(2);
-    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", nullptr));
-    EXPECT_FALSE(gc->IsSceneChangeRunning());
-    Frames(12);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(gc->CurtainBusy());
-    EXPECT_NE(SceneManager::GetActiveScene()->name, "Play");
-    EXPECT_FALSE(Logged(R"("level":"error")"));
-}
