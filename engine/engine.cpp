@@ -69,7 +69,7 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::Step(double dt) {
-    SaveBatch batch;
+    Prefs::BeginBatch();
     Time::State& t = Time::state();
     if (t.frame > 0) {
         t.realtime += dt;
@@ -103,6 +103,8 @@ void Engine::Step(double dt) {
     world_->FlushDestroys(t.time);
     SceneManager::Update(t.frame);
     RunHooks(FramePhase::EndOfFrame);
+    // Written before the frame count moves on, so that its event carries this frame.
+    Prefs::EndBatch();
     ++t.frame;
 }
 

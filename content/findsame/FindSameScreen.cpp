@@ -29,7 +29,7 @@ constexpr int kCardsInLine = 4;
 constexpr int kPictureSize = 256;
 // The mascot stands on the grass left of the table, facing it; the spot's scale makes the character
 // (scaled to 0.13 by its FindCardAnimal) about a unit long.
-constexpr Vec3 kMascotAt{-1.6f, -1.0f, kTableZ - 0.1f};
+constexpr Vec3 kMascotAt{-1.4f, -1.0f, kTableZ - 0.1f};
 constexpr float kMascotSpotScale = 2;
 constexpr int kMascotVehicle = 14;  // the school bus
 

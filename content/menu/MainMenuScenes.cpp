@@ -59,8 +59,10 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
     Ref<game::MainMenuHelper> h(helper);
     UiImage* logo = Image("Logo", t, LogoArt());
     Place(&logo->gameObject(), {.anchor = {0.5f, 1}, .position = {0, -205}, .size = {560, 280}});
-    UiText* title = Text("Title", &logo->transform(), "Vroom!", 112, palette::Ink());
-    Rect(&title->gameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 24}});
+    UiText* title = Text("Title", &logo->transform(), "Vroom!", 92, palette::Ink());
+    // Inside the sign's rim, clear of its corner stars.
+    Rect(&title->gameObject(),
+         {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 24}, .sizeDelta = {-120, -40}});
 
     auto go = [h](void (game::MainMenuHelper::*fn)()) {
         return [h, fn] {

@@ -203,14 +203,14 @@ std::shared_ptr<Art> Art::Load(const std::string& path) {
         full = Files::DataFile(path);
     auto text = Files::ReadText(full, false);
     if (!text) {
-        Log::Warning("art: cannot read " + path + "; drawing a placeholder");
+        Log::Warning("cannot read " + path + "; drawing a placeholder");
         return Placeholder();
     }
     std::vector<std::string> warnings;
     Result<std::shared_ptr<Art>> art = Parse(*text, &warnings);
-    for (auto& w : warnings) Log::Warning("art: " + path + ": " + w);
+    for (auto& w : warnings) Log::Warning(path + ": " + w);
     if (!art) {
-        Log::Warning("art: " + path + ": " + art.error() + "; drawing a placeholder");
+        Log::Warning(path + ": " + art.error() + "; drawing a placeholder");
         return Placeholder();
     }
     return *art;

@@ -60,7 +60,7 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
         if (auto device = CreateOpenAlBackend(false)) {
             backend = std::move(*device);
         } else {
-            Log::Warning("Audio: " + device.error() + "; mixing to nowhere on the loopback device");
+            Log::Warning(device.error() + "; mixing to nowhere on the loopback device");
             kind = AudioBackendKind::Loopback;
         }
     }
@@ -68,7 +68,7 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
         if (auto loop = CreateOpenAlBackend(true)) {
             backend = std::move(*loop);
         } else {
-            Log::Warning("Audio: " + loop.error() + "; the game goes on without sound");
+            Log::Warning(loop.error() + "; the game goes on without sound");
         }
     }
     if (!backend) backend = CreateNullBackend();
@@ -97,7 +97,7 @@ void AudioSystem::FollowAppPause() {
     if (paused == appPaused_) return;
     appPaused_ = paused;
     bool held = backend_->SetOutputPaused(paused) && paused;
-    if (held != outputPaused_) Log::Info(held ? "Audio: output paused" : "Audio: output resumed");
+    if (held != outputPaused_) Log::Info(held ? "output paused" : "output resumed");
     outputPaused_ = held;
 }
 

@@ -35,7 +35,7 @@ Color ColourOf(const json& j, const char* key, Color fallback, const std::string
     if (it == j.end()) return fallback;
     if (it->is_string() && IsHexColour(it->get<std::string>()))
         return Color::FromHex(it->get<std::string>().c_str());
-    Log::Warning("Rig: bad colour at " + where + " (want \"#rrggbb\" or \"#rrggbbaa\")");
+    Log::Warning("bad colour at " + where + " (want \"#rrggbb\" or \"#rrggbbaa\")");
     return fallback;
 }
 
@@ -253,11 +253,11 @@ Result<std::shared_ptr<RigData>> RigData::Parse(std::string_view text) {
 std::shared_ptr<RigData> RigData::Load(std::string_view pathOrUrl) {
     std::optional<std::string> text = Files::ReadText(pathOrUrl);
     if (!text) {
-        Log::Error("Rig: cannot read " + std::string(pathOrUrl));
+        Log::Error("cannot read the rig " + std::string(pathOrUrl));
         return nullptr;
     }
     Result<std::shared_ptr<RigData>> rig = Parse(*text);
-    if (!rig) Log::Error("Rig: " + std::string(pathOrUrl) + ": " + rig.error());
+    if (!rig) Log::Error(std::string(pathOrUrl) + ": " + rig.error());
     return rig.value_or(nullptr);
 }
 

@@ -58,8 +58,14 @@ void GameController::AfterInitInstance() {
     if (PlayerInfo* player = PlayerInfo::Instance()) player->GAStartSession();
 }
 
+bool GameController::CurtainBusy() const {
+    const Curtain* c = curtain.get();
+    return c && c->showType != Curtain::ShowType::SHOW_NONE;
+}
+
 bool GameController::IsInputHeldByTransition() const {
     const FadePlane* fade = fadePlane.get();
+    // Only what switches input back on when it ends: a curtain request does not.
     return sceneChangeRunning_ || (fade && fade->IsBlockingInput());
 }
 
@@ -128,8 +134,7 @@ void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
     // A child's fast taps ask again (another card while the curtain closes, the next-scene control
     // while the in-game menu's curtain takes the child out): the change under way goes on, and the
     // curtain's refusal, an error meant for real faults, is never reached.
-    if (sceneChangeRunning_) return;
-    if (Curtain* c = curtain.get(); c && c->showType != Curtain::ShowType::SHOW_NONE) return;
+    if (sceneChangeRunning_ || CurtainBusy()) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;
     } else {

@@ -71,6 +71,8 @@ class GameController : public Singleton<GameController> {
     // switches it back on meanwhile (a timed invocation of a screen) would let a second tap start a
     // second transition over the first.
     bool IsInputHeldByTransition() const;
+    // The curtain carries out a request with an end action.
+    bool CurtainBusy() const;
     void ToMainMenuLvl();
     void ToMainMenuCardsLvl();
     void PlayLvl();

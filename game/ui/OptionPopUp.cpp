@@ -78,8 +78,11 @@ void OptionPopUp::PickArrowPress2(const std::string& language) {
     LocalizationController* loc = LocalizationController::Instance();
     if (loc) loc->overrideLang = language;
     engine::Prefs::SetString(LocalizationController::kOverrideLangKey, language);
-    // A French system reports "French": the same language as the panel's "France".
-    if (const LanguageButton* b = FindLanguageButton(language))
+    // A French system reports "French": the same language as the panel's "France". A language the game
+    // does not speak shows the base texts, so the highlight goes to the base language's button.
+    const LanguageButton* b = FindLanguageButton(language);
+    if (!b && loc) b = FindLanguageButton(loc->baseLang);
+    if (b)
         if (engine::UiRect* r = arrowPickBack2.get(); r && b->button)
             r->anchoredPosition = b->button->anchoredPosition;
     if (loc) loc->UpdateLanguage();

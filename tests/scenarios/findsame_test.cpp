@@ -50,6 +50,20 @@ class FindSameScenario : public ::testing::Test {
     json Table() { return Run(kOpen, 7.2, {7})[0]; }
 };
 
+// The mascot bus, about a unit long, stands wholly on screen: on a 4:3 screen, the narrowest, its centre
+// keeps more than half its length (some 12 % of the width) from the left edge.
+TEST_F(FindSameScenario, TheMascotStandsWhollyOnScreenOnEveryShape) {
+    for (const char* size : {"1024x768", "1280x720", "1680x720"}) {
+        SCOPED_TRACE(size);
+        json d = runs.Run(kOpen, 6.2, {6}, {"--size", size})[0];
+        const json* bus = FindObject(d, kMascot);
+        ASSERT_TRUE(bus && (*bus)["active"].get<bool>());
+        const double x = (*bus)["screen"][0].get<double>() / d["screen"][0].get<double>();
+        EXPECT_GT(x, 0.14);
+        EXPECT_LT(x, 0.5) << "left of the table";
+    }
+}
+
 TEST_F(FindSameScenario, ADealShowsFourVehiclesTwiceInTwoRowsOfFourAndTurnsThemDown) {
     std::vector<json> d = Run(kOpen, 7.2, {5.85, 7});
     std::set<double> xs, ys;

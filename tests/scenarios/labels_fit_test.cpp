@@ -184,6 +184,27 @@ TEST_F(LabelsFit, TheGateAndTheOptionsFitInEveryLanguageAndHighlightIt) {
     }
 }
 
+// A system language the game does not speak ("France" is the panel's name, not a system's) shows the
+// English texts, and the highlight says so instead of staying on the first button.
+TEST_F(LabelsFit, AnUnspokenSystemLanguageHighlightsEnglish) {
+    dir = ScratchDir("labels-unspoken");
+    for (const char* lang : {"France", "Dutch"}) {
+        SCOPED_TRACE(lang);
+        json gate;
+        std::string script = ToOptions(lang, "1680x720", &gate);
+        json options = Play(lang, "1680x720", script, 291, 290, std::string("unspoken-") + lang);
+        const json* title = FindObject(options, kOptions + "/Title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ((*title)["text"], "SETTINGS");
+        const json* pick = FindObject(options, kOptions + "/LanguagePick");
+        const json* english = FindObject(options, kOptions + "/Lang_English");
+        ASSERT_TRUE(pick && english);
+        for (int axis : {0, 1})
+            EXPECT_NEAR((*pick)["screen"][axis].get<double>(), (*english)["screen"][axis].get<double>(),
+                        0.01);
+    }
+}
+
 TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlayAtOnce) {
     dir = ScratchDir("labels-switch");
     const std::string size = "1280x720";

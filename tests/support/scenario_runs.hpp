@@ -19,9 +19,11 @@ class ScenarioRuns {
 
     const std::filesystem::path dir;
 
-    // Runs the script for `seconds`; returns the dumps taken at each of the given times.
+    // Runs the script for `seconds` (with any extra options); returns the dumps taken at each of the given
+    // times.
     std::vector<nlohmann::json> Run(const std::string& script, double seconds,
-                                    const std::vector<double>& dumpsAt) {
+                                    const std::vector<double>& dumpsAt,
+                                    const std::vector<std::string>& extra = {}) {
         WriteText(dir / "s.txt", script);
         std::vector<std::string> args = {"--headless",
                                          "--frames",
@@ -32,6 +34,7 @@ class ScenarioRuns {
                                          (dir / "s.txt").string(),
                                          "--events",
                                          (dir / "e.jsonl").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
         for (size_t i = 0; i < dumpsAt.size(); ++i)
             args.insert(args.end(), {"--dump", std::to_string(Frame(dumpsAt[i])) + ":" + DumpPath(i)});
         RunResult r = RunVroom(args, dir);

@@ -42,7 +42,7 @@ class WindowDisplay final : public Display {
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(sdl_, &info);
-        Log::Info(std::string("window: drawing with ") + (info.name ? info.name : "?"));
+        Log::Info(std::string("drawing with ") + (info.name ? info.name : "?"));
         renderer_ = std::make_unique<Renderer>(sdl_, SDL_RenderTargetSupported(sdl_) == SDL_TRUE);
         renderer_->Attach(engine);
         UpdateScreen();
@@ -154,7 +154,7 @@ class WindowDisplay final : public Display {
         if (!newDisplay) return;
         // Said once a display: how big things really are, for checking touch targets on a device.
         toldSize_ = true;
-        Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) + " pixels at " +
+        Log::Info(std::to_string(w) + "x" + std::to_string(h) + " pixels at " +
                   std::to_string(static_cast<int>(dpi + 0.5f)) + " dpi, " +
                   std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(w)) + 0.5f)) + "x" +
                   std::to_string(static_cast<int>(Screen::Millimetres(static_cast<float>(h)) + 0.5f)) +

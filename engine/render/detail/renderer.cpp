@@ -80,7 +80,7 @@ struct Renderer::Impl {
                 u.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(),
                                           t->height());
             if (!u.tex) {
-                Log::Error(std::string("renderer: cannot create a texture: ") + SDL_GetError());
+                Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
                 textures.erase(t->serial());
                 return nullptr;
             }
@@ -190,7 +190,7 @@ void Renderer::Submit(const DrawList& list) {
             if (SDL_RenderGeometry(im.r, tex, v, static_cast<int>(c.vertexCount), i,
                                    static_cast<int>(c.indexCount)) != 0) {
                 static bool warned = false;
-                if (!warned) Log::Warning(std::string("renderer: triangles refused: ") + SDL_GetError());
+                if (!warned) Log::Warning(std::string("triangles refused: ") + SDL_GetError());
                 warned = true;
             }
             if (im.capture)
@@ -232,7 +232,7 @@ bool Renderer::ReadPixels(int& width, int& height, std::vector<uint8_t>& rgba) c
     int rc = SDL_RenderReadPixels(im.r, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), width * 4);
     SDL_SetRenderTarget(im.r, before);
     if (rc != 0) {
-        Log::Error(std::string("renderer: cannot read the picture: ") + SDL_GetError());
+        Log::Error(std::string("cannot read the picture: ") + SDL_GetError());
         return false;
     }
     rgba.resize(argb.size() * 4);

@@ -67,7 +67,9 @@ TEST_F(OptionsTest, ChoosingFranceMovesTheHighlightAndStoresTheLanguage) {
     EXPECT_EQ(Prefs::GetString("overrideLang"), "France");
     EXPECT_EQ(LocalizationController::Instance()->overrideLang, "France");
     options->PickArrowPress2("Klingon");
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition, (Vec2{-85, -490})) << "unknown names leave it";
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition,
+              options->FindLanguageButton("English")->button->anchoredPosition)
+        << "an unknown name shows the English texts, so English is highlighted";
 }
 
 // A French system reports "French", the panel says "France": the same button, and the texts switch.
