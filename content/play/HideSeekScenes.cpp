@@ -72,6 +72,7 @@ void BuildPlate(GameObject& root, const PlateKind& kind) {
     auto* plate = root.AddComponent<game::HidePlate>();
     plate->animalMaxSize = kind.size;
     plate->contentZShift = kind.size == 5 ? kContentZShift : 0;
+    plate->foundVehicleOrder = kPlateOrder + 1;
     for (const char* sound : kind.sounds) {
         auto* source = root.AddComponent<AudioSource>();
         source->SetClip(AudioClip::Load(sound));

@@ -1,5 +1,6 @@
 #include "game/scenes/HidePlate.hpp"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/art/art_drawer.hpp"
@@ -7,6 +8,7 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint.hpp"
+#include "engine/render/drawer.hpp"
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -113,7 +115,12 @@ void HidePlate::Fall() {
     // Copied: a vehicle's action may reach back into this plate.
     std::vector<engine::Ref<Animal>> hidden = attachedAnimals;
     for (auto& a : hidden)
-        if (Animal* animal = a.get()) animal->RunActionAnim();
+        if (Animal* animal = a.get()) {
+            // Its own picture only: a shadow below it stays on the ground.
+            for (auto* d : animal->gameObject().GetComponents<engine::Drawer>())
+                d->sortingOrder = std::max(d->sortingOrder, foundVehicleOrder);
+            animal->RunActionAnim();
+        }
 }
 
 void HidePlate::OnPlateContact(engine::GameObject& other) {

@@ -31,6 +31,9 @@ class HidePlate : public TappedObject {
     std::vector<engine::Ref<HidePlate>> topPlatesCachedIdx;
     // How much of its speed the fallen plate keeps when it hits the ground (the hinge's lower limit).
     float limitBounciness = 0.3f;
+    // The draw order a vehicle's own drawers are raised to (never lowered) when this plate falls: above the
+    // plates, so a standing neighbour that overlaps it cannot keep a found vehicle half hidden.
+    int foundVehicleOrder = 11;
 
     int Size() const { return animalMaxSize; }
     bool WasTapped() const { return wasTapped; }

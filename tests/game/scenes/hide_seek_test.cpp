@@ -13,6 +13,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/physics/hinge_joint.hpp"
 #include "engine/physics/rigid_body.hpp"
+#include "engine/render/sprite_drawer.hpp"
 #include "game/scenes/HideCloud.hpp"
 #include "game/scenes/HidePlate.hpp"
 #include "game/scenes/SpawnGenerator.hpp"
@@ -274,6 +275,28 @@ TEST_F(HideSeekTest, AVehicleRevealedByAFallingPlateCountsAsFound) {
     EXPECT_NEAR(hinge->angle(), -90, 1);
     EXPECT_NEAR(std::fabs(hinge->velocity()), 0, 1);
     EXPECT_NEAR(plate->myRigitBody->transform().up().z, -1, 0.02f) << "lying towards the viewer";
+}
+
+TEST_F(HideSeekTest, AFoundVehicleIsDrawnInFrontOfStandingNeighboursButItsShadowStaysBelow) {
+    HidePlate* plate = Plate(5, {0, 0, 0});
+    Plate(5, {3, 0, -1});  // a standing neighbour nearer the viewer, overlapping the vehicle
+    plate->foundVehicleOrder = 11;
+    GameObject* go = GameObject::Create("Vehicle");
+    auto* picture = go->AddComponent<SpriteDrawer>();
+    picture->sortingOrder = 10;
+    GameObject* shadowGo = GameObject::Create("Shadow", &go->transform());
+    auto* shadow = shadowGo->AddComponent<SpriteDrawer>();
+    shadow->sortingOrder = 9;
+    auto* animal = go->AddComponent<Animal>();
+    animal->actionsAnimNames.clear();
+    animal->startWithIdle = false;
+    animal->parentPlate = plate;
+    plate->attachedAnimals.emplace_back(animal);
+    Frames(1);
+    EXPECT_EQ(picture->sortingOrder, 10) << "hidden: sorted among the plates by depth";
+    plate->OnTap();
+    EXPECT_EQ(picture->sortingOrder, 11);
+    EXPECT_EQ(shadow->sortingOrder, 9);
 }
 
 TEST_F(HideSeekTest, AFallingPlateKnocksOverAStandingPlateItSweepsThrough) {
