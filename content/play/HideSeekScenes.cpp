@@ -43,7 +43,8 @@ struct PlateKind {
     ArtFn art;
     int size;
     std::vector<const char*> sounds;
-    float scale = 1;  // of its picture (the sky's clouds are drawn small)
+    float scale = 1;          // of its picture (the sky's clouds are drawn small)
+    float fadeAfterFall = 0;  // seconds; a fallen cloud lying flat would look like a streak
 };
 
 struct Theme {
@@ -73,6 +74,7 @@ void BuildPlate(GameObject& root, const PlateKind& kind) {
     plate->animalMaxSize = kind.size;
     plate->contentZShift = kind.size == 5 ? kContentZShift : 0;
     plate->foundVehicleOrder = kPlateOrder + 1;
+    plate->fadeAfterFall = kind.fadeAfterFall;
     for (const char* sound : kind.sounds) {
         auto* source = root.AddComponent<AudioSource>();
         source->SetClip(AudioClip::Load(sound));
@@ -302,8 +304,8 @@ const std::vector<Theme>& Themes() {
          sounds::kPlayMusic[1],
          DecorateHarbour},
         {"Sky",
-         {{"BigCloud", BigCloudArt, 5, {sounds::kWhoosh}, 1.4f},
-          {"LittleCloud", LittleCloudArt, 0, {sounds::kWhoosh}, 1.2f}},
+         {{"BigCloud", BigCloudArt, 5, {sounds::kWhoosh}, 1.4f, 0.8f},
+          {"LittleCloud", LittleCloudArt, 0, {sounds::kWhoosh}, 1.2f, 0.8f}},
          {{-8, 0.5f}, {-4, 0}, {0, 0.8f}, {4, 0}, {8, 0.5f}},
          -1.2f,
          sounds::kPlayMusic[4],

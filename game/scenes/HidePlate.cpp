@@ -11,6 +11,7 @@
 #include "engine/render/drawer.hpp"
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/time/time.hpp"
 
 namespace game {
 
@@ -78,6 +79,16 @@ void HidePlate::OnFirstFrame() {
             a->flipX = !a->flipX;
     }
     if (!isSceneObject) cachedPos = bt.localPosition();
+}
+
+void HidePlate::OnFrame() {
+    if (!wasTapped || fadeAfterFall <= 0 || fadedFor >= fadeAfterFall) return;
+    fadedFor = std::min(fadeAfterFall, fadedFor + static_cast<float>(engine::Time::deltaTime()));
+    const float alpha = 1 - fadedFor / fadeAfterFall;
+    for (auto* a : gameObject().GetComponentsInChildren<engine::ArtDrawer>(true)) {
+        a->color.a = alpha;
+        if (alpha <= 0) a->SetEnabled(false);
+    }
 }
 
 void HidePlate::PlayOwnSound() {

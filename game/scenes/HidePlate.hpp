@@ -34,6 +34,9 @@ class HidePlate : public TappedObject {
     // The draw order a vehicle's own drawers are raised to (never lowered) when this plate falls: above the
     // plates, so a standing neighbour that overlaps it cannot keep a found vehicle half hidden.
     int foundVehicleOrder = 11;
+    // Seconds over which a fallen plate's pictures fade away (0 keeps them): a cloud lying flat would
+    // read as a white streak.
+    float fadeAfterFall = 0;
 
     int Size() const { return animalMaxSize; }
     bool WasTapped() const { return wasTapped; }
@@ -60,11 +63,14 @@ class HidePlate : public TappedObject {
   protected:
     void OnCreate() override;
     void OnFirstFrame() override;
+    void OnFrame() override;
 
   private:
     void Fall();
     void PlayOwnSound();
     void OnPlateContact(engine::GameObject& other);
+
+    float fadedFor = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.hpp"
+#include "engine/art/art_drawer.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/random.hpp"
@@ -297,6 +298,26 @@ TEST_F(HideSeekTest, AFoundVehicleIsDrawnInFrontOfStandingNeighboursButItsShadow
     plate->OnTap();
     EXPECT_EQ(picture->sortingOrder, 11);
     EXPECT_EQ(shadow->sortingOrder, 9);
+}
+
+TEST_F(HideSeekTest, AFadingPlateFadesOnlyOnceFallenAndIsGoneAfterItsTime) {
+    HidePlate* cloud = Plate(5, {0, 0, 0});
+    HidePlate* bush = Plate(5, {9, 0, 0});
+    cloud->fadeAfterFall = 0.5f;
+    ArtDrawer* cloudArt = cloud->myRigitBody->gameObject().AddComponent<ArtDrawer>();
+    ArtDrawer* bushArt = bush->myRigitBody->gameObject().AddComponent<ArtDrawer>();
+    Frames(60);
+    EXPECT_FLOAT_EQ(cloudArt->color.a, 1) << "standing: untouched";
+    cloud->OnTap();
+    bush->OnTap();
+    Frames(15);
+    EXPECT_GT(cloudArt->color.a, 0.05f);
+    EXPECT_LT(cloudArt->color.a, 0.95f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(cloudArt->color.a, 0);
+    EXPECT_FALSE(cloudArt->enabled());
+    EXPECT_FLOAT_EQ(bushArt->color.a, 1) << "a plate without a fade stays as it fell";
+    EXPECT_TRUE(bushArt->enabled());
 }
 
 TEST_F(HideSeekTest, AFallingPlateKnocksOverAStandingPlateItSweepsThrough) {
