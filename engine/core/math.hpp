@@ -95,6 +95,13 @@ struct Quat {
         return l > 1e-9f ? Quat{x / l, y / l, z / l, w / l} : Quat{};
     }
     static Quat Slerp(Quat a, Quat b, float t);
+    // Normalised linear blend the short way round; t may run past either end (a long frame overshoots).
+    static Quat LerpUnclamped(Quat a, Quat b, float t) {
+        if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
+            .Normalized();
+    }
 };
 
 // Column-major 4x4 matrix; m[col][row].

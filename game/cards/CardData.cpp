@@ -14,16 +14,7 @@ using engine::Vec3;
 
 namespace {
 
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
-// Interpolation that may run past either end (a long frame overshoots rather than stops).
-Quat LerpUnclamped(Quat a, Quat b, float t) {
-    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-        .Normalized();
-}
+using engine::Clamp01;
 
 void ResetPose(engine::Transform& t, bool scaleToo) {
     t.SetLocalPosition({0, 0, 0});
@@ -95,7 +86,7 @@ void CardData::OnFrame() {
         float s = lerp * static_cast<float>(engine::Time::smoothDeltaTime() * 60);
         t.SetPosition(Vec3::Lerp(t.position(), finalPos, Clamp01(2 * s)));
         t.SetLocalScale(Vec3::Lerp(t.localScale(), finalScale, Clamp01(s)));
-        t.SetRotation(LerpUnclamped(t.rotation(), finalRotate, s));
+        t.SetRotation(Quat::LerpUnclamped(t.rotation(), finalRotate, s));
     }
 }
 

@@ -21,16 +21,7 @@ using engine::Vec3;
 
 namespace {
 
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
-
-// Interpolation that may run past either end.
-Quat LerpUnclamped(Quat a, Quat b, float t) {
-    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0) b = {-b.x, -b.y, -b.z, -b.w};
-    return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
-        .Normalized();
-}
+using engine::Clamp01;
 
 float FrameScale() {
     return static_cast<float>(engine::Time::deltaTime() * 60);
@@ -162,8 +153,8 @@ void PuzzlePart::OnFrame() {
         p.y += (rndHoock.y - p.y) * 0.1f;
         p.z += (unlockZDst - p.z) * Clamp01((1 - time) * 0.3f);
         t.SetLocalPosition(p);
-        Quat turned = LerpUnclamped(t.localRotation(), Quat::AngleAxis(a, {0, 1, 0}), time * 0.5f);
-        t.SetLocalRotation(LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), dt * 0.2f * 60));
+        Quat turned = Quat::LerpUnclamped(t.localRotation(), Quat::AngleAxis(a, {0, 1, 0}), time * 0.5f);
+        t.SetLocalRotation(Quat::LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), dt * 0.2f * 60));
         if (time > puzzleChangeColorThreshold)
             if (engine::MeshDrawer* drawer = myRenderer.get()) {
                 engine::Material& mat = drawer->materialInstance();

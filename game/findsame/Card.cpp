@@ -11,9 +11,7 @@ namespace game {
 using engine::Vec3;
 
 namespace {
-float Clamp01(float v) {
-    return std::clamp(v, 0.0f, 1.0f);
-}
+using engine::Clamp01;
 constexpr float kDip = 0.15f;
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -13,25 +13,7 @@ namespace {
 
 std::map<int, json> Dumps(const std::filesystem::path& dir, const std::string& size, std::vector<int> frames,
                           const std::string& script = "") {
-    WriteText(dir / "s.txt", script);
-    std::vector<std::string> args{"--headless",
-                                  "--frames",
-                                  std::to_string(frames.back() + 2),
-                                  "--size",
-                                  size,
-                                  "--script",
-                                  (dir / "s.txt").string(),
-                                  "--prefs",
-                                  (dir / "p.json").string()};
-    for (int f : frames) {
-        args.push_back("--dump");
-        args.push_back(std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string());
-    }
-    RunResult r = RunVroom(args, dir);
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    std::map<int, json> out;
-    for (int f : frames) out[f] = json::parse(ReadText(dir / (std::to_string(f) + ".json")));
-    return out;
+    return DumpsAt(dir, size, script, frames);
 }
 
 // Active objects directly under a lane ("Scenery/Road(Clone)/Taxi"), by path, with their world x.

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -19,26 +19,7 @@ const char* kCardsButton = "0.255 0.37";
 
 std::map<int, json> Dumps(const std::string& name, const std::string& size, const std::string& script,
                           std::vector<int> frames) {
-    auto dir = ScratchDir(name);
-    WriteText(dir / "s.txt", script);
-    std::vector<std::string> args{"--headless",
-                                  "--frames",
-                                  std::to_string(frames.back() + 2),
-                                  "--size",
-                                  size,
-                                  "--script",
-                                  (dir / "s.txt").string(),
-                                  "--prefs",
-                                  (dir / "p.json").string()};
-    for (int f : frames) {
-        args.push_back("--dump");
-        args.push_back(std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string());
-    }
-    RunResult r = RunVroom(args, dir);
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    std::map<int, json> out;
-    for (int f : frames) out[f] = json::parse(ReadText(dir / (std::to_string(f) + ".json")));
-    return out;
+    return DumpsAt(ScratchDir(name), size, script, frames);
 }
 
 TEST(SplashScenario, ItCoversTheScreenAtEveryShapeThenGoesAndTheNextTapReachesThePage) {

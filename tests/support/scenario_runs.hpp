@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -68,5 +69,29 @@ class ScenarioRuns {
     std::string DumpPath(size_t i) const { return (dir / ("d" + std::to_string(i) + ".json")).string(); }
     int seed_, fps_;
 };
+
+// Runs the script headless at the screen size and returns the tree dumps of the given frames (ascending).
+inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, const std::string& size,
+                                             const std::string& script, const std::vector<int>& frames) {
+    WriteText(dir / "s.txt", script);
+    std::vector<std::string> args{"--headless",
+                                  "--frames",
+                                  std::to_string(frames.back() + 2),
+                                  "--size",
+                                  size,
+                                  "--script",
+                                  (dir / "s.txt").string(),
+                                  "--prefs",
+                                  (dir / "p.json").string()};
+    for (int f : frames) {
+        args.push_back("--dump");
+        args.push_back(std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string());
+    }
+    RunResult r = RunVroom(args, dir);
+    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    std::map<int, nlohmann::json> out;
+    for (int f : frames) out[f] = nlohmann::json::parse(ReadText(dir / (std::to_string(f) + ".json")));
+    return out;
+}
 
 }  // namespace testing_support
