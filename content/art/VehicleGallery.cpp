@@ -63,28 +63,6 @@ class GalleryDirector : public Component {
     }
 };
 
-GameObject* Camera2D(const char* background) {
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 3.6f;  // 100 pixels a unit on a 720-pixel-high screen
-    cam->backgroundColor = Color::FromHex(background);
-    return camGo;
-}
-
-void Label(const std::string& text, Vec3 pos, float size, int order) {
-    GameObject* go = GameObject::Create("Label " + text);
-    go->transform().SetLocalPosition(pos);
-    auto* t = go->AddComponent<TextDrawer>();
-    t->text = text;
-    t->lineHeight = size;
-    t->fontSize = 40;
-    t->color = Color::FromHex("#2b2340");
-    t->sortingOrder = order;
-}
-
 // The grid of cells on the left of the screen: 4 x 4 cells of 2.4 x 1.8 units.
 Vec3 Cell(int i) {
     int col = i % 4, row = i / 4;
@@ -92,7 +70,7 @@ Vec3 Cell(int i) {
 }
 
 void BuildGallery() {
-    Camera2D("#fff8e7");
+    AddGalleryCamera(Color::FromHex("#fff8e7"));
     auto* director = GameObject::Create("Gallery")->AddComponent<GalleryDirector>();
     const float ppu = 190;
     for (int i = 0; i < kVehicleCount; ++i) {
@@ -113,7 +91,7 @@ void BuildGallery() {
             if (p.motion != PartMotion::Fixed)
                 director->parts.push_back({go, p.motion, static_cast<float>(i) * 17});
         }
-        Label(VehicleName(i), {c.x, c.y - 0.7f, 0}, 0.26f, 20);
+        WorldLabel(VehicleName(i), {c.x, c.y - 0.7f, 0}, 0.26f, 20);
     }
     // The right-hand column: the curtain's panels, the logo badge, sun, cloud and hills.
     ArtObject("CurtainLeft", CurtainPieceArt(CurtainSide::Left),
@@ -121,15 +99,15 @@ void BuildGallery() {
     ArtObject("CurtainRight", CurtainPieceArt(CurtainSide::Right),
               {.position = {5.505f, 2.72f, 0}, .pixelsPerUnit = 340, .sortingOrder = 0});
     ArtObject("Logo", LogoArt(), {.position = {4.8f, 0.85f, 0}, .pixelsPerUnit = 230, .sortingOrder = 0});
-    Label("Vroom!", {4.8f, 0.95f, 0}, 0.5f, 5);
+    WorldLabel("Vroom!", {4.8f, 0.95f, 0}, 0.5f, 5);
     ArtObject("Sun", SunArt(), {.position = {4.0f, -0.9f, 0}, .pixelsPerUnit = 200, .sortingOrder = 0});
     ArtObject("Cloud", CloudArt(), {.position = {5.55f, -0.9f, 0}, .pixelsPerUnit = 200, .sortingOrder = 0});
     ArtObject("Hills", HillsArt(), {.position = {4.8f, -3.6f, 0}, .pixelsPerUnit = 500, .sortingOrder = 0});
-    Label("Vehicle art", {4.8f, -1.75f, 0}, 0.3f, 5);
+    WorldLabel("Vehicle art", {4.8f, -1.75f, 0}, 0.3f, 5);
 }
 
 void BuildCardGallery() {
-    Camera2D("#fff8e7");
+    AddGalleryCamera(Color::FromHex("#fff8e7"));
     for (int i = 0; i < kVehicleCount; ++i) {
         Vec3 c = Cell(i);
         GameObject* go = GameObject::Create(std::string("Card ") + VehicleName(i));

@@ -1,5 +1,7 @@
 #include "content/common/Build.hpp"
 
+#include "engine/render/text_drawer.hpp"
+
 namespace content {
 
 using namespace engine;
@@ -26,6 +28,25 @@ Camera* AddCamera(GameObject& go, Color background) {
     auto* cam = go.AddComponent<Camera>();
     cam->backgroundColor = background;
     return cam;
+}
+
+Camera* AddGalleryCamera(Color background) {
+    GameObject* camGo = GameObject::Create("Main Camera");
+    Camera* cam = AddCamera(*camGo, background);
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;
+    return cam;
+}
+
+void WorldLabel(const std::string& text, Vec3 pos, float size, int sortingOrder) {
+    GameObject* go = GameObject::Create("Label " + text);
+    go->transform().SetLocalPosition(pos);
+    auto* t = go->AddComponent<TextDrawer>();
+    t->text = text;
+    t->lineHeight = size;
+    t->fontSize = 40;
+    t->color = Color::FromHex("#2b2340");
+    t->sortingOrder = sortingOrder;
 }
 
 Canvas* AddCanvas(GameObject& go, int sortingOrder) {

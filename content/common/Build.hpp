@@ -68,6 +68,10 @@ engine::GameObject* ArtObject(const std::string& name, std::shared_ptr<engine::A
 
 // The persistent scene camera: perspective at z = -10 looking along +z.
 engine::Camera* AddCamera(engine::GameObject& go, engine::Color background);
+// A gallery scene's own camera: orthographic, 100 pixels a unit on a 720-pixel-high screen.
+engine::Camera* AddGalleryCamera(engine::Color background);
+// A world text centred at pos, size units high, in the ink colour (gallery captions).
+void WorldLabel(const std::string& text, engine::Vec3 pos, float size, int sortingOrder);
 
 engine::Canvas* AddCanvas(engine::GameObject& go, int sortingOrder);
 engine::UiRect* Rect(engine::GameObject* go, const RectLayout& layout);

@@ -165,11 +165,11 @@ GameObject* BuildOptions(Transform* parent, const std::string& privacyPolicyUrl)
     const Switch switches[] = {
         {"Music", text::kOptionsMusic, -590, -150, &game::OptionPopUp::OnMusicBtnPress,
          &game::OptionPopUp::musicBtn},
-        {"Sound", text::kOptionsSound, -590, -330, &game::OptionPopUp::OnSoundBtnPress,
+        {"Sound", text::kOptionsSound, -590, -345, &game::OptionPopUp::OnSoundBtnPress,
          &game::OptionPopUp::soundBtn},
         {"AutoPlay", text::kOptionsAutoPlay, 590, -150, &game::OptionPopUp::OnAutoPlayBtnPress,
          &game::OptionPopUp::autoPlayBtn},
-        {"PauseLock", text::kOptionsPauseLock, 590, -330, &game::OptionPopUp::OnLockedBtnPress,
+        {"PauseLock", text::kOptionsPauseLock, 590, -345, &game::OptionPopUp::OnLockedBtnPress,
          &game::OptionPopUp::lockedPause},
     };
     for (const Switch& s : switches) {

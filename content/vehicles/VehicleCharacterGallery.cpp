@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/common/Build.hpp"
 #include "content/tables/Vehicles.hpp"
 #include "content/vehicles/VehicleRigs.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -40,27 +41,6 @@ class CharacterDirector : public Component {
     }
 };
 
-void Camera2D() {
-    GameObject* camGo = GameObject::Create("Main Camera");
-    camGo->tag = "MainCamera";
-    camGo->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->orthographic = true;
-    cam->orthographicSize = 3.6f;
-    cam->backgroundColor = Color::FromHex("#dff4ff");
-}
-
-void Label(const std::string& text, Vec3 pos, float size) {
-    GameObject* go = GameObject::Create("Label " + text);
-    go->transform().SetLocalPosition(pos);
-    auto* t = go->AddComponent<TextDrawer>();
-    t->text = text;
-    t->lineHeight = size;
-    t->fontSize = 40;
-    t->color = Color::FromHex("#2b2340");
-    t->sortingOrder = 20;
-}
-
 // A character of vehicle index standing at pos, scale times its template's size.
 game::Animal* Character(int index, Vec3 pos, float scale, Transform* parent = nullptr) {
     GameObject* cell = GameObject::Create(std::string("Cell ") + VehicleName(index), parent);
@@ -71,19 +51,19 @@ game::Animal* Character(int index, Vec3 pos, float scale, Transform* parent = nu
 }
 
 void BuildCharacters() {
-    Camera2D();
+    AddGalleryCamera(Color::FromHex("#dff4ff"));
     auto* director = GameObject::Create("Gallery")->AddComponent<CharacterDirector>();
     for (int i = 0; i < kVehicleCount; ++i) {
         int col = i % 4, row = i / 4;
         Vec3 c{-4.8f + 3.2f * static_cast<float>(col), 2.55f - 1.8f * static_cast<float>(row), 0};
         if (game::Animal* a = Character(i, {c.x, c.y + 0.08f, 0}, 0.36f))
             director->characters.emplace_back(a);
-        Label(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f);
+        WorldLabel(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f, 20);
     }
 }
 
 void BuildSkins() {
-    Camera2D();
+    AddGalleryCamera(Color::FromHex("#dff4ff"));
     // Sixteen rows would not fit: four columns of vehicles, each with its skins side by side.
     for (int i = 0; i < kVehicleCount; ++i) {
         int col = i % 4, row = i / 4;
@@ -99,7 +79,7 @@ void BuildSkins() {
                     rig->SetSkin(skins[s]);
             }
         }
-        Label(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f);
+        WorldLabel(VehicleName(i), {c.x, c.y - 0.68f, 0}, 0.22f, 20);
     }
 }
 

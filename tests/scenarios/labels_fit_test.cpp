@@ -15,7 +15,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* kSizes[] = {"1280x720", "1024x768", "1680x720"};
+const char* kSizes[] = {"2340x1080", "1280x720", "1024x768", "1680x720"};
 const std::string& kGate = testing_support::kGatePath;
 const std::string kOptions = "PopUpController/OptionPopUp";
 
