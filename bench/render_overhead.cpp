@@ -3,8 +3,11 @@
 // the SDL submitter) and a run that sends the very triangles of a captured frame straight to SDL, the two
 // paired and interleaved (the order swapped every round), so a busy moment of the machine falls on both
 // alike. The target is tiny (64 x 36), so SDL's software rasteriser fills almost no pixels and what is
-// left is submission on both sides. Prints, per scene, the ratio of each round's pair (median, min, max)
-// and the figures of the frame. Runs without arguments.
+// left is submission on both sides. Nothing moves between the frames, so the renderer keeps its list;
+// rebuilt_vs_sdl pairs the same with a list built afresh every frame, as when everything moved, and
+// moving_builder_ms times the frame builder over frames of the screen playing on. Prints,
+// per scene, the ratio of each round's pair (median, min, max) and the figures of the frame. Runs
+// without arguments.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,7 +31,7 @@ double SecondsPerFrame(F&& f) {
     return (CpuSeconds() - t0) / kFrames;
 }
 
-void Measure(const std::string& scene) {
+void Measure(bench::Game& game, const std::string& scene) {
     engine::Renderer* r = engine::Renderer::current();
     r->RenderFrame();  // pictures, uploads and buffers ready, as in any steady frame
     r->Finish();
@@ -42,36 +45,61 @@ void Measure(const std::string& scene) {
         r->RenderFrame();
         r->Finish();
     };
+    auto rebuilt = [&] {
+        r->ForgetFrame();
+        r->RenderFrame();
+        r->Finish();
+    };
     auto bare = [&] {
         r->ReplayCaptured();
         r->Finish();
     };
-    auto build = [&] { r->BuildFrame(); };
+    auto build = [&] {
+        r->ForgetFrame();
+        r->BuildFrame();
+    };
+    auto keep = [&] { r->BuildFrame(); };
     auto submit = [&] {
         r->Submit(r->lastList());
         r->Finish();
     };
-    std::vector<double> ratios, oursMs, bareMs, buildMs, submitMs;
+    std::vector<double> ratios, rebuiltRatios, oursMs, bareMs, buildMs, keepMs, submitMs;
     for (int k = 0; k < kRounds; ++k) {
-        double a, b;
+        double a, b, c;
         if (k % 2 == 0) {
             a = SecondsPerFrame(ours);
             b = SecondsPerFrame(bare);
+            c = SecondsPerFrame(rebuilt);
         } else {
+            c = SecondsPerFrame(rebuilt);
             b = SecondsPerFrame(bare);
             a = SecondsPerFrame(ours);
         }
         ratios.push_back(b > 0 ? a / b : 0);
+        rebuiltRatios.push_back(b > 0 ? c / b : 0);
         oursMs.push_back(a * 1e3);
         bareMs.push_back(b * 1e3);
         buildMs.push_back(SecondsPerFrame(build) * 1e3);
+        keepMs.push_back(SecondsPerFrame(keep) * 1e3);
         submitMs.push_back(SecondsPerFrame(submit) * 1e3);
     }
     bench::Report(scene, "renderer_vs_sdl", bench::SpreadOf(ratios));
+    bench::Report(scene, "rebuilt_vs_sdl", bench::SpreadOf(rebuiltRatios));
     bench::Report(scene, "renderer_ms", bench::SpreadOf(oursMs));
     bench::Report(scene, "bare_sdl_ms", bench::SpreadOf(bareMs));
     bench::Report(scene, "builder_ms", bench::SpreadOf(buildMs));
+    bench::Report(scene, "kept_builder_ms", bench::SpreadOf(keepMs));
     bench::Report(scene, "submit_ms", bench::SpreadOf(submitMs));
+    // Frames as they come while the screen plays: the game steps (undrawn), then the frame is built; what
+    // stayed still is put in the list again as it was.
+    std::vector<double> movingMs;
+    for (int k = 0; k < kRounds * 4; ++k) {
+        game.Frame();
+        double t0 = CpuSeconds();
+        r->BuildFrame();
+        movingMs.push_back((CpuSeconds() - t0) * 1e3);
+    }
+    bench::Report(scene, "moving_builder_ms", bench::SpreadOf(movingMs));
     bench::Report(scene, "triangles", stats.triangles);
     bench::Report(scene, "draw_calls", stats.drawCalls);
     bench::Report(scene, "drawers", stats.drawers);
@@ -98,14 +126,14 @@ int main() {
     {
         bench::Game game(kWidth, kHeight);
         if (!game.ToMainMenu()) return 1;
-        Measure("main_menu");
+        Measure(game, "main_menu");
         if (!game.ToCards()) return 1;
-        Measure("card_tablet");
+        Measure(game, "card_tablet");
         if (!game.ToPlay("Taxi")) return 1;
-        Measure("play_taxi");
+        Measure(game, "play_taxi");
     }
     bench::Game game(kWidth, kHeight);
     if (!ToJigsaw(game)) return 1;
-    Measure("jigsaw");
+    Measure(game, "jigsaw");
     return 0;
 }

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 long g_made = 0;
+uint64_t g_forgotten = 0;
 // Samples (pixels times samples per pixel) filled for pictures this frame, and the most a frame fills
 // when it has already made one: about 15 ms of software drawing, so that a screen showing much new art
 // spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile).
@@ -19,6 +20,10 @@ int SamplesFor(int w, int h) {
     return static_cast<long>(w) * h > 256 * 256 ? 2 : 3;
 }
 }  // namespace
+
+uint64_t ArtImage::forgottenCount() {
+    return g_forgotten;
+}
 
 long ArtImage::madeCount() {
     return g_made;
@@ -34,11 +39,17 @@ void ArtImage::Reset() {
     changingDraws_ = 0;
     seen_ = false;
     pendingShapes_ = false;
+    steady_ = false;
+    ++g_forgotten;
 }
 
 std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {
     // Art shown smaller than a pixel still gets a picture (of one pixel): cheaper than its triangles.
-    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) return nullptr;
+    steady_ = false;
+    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) {
+        steady_ = true;
+        return nullptr;
+    }
     int w = std::max(1, static_cast<int>(std::lround(width))),
         h = std::max(1, static_cast<int>(std::lround(height)));
     // Changed since the previous draw (a picture or not).
@@ -63,7 +74,10 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
         make = settled || outgrown;
     }
     lastW_ = w, lastH_ = h;
-    if (!make) return texture_;
+    if (!make) {
+        steady_ = w == texture_->width() && h == texture_->height();
+        return texture_;
+    }
     const int samples = SamplesFor(w, h);
     const long cost = static_cast<long>(w) * h * samples * samples;
     if (g_spent > 0 && g_spent + cost > kFrameBudget) {
@@ -79,6 +93,7 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
                 ArtFit::Stretch);
     texture_ = std::move(t);
     ++g_made;
+    steady_ = true;
     return texture_;
 }
 
@@ -87,9 +102,11 @@ void ArtImage::MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, cons
     static constexpr Vec2 kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     batch.art = &art;
     batch.artImage = &image;
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     batch.vertices.resize(4);
     for (int i = 0; i < 4; ++i) batch.vertices[static_cast<size_t>(i)] = {corners[i], tint, kUv[i]};
-    batch.indices.assign({0, 1, 2, 0, 2, 3});
+    batch.indices.resize(6);
+    for (int i = 0; i < 6; ++i) batch.indices[static_cast<size_t>(i)] = kQuad[i];
 }
 
 void ArtImage::Expand(const DrawBatch& batch, std::vector<DrawVertex>& vertices, std::vector<int>& indices) {

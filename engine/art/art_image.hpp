@@ -21,6 +21,9 @@ class ArtImage {
 
     // The picture for art shown width x height pixels, or nullptr: draw the triangles.
     std::shared_ptr<Texture> TextureFor(const Art& art, float width, float height);
+    // Whether asking again for the same art at the same size would give the same without making a
+    // picture (false while a picture waits for its size to settle, its turn or its shapes to rest).
+    bool steady() const { return steady_; }
     // Forgets the picture (the next draw makes it afresh).
     void Reset();
 
@@ -35,6 +38,8 @@ class ArtImage {
     static void NewFrame();
     // How many pictures have been made since start-up (tests and benchmarks).
     static long madeCount();
+    // Counts Reset calls anywhere (a kept frame shows no picture that was forgotten since).
+    static uint64_t forgottenCount();
 
   private:
     std::shared_ptr<Texture> texture_;
@@ -44,6 +49,7 @@ class ArtImage {
     int changingDraws_ = 0;      // draws in a row that found the shapes changed
     bool seen_ = false;
     bool pendingShapes_ = false;  // the shapes changed and the picture is not made yet
+    bool steady_ = false;
 };
 
 }  // namespace engine

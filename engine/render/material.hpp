@@ -18,6 +18,7 @@ struct ColorAdjust {
     float hue = 0, brightness = 0, saturation = 1, contrast = 1;
     bool neutral() const { return hue == 0 && brightness == 0 && saturation == 1 && contrast == 1; }
     Color Apply(Color c) const;  // alpha unchanged
+    bool operator==(const ColorAdjust&) const = default;
 };
 
 enum class BlendMode { Alpha, Additive };

@@ -1,7 +1,9 @@
 #include "engine/render/detail/frame_builder.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/art/art_image.hpp"
 #include "engine/platform/screen.hpp"
@@ -136,17 +138,118 @@ void FrameBuilder::Gather(World& world) {
     auto byTree = [](const Entry& a, const Entry& b) { return a.treeOrder < b.treeOrder; };
     std::stable_sort(world_.begin(), world_.end(), byTree);
     std::stable_sort(overlay_.begin(), overlay_.end(), byTree);
+    givenWorld_.resize(world_.size());
+    givenOverlay_.resize(overlay_.size());
+    for (Given& g : givenWorld_) g.valid = false;
+    for (Given& g : givenOverlay_) g.valid = false;
     gathered_ = world.structureVersion();
     gatheredWorld_ = &world;
 }
 
+namespace {
+
+void Put(std::vector<uint32_t>& key, uint32_t v) {
+    key.push_back(v);
+}
+void Put(std::vector<uint32_t>& key, int v) {
+    key.push_back(static_cast<uint32_t>(v));
+}
+void Put(std::vector<uint32_t>& key, float v) {
+    key.push_back(std::bit_cast<uint32_t>(v));
+}
+void Put(std::vector<uint32_t>& key, uint64_t v) {
+    key.push_back(static_cast<uint32_t>(v));
+    key.push_back(static_cast<uint32_t>(v >> 32));
+}
+void Put(std::vector<uint32_t>& key, const void* p) {
+    Put(key, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
+}
+void Put(std::vector<uint32_t>& key, Color c) {
+    Put(key, c.r), Put(key, c.g), Put(key, c.b), Put(key, c.a);
+}
+
+void PutProjection(std::vector<uint32_t>& key, const FrameBuilder::Projection& p) {
+    for (const auto& row : p.view.m)
+        for (float v : row) Put(key, v);
+    Put(key, static_cast<int>(p.perspective));
+    Put(key, p.sx), Put(key, p.sy), Put(key, p.cx), Put(key, p.cy), Put(key, p.height), Put(key, p.minZ);
+}
+
+static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "vertices are compared as floats");
+
+bool SameProjection(const FrameBuilder::Projection& a, const FrameBuilder::Projection& b) {
+    return std::memcmp(a.view.m, b.view.m, sizeof a.view.m) == 0 && a.perspective == b.perspective &&
+           a.flat == b.flat && a.sx == b.sx && a.sy == b.sy && a.cx == b.cx && a.cy == b.cy &&
+           a.height == b.height && a.minZ == b.minZ;
+}
+
+// Small arrays compared in line: most batches are one quad.
+template <class T>
+bool SameWords(const std::vector<T>& a, const std::vector<T>& b) {
+    if (a.size() != b.size()) return false;
+    const size_t n = a.size() * sizeof(T) / sizeof(uint32_t);
+    const auto* x = reinterpret_cast<const uint32_t*>(a.data());
+    const auto* y = reinterpret_cast<const uint32_t*>(b.data());
+    for (size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
+bool SameRadial(const RadialCut& a, const RadialCut& b) {
+    return a.active == b.active && (!a.active || (a.centre == b.centre && a.startDegrees == b.startDegrees &&
+                                                  a.amount == b.amount && a.clockwise == b.clockwise));
+}
+
+bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
+    return a.texture == b.texture && a.art == b.art && a.artImage == b.artImage &&
+           a.materialUv == b.materialUv && a.tintByMaterial == b.tintByMaterial &&
+           SameRadial(a.radial, b.radial) && SameWords(a.indices, b.indices) &&
+           SameWords(a.vertices, b.vertices);
+}
+
+}  // namespace
+
+bool FrameBuilder::CollectInto(const Entry& e, Given& given) {
+    scratch_.clear();
+    e.drawer->Collect(scratch_);
+    const Material& m = e.drawer->drawMaterial();  // everything of it that drawing reads
+    const MaterialState material{
+        &m,         m.color(), m.mainTexture().get(), m.mainTextureOffset(), m.mainTextureScale(),
+        m.adjust(), m.blend};
+    scratchArts_.clear();
+    for (const DrawBatch& b : scratch_)
+        if (b.art) scratchArts_.push_back({b.art->version(), b.art->origin, b.art->size, b.art->pivot});
+    bool same = given.valid && material == given.material && scratchArts_ == given.arts &&
+                scratch_.size() == given.batches.size();
+    for (size_t i = 0; same && i < scratch_.size(); ++i) same = SameBatch(scratch_[i], given.batches[i]);
+    if (!same) {
+        std::swap(scratch_, given.batches);
+        std::swap(scratchArts_, given.arts);
+        given.material = material;
+        given.valid = true;
+    }
+    given.same = same;
+    return same;
+}
+
+void FrameBuilder::Forget() {
+    builtList_ = nullptr;
+    for (Given& g : givenWorld_) g.valid = g.emitted.valid = false;
+    for (Given& g : givenOverlay_) g.valid = g.emitted.valid = false;
+}
+
+bool FrameBuilder::CollectAll() {
+    bool same = true;
+    for (size_t i = 0; i < world_.size(); ++i) same = CollectInto(world_[i], givenWorld_[i]) && same;
+    for (size_t i = 0; i < overlay_.size(); ++i) same = CollectInto(overlay_[i], givenOverlay_[i]) && same;
+    return same;
+}
+
 void FrameBuilder::Build(World& world, DrawList& list) {
     const UiRect::Freeze frozen;  // nothing moves while the frame is built
-    list.Clear();
     ArtImage::NewFrame();
-    stats_ = {};
-    if (gatheredWorld_ != &world || gathered_ != world.structureVersion()) Gather(world);
-    stats_.drawers = static_cast<int>(world_.size() + overlay_.size());
+    bool regathered = gatheredWorld_ != &world || gathered_ != world.structureVersion();
+    if (regathered) Gather(world);
 
     cameras_.clear();
     world.ForEachFound<Camera>([&](Camera* c) {
@@ -157,8 +260,60 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         return a->depth < b->depth;
     });
 
-    bool screenCleared = false;
+    // What each camera sees, in what order, and how it projects: the frame's inputs besides the drawers'.
+    std::swap(frameKey_, lastFrameKey_);
+    frameKey_.clear();
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    Put(frameKey_, sw), Put(frameKey_, sh);
+    Put(frameKey_, ArtImage::forgottenCount());
+    projections_.clear();
+    items_.clear();
+    cameraItems_.clear();
     for (Camera* cam : cameras_) {
+        const Projection& proj = projections_.emplace_back(ForCamera(*cam));
+        Put(frameKey_, cam);
+        PutProjection(frameKey_, proj);
+        Put(frameKey_, cam->targetTexture.get());
+        Put(frameKey_, static_cast<int>(cam->clear));
+        Put(frameKey_, cam->backgroundColor);
+        Put(frameKey_, cam->pixelWidth()), Put(frameKey_, cam->pixelHeight());
+        GameObject* root = cam->drawRoot.get();
+        for (const Entry& e : world_) {
+            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u))) ||
+                (root && e.object != root && !e.object->transform().IsChildOf(&root->transform()))) {
+                Put(frameKey_, ~0u);
+                continue;
+            }
+            float depth = proj.view.MultiplyPoint(e.object->transform().position()).z;
+            const Item& it = items_.emplace_back(Item{e.drawer->sortingLayerOrder(), e.drawer->sortingOrder,
+                                                      depth, static_cast<uint32_t>(&e - world_.data()), &e});
+            Put(frameKey_, it.layer), Put(frameKey_, it.order), Put(frameKey_, it.depth);
+        }
+        cameraItems_.push_back(items_.size());
+    }
+    overlayOrder_.clear();
+    for (size_t i = 0; i < overlay_.size(); ++i) {
+        const Entry& e = overlay_[i];
+        overlayOrder_.emplace_back(e.canvas ? e.canvas->sortingOrder : e.drawer->overlayOrder(),
+                                   static_cast<uint32_t>(i));
+        Put(frameKey_, overlayOrder_.back().first);
+    }
+
+    // Every drawer is asked what it draws; when nothing at all differs from the last frame (and that
+    // frame left no art picture to settle), the last list stands as it is.
+    const bool sameDrawers = CollectAll();
+    keptLast_ = sameDrawers && !regathered && settled_ && builtList_ == &list && frameKey_ == lastFrameKey_;
+    if (keptLast_) return;
+
+    list.Clear();
+    stats_ = {};
+    stats_.drawers = static_cast<int>(world_.size() + overlay_.size());
+    settled_ = true;
+    builtList_ = &list;
+    bool screenCleared = false;
+    size_t firstItem = 0;
+    for (size_t k = 0; k < cameras_.size(); ++k) {
+        Camera* cam = cameras_[k];
         bool solid = cam->clear == CameraClear::SolidColor;
         if (cam->targetTexture) {
             list.BeginPass(cam->targetTexture, solid, cam->backgroundColor);
@@ -167,52 +322,64 @@ void FrameBuilder::Build(World& world, DrawList& list) {
             list.BeginPass(nullptr, solid || !screenCleared, solid ? cam->backgroundColor : Color::Black());
             screenCleared = true;
         }
-        Projection proj = ForCamera(*cam);
+        const Projection& proj = projections_[k];
         float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
-        GameObject* root = cam->drawRoot.get();
-        items_.clear();
-        for (const Entry& e : world_) {
-            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u)))) continue;
-            if (root && e.object != root && !e.object->transform().IsChildOf(&root->transform())) continue;
-            float depth = proj.view.MultiplyPoint(e.object->transform().position()).z;
-            items_.push_back({e.drawer->sortingLayerOrder(), e.drawer->sortingOrder, depth,
-                              static_cast<uint32_t>(&e - world_.data()), &e});
-        }
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        auto first = items_.begin() + static_cast<std::ptrdiff_t>(firstItem),
+             last = items_.begin() + static_cast<std::ptrdiff_t>(cameraItems_[k]);
+        firstItem = cameraItems_[k];
+        std::sort(first, last, [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.order != b.order) return a.order < b.order;
             if (a.depth != b.depth) return a.depth > b.depth;
             return a.seq < b.seq;
         });
-        for (const Item& it : items_) Emit(*it.entry->drawer, proj, w, h, list);
+        for (auto it = first; it != last; ++it)
+            Emit(givenWorld_[it->seq], *it->entry->drawer, proj, w, h, list);
     }
 
     // The interface, above every camera, by canvas order and then tree order.
     list.BeginPass(nullptr, !screenCleared, Color::Black());
-    overlayOrder_.clear();
-    for (size_t i = 0; i < overlay_.size(); ++i) {
-        const Entry& e = overlay_[i];
-        overlayOrder_.emplace_back(e.canvas ? e.canvas->sortingOrder : e.drawer->overlayOrder(),
-                                   static_cast<uint32_t>(i));
-    }
     std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     Projection flat = Flat(sh);
-    for (auto& [order, i] : overlayOrder_) Emit(*overlay_[i].drawer, flat, sw, sh, list);
+    for (auto& [order, i] : overlayOrder_) Emit(givenOverlay_[i], *overlay_[i].drawer, flat, sw, sh, list);
 
     stats_.triangles = static_cast<int>(list.triangleCount());
     stats_.drawCalls = static_cast<int>(list.commands().size());
 }
 
-void FrameBuilder::Emit(const Drawer& d, const Projection& proj, float width, float height, DrawList& list) {
-    sink_.clear();
-    d.Collect(sink_);
-    for (DrawBatch& b : sink_) EmitBatch(d, b, proj, width, height, list);
+void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
+                        DrawList& list) {
+    Emitted& e = given.emitted;
+    if (given.same && e.valid && e.width == width && e.height == height &&
+        SameProjection(e.projection, proj)) {
+        // Same batches through the same camera: what it put in the list last time, put again.
+        const DrawListVertex* v = e.vertices.data();
+        const int* i = e.indices.data();
+        for (const Emitted::Run& r : e.runs) {
+            int* out = nullptr;
+            int base = 0;
+            DrawListVertex* ov = list.Append(r.texture, r.blend, r.vertexCount, r.indexCount, &out, &base);
+            std::copy(v, v + r.vertexCount, ov);
+            for (uint32_t k = 0; k < r.indexCount; ++k) out[k] = base + i[k];
+            v += r.vertexCount;
+            i += r.indexCount;
+        }
+        return;
+    }
+    e.runs.clear();
+    e.vertices.clear();
+    e.indices.clear();
+    e.projection = proj;
+    e.width = width, e.height = height;
+    e.valid = true;  // until a batch shows art whose picture is still to settle
+    recording_ = &e;
+    for (const DrawBatch& b : given.batches) EmitBatch(d, b, proj, width, height, list);
+    recording_ = nullptr;
 }
 
-void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& proj, float width, float height,
-                             DrawList& list) {
+void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projection& proj, float width,
+                             float height, DrawList& list) {
     const Material& m = d.drawMaterial();
     std::shared_ptr<Texture> tex = b.texture ? b.texture : m.mainTexture();
     bool plain = !tex || tex.get() == Texture::White().get();
@@ -232,6 +399,10 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
             if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) return;
             picture = b.artImage->TextureFor(*b.art, Length2(p1.x - p0.x, p1.y - p0.y),
                                              Length2(p3.x - p0.x, p3.y - p0.y));
+            if (!b.artImage->steady()) {  // the next frame may make another picture
+                settled_ = false;
+                if (recording_) recording_->valid = false;
+            }
         }
         if (picture) {
             tex = std::move(picture);
@@ -354,6 +525,11 @@ void FrameBuilder::EmitBatch(const Drawer& d, DrawBatch& b, const Projection& pr
     for (int i : *idx)
         if (i >= 0 && i < n) out[kept++] = base + i;
     kept -= kept % 3;
+    if (recording_ && kept > 0) {
+        recording_->runs.push_back({drawTex, blend, static_cast<uint32_t>(nv), static_cast<uint32_t>(kept)});
+        recording_->vertices.insert(recording_->vertices.end(), ov, ov + nv);
+        for (size_t k = 0; k < kept; ++k) recording_->indices.push_back(out[k] - base);
+    }
     list.Shrink(0, idx->size() - kept);
 }
 

@@ -3,6 +3,8 @@
 // sorts by sorting layer, order, distance and tree order, projects with each camera's matrices (made
 // once per camera and frame), shows art through its pictures, and joins neighbouring batches that
 // draw the same way into one command. Its buffers are kept, so a steady frame allocates nothing.
+// A frame whose every input is what it was last frame (each drawer's batches, material and order, the
+// cameras, the screen, and no art picture still to settle) keeps the last list as it stands.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,10 @@ class FrameBuilder {
     // Fills list (emptied first) with this frame of world's cameras and interface.
     void Build(World& world, DrawList& list);
     const Stats& stats() const { return stats_; }
+    // Whether the last Build kept the list of the frame before (nothing it is made from had changed).
+    bool keptLast() const { return keptLast_; }
+    // The next Build makes everything afresh (benchmarks time a frame in which everything moved).
+    void Forget();
 
     // Maps positions to pixels from the top-left of the target (x, y) and the distance along the
     // view (z); made once per camera and frame.
@@ -49,6 +55,43 @@ class FrameBuilder {
         uint32_t treeOrder;
         const Canvas* canvas;  // interface drawers: the canvas above them
     };
+    struct MaterialState {
+        const Material* material = nullptr;
+        Color color;
+        const Texture* texture = nullptr;
+        Vec2 offset, scale;
+        ColorAdjust adjust;
+        BlendMode blend = BlendMode::Alpha;
+        bool operator==(const MaterialState&) const = default;
+    };
+    struct ArtState {
+        uint64_t version = 0;
+        Vec2 origin, size, pivot;
+        bool operator==(const ArtState&) const = default;
+    };
+    // What one drawer put in the list, to put again while it gives the same through the same camera.
+    struct Emitted {
+        struct Run {
+            std::shared_ptr<Texture> texture;
+            BlendMode blend;
+            uint32_t vertexCount, indexCount;
+        };
+        std::vector<Run> runs;
+        std::vector<DrawListVertex> vertices;
+        std::vector<int> indices;  // each run's count from its own first vertex
+        Projection projection;
+        float width = 0, height = 0;
+        bool valid = false;
+    };
+    // What one drawer gave the last frame, to tell whether it gives the same again.
+    struct Given {
+        DrawSink batches;
+        MaterialState material;
+        std::vector<ArtState> arts;  // the shapes of the batches' art, in batch order
+        bool valid = false;
+        bool same = false;  // gives this frame what it gave the last
+        Emitted emitted;
+    };
     struct Item {
         int layer, order;
         float depth;
@@ -57,17 +100,31 @@ class FrameBuilder {
     };
 
     void Gather(World& world);
-    void Emit(const Drawer& d, const Projection& proj, float width, float height, DrawList& list);
-    void EmitBatch(const Drawer& d, DrawBatch& b, const Projection& proj, float width, float height,
+    // Collects what every drawer gives this frame; true when all of it is what it gave last frame.
+    bool CollectAll();
+    bool CollectInto(const Entry& e, Given& given);
+    void Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
+              DrawList& list);
+    void EmitBatch(const Drawer& d, const DrawBatch& b, const Projection& proj, float width, float height,
                    DrawList& list);
 
     uint64_t gathered_ = 0;  // the world's structure version the entries were gathered at
     const World* gatheredWorld_ = nullptr;
     std::vector<Entry> world_, overlay_;
+    std::vector<Given> givenWorld_, givenOverlay_;  // one for each entry
+    // The frame's other inputs (cameras, culling and order, screen) and last frame's; a list can be kept
+    // only when they match, the list is the one built last and it needs no art picture made.
+    std::vector<uint32_t> frameKey_, lastFrameKey_;
+    const DrawList* builtList_ = nullptr;
+    bool settled_ = false, keptLast_ = false;
     std::vector<Camera*> cameras_;
-    std::vector<Item> items_;
+    std::vector<Projection> projections_;  // one for each camera
+    std::vector<Item> items_;              // every camera's in turn
+    std::vector<size_t> cameraItems_;      // where each camera's items end
     std::vector<std::pair<int, uint32_t>> overlayOrder_;
-    DrawSink sink_;
+    DrawSink scratch_;
+    std::vector<ArtState> scratchArts_;
+    Emitted* recording_ = nullptr;  // the drawer being emitted, while its output is kept
     std::vector<DrawVertex> expanded_, clipTmp_;
     std::vector<int> expandedIdx_;
     std::vector<ScreenVertex> repeatV_;

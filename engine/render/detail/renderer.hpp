@@ -39,6 +39,8 @@ class Renderer {
     void RenderFrame();
     // Only the frame builder's part: the frame's draw list, nothing sent (benchmarks time the two apart).
     void BuildFrame();
+    // The next frame's list is built afresh even if nothing changed (see FrameBuilder::Forget).
+    void ForgetFrame() { builder_.Forget(); }
     // Hands a draw list to the back-end as it is.
     void Submit(const DrawList& list);
     // The list the last frame was drawn from.

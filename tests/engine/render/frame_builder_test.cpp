@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "engine/art/art.hpp"
 #include "engine/art/art_drawer.hpp"
 #include "engine/art/art_image.hpp"
@@ -251,4 +254,75 @@ TEST_F(Builder, AScreenOfNewArtSpreadsItsPicturesOverAFewFrames) {
     for (int i = 0; i < 6; ++i) Build();
     EXPECT_EQ(pictures(), 12);
     EXPECT_EQ(list.commands().size(), 12u);
+}
+
+// A frame in which nothing changed keeps the last list; any change that shows makes a new one, the same
+// as a builder that never saw the frame before would make.
+TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
+    auto t1 = Texture::Create(2, 2), t2 = Texture::Create(2, 2);
+    SpriteDrawer* a = MakeSprite("a", {-1, 0, 0}, t1, 0);
+    SpriteDrawer* b = MakeSprite("b", {1, 0, 0}, t2, 1);
+    GameObject* c = GameObject::Create("Canvas");
+    c->AddComponent<Canvas>();
+    GameObject* ui = GameObject::Create("Image", &c->transform());
+    ui->AddComponent<UiRect>()->sizeDelta = {10, 10};
+    auto* image = ui->AddComponent<UiImage>();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a sprite moves",
+         [&] {
+             a->transform().SetLocalPosition({-1.5f, 0, 0});
+         }},
+        {"a sprite's tint", [&] { a->color = Color(1, 0, 0); }},
+        {"a sprite's picture",
+         [&] {
+             b->sprite = Sprite::FromTexture(t1, {0.5f, 0.5f}, 1.0f);
+         }},
+        {"the drawing order", [&] { a->sortingOrder = 5; }},
+        {"a material's colour", [&] { b->materialInstance().SetColor(Color(0, 1, 0)); }},
+        {"a material's blend", [&] { b->materialInstance().blend = BlendMode::Additive; }},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetLocalPosition({0.5f, 0, -10});
+         }},
+        {"the camera's background", [&] { camera->backgroundColor = Color(0, 0, 1); }},
+        {"an interface colour", [&] { image->color = Color(0, 0, 0, 0.5f); }},
+        {"an interface size",
+         [&] {
+             ui->GetComponent<UiRect>()->sizeDelta = {20, 10};
+         }},
+        {"an object switched off", [&] { b->gameObject().SetActive(false); }},
+        {"the screen's size", [&] { Screen::Set(80, 48); }},
+    };
+    auto same = [](const DrawList& x, const DrawList& y) {
+        if (x.commands().size() != y.commands().size() || x.vertices().size() != y.vertices().size() ||
+            x.indices() != y.indices() || x.passes().size() != y.passes().size())
+            return false;
+        for (size_t i = 0; i < x.commands().size(); ++i)
+            if (x.commands()[i].texture != y.commands()[i].texture ||
+                x.commands()[i].blend != y.commands()[i].blend)
+                return false;
+        for (size_t i = 0; i < x.passes().size(); ++i)
+            if (!(x.passes()[i].clearColor == y.passes()[i].clearColor)) return false;
+        return std::memcmp(x.vertices().data(), y.vertices().data(),
+                           x.vertices().size() * sizeof(DrawListVertex)) == 0;
+    };
+    Build();
+    Build();
+    EXPECT_TRUE(builder.keptLast()) << "nothing changed";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        k.make();
+        Build();
+        EXPECT_FALSE(builder.keptLast());
+        FrameBuilder fresh;
+        DrawList expected;
+        fresh.Build(World::Get(), expected);
+        EXPECT_TRUE(same(list, expected)) << "the frame as a fresh builder makes it";
+        Build();
+        EXPECT_TRUE(builder.keptLast()) << "kept again once nothing changes";
+    }
 }
