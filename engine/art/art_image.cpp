@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 long g_made = 0;
-uint64_t g_forgotten = 0;
 // Samples (pixels times samples per pixel) filled for pictures this frame, and the most a frame fills
 // when it has already made one: about 15 ms of software drawing, so that a screen showing much new art
 // spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile).
@@ -21,26 +20,12 @@ int SamplesFor(int w, int h) {
 }
 }  // namespace
 
-uint64_t ArtImage::forgottenCount() {
-    return g_forgotten;
-}
-
 long ArtImage::madeCount() {
     return g_made;
 }
 
 void ArtImage::NewFrame() {
     g_spent = 0;
-}
-
-void ArtImage::Reset() {
-    texture_.reset();
-    lastW_ = lastH_ = 0;
-    changingDraws_ = 0;
-    seen_ = false;
-    pendingShapes_ = false;
-    steady_ = false;
-    ++g_forgotten;
 }
 
 std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {

@@ -24,8 +24,6 @@ class ArtImage {
     // Whether asking again for the same art at the same size would give the same without making a
     // picture (false while a picture waits for its size to settle, its turn or its shapes to rest).
     bool steady() const { return steady_; }
-    // Forgets the picture (the next draw makes it afresh).
-    void Reset();
 
     // The art's triangles placed on an art batch's four corners (the way without a picture), with
     // the corners' tint and the art's own colours.
@@ -38,8 +36,6 @@ class ArtImage {
     static void NewFrame();
     // How many pictures have been made since start-up (tests and benchmarks).
     static long madeCount();
-    // Counts Reset calls anywhere (a kept frame shows no picture that was forgotten since).
-    static uint64_t forgottenCount();
 
   private:
     std::shared_ptr<Texture> texture_;

@@ -109,6 +109,7 @@ struct Mat4 {
     float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
     Mat4 operator*(const Mat4& o) const;
+    bool operator==(const Mat4&) const = default;
     // Inline: drawers map every vertex through it.
     Vec3 MultiplyPoint(Vec3 p) const {
         float x = m[0][0] * p.x + m[1][0] * p.y + m[2][0] * p.z + m[3][0];

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "engine/art/art_image.hpp"
 #include "engine/platform/screen.hpp"
@@ -168,20 +167,7 @@ void Put(std::vector<uint32_t>& key, Color c) {
     Put(key, c.r), Put(key, c.g), Put(key, c.b), Put(key, c.a);
 }
 
-void PutProjection(std::vector<uint32_t>& key, const FrameBuilder::Projection& p) {
-    for (const auto& row : p.view.m)
-        for (float v : row) Put(key, v);
-    Put(key, static_cast<int>(p.perspective));
-    Put(key, p.sx), Put(key, p.sy), Put(key, p.cx), Put(key, p.cy), Put(key, p.height), Put(key, p.minZ);
-}
-
 static_assert(sizeof(DrawVertex) == 9 * sizeof(float), "vertices are compared as floats");
-
-bool SameProjection(const FrameBuilder::Projection& a, const FrameBuilder::Projection& b) {
-    return std::memcmp(a.view.m, b.view.m, sizeof a.view.m) == 0 && a.perspective == b.perspective &&
-           a.flat == b.flat && a.sx == b.sx && a.sy == b.sy && a.cx == b.cx && a.cy == b.cy &&
-           a.height == b.height && a.minZ == b.minZ;
-}
 
 // Small arrays compared in line: most batches are one quad.
 template <class T>
@@ -265,14 +251,13 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     frameKey_.clear();
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     Put(frameKey_, sw), Put(frameKey_, sh);
-    Put(frameKey_, ArtImage::forgottenCount());
+    std::swap(projections_, lastProjections_);
     projections_.clear();
     items_.clear();
     cameraItems_.clear();
     for (Camera* cam : cameras_) {
         const Projection& proj = projections_.emplace_back(ForCamera(*cam));
         Put(frameKey_, cam);
-        PutProjection(frameKey_, proj);
         Put(frameKey_, cam->targetTexture.get());
         Put(frameKey_, static_cast<int>(cam->clear));
         Put(frameKey_, cam->backgroundColor);
@@ -302,7 +287,8 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     // Every drawer is asked what it draws; when nothing at all differs from the last frame (and that
     // frame left no art picture to settle), the last list stands as it is.
     const bool sameDrawers = CollectAll();
-    keptLast_ = sameDrawers && !regathered && settled_ && builtList_ == &list && frameKey_ == lastFrameKey_;
+    keptLast_ = sameDrawers && !regathered && settled_ && builtList_ == &list && frameKey_ == lastFrameKey_ &&
+                projections_ == lastProjections_;
     if (keptLast_) return;
 
     list.Clear();
@@ -351,8 +337,7 @@ void FrameBuilder::Build(World& world, DrawList& list) {
 void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
                         DrawList& list) {
     Emitted& e = given.emitted;
-    if (given.same && e.valid && e.width == width && e.height == height &&
-        SameProjection(e.projection, proj)) {
+    if (given.same && e.valid && e.width == width && e.height == height && e.projection == proj) {
         // Same batches through the same camera: what it put in the list last time, put again.
         const DrawListVertex* v = e.vertices.data();
         const int* i = e.indices.data();

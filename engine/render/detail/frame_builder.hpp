@@ -43,6 +43,7 @@ class FrameBuilder {
         float sx = 1, sy = 1, cx = 0, cy = 0, height = 0;
         float minZ = -1e30f;
         Vec3 Apply(Vec3 p) const;
+        bool operator==(const Projection&) const = default;
     };
     static Projection ForCamera(const Camera& cam);
     // The interface: pixels from the lower-left of a screen height pixels high.
@@ -113,14 +114,15 @@ class FrameBuilder {
     std::vector<Entry> world_, overlay_;
     std::vector<Given> givenWorld_, givenOverlay_;  // one for each entry
     // The frame's other inputs (cameras, culling and order, screen) and last frame's; a list can be kept
-    // only when they match, the list is the one built last and it needs no art picture made.
+    // only when they and the cameras' projections match, the list is the one built last and it needs no
+    // art picture made.
     std::vector<uint32_t> frameKey_, lastFrameKey_;
     const DrawList* builtList_ = nullptr;
     bool settled_ = false, keptLast_ = false;
     std::vector<Camera*> cameras_;
-    std::vector<Projection> projections_;  // one for each camera
-    std::vector<Item> items_;              // every camera's in turn
-    std::vector<size_t> cameraItems_;      // where each camera's items end
+    std::vector<Projection> projections_, lastProjections_;  // one for each camera
+    std::vector<Item> items_;                                // every camera's in turn
+    std::vector<size_t> cameraItems_;                        // where each camera's items end
     std::vector<std::pair<int, uint32_t>> overlayOrder_;
     DrawSink scratch_;
     std::vector<ArtState> scratchArts_;
