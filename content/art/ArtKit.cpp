@@ -200,4 +200,11 @@ void PivotAtOrigin(Art& art, float margin) {
     art.Invalidate();
 }
 
+std::shared_ptr<Art> Boxed(Art art, Vec2 size, Vec2 pivot) {
+    art.origin = {0, 0};
+    art.size = size;
+    art.pivot = pivot;
+    return std::make_shared<Art>(std::move(art));
+}
+
 }  // namespace content::artkit

@@ -2,6 +2,7 @@
 // faces (headlight eyes, smiles, cheeks), wheels, and copying art under a move and a scale.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/art/art.hpp"
@@ -84,5 +85,7 @@ void AddArt(Art& dst, const Art& src, Vec2 offset, float scale = 1);
 // Sets the art's box to its shapes' extent (plus margin) with the pivot at the local point (0, 0), so a
 // part placed at its centre needs no further offset.
 void PivotAtOrigin(Art& art, float margin = 0);
+// The art shared, its box from (0, 0) to size and its pivot at that fraction of the box.
+std::shared_ptr<Art> Boxed(Art art, Vec2 size, Vec2 pivot);
 
 }  // namespace content::artkit

@@ -14,11 +14,9 @@ using namespace artkit;
 
 namespace {
 
+// Standing on the middle of its bottom edge.
 std::shared_ptr<Art> Standing(Art a, Vec2 size) {
-    a.origin = {0, 0};
-    a.size = size;
-    a.pivot = {0.5f, 0};
-    return std::make_shared<Art>(std::move(a));
+    return Boxed(std::move(a), size, {0.5f, 0});
 }
 
 // A lumpy dome of discs (bushes, clouds, sand): one outline round the whole, then the fills.

@@ -15,13 +15,6 @@ using namespace artkit;
 
 namespace {
 
-std::shared_ptr<Art> Boxed(Art a, Vec2 size, Vec2 pivot) {
-    a.origin = {0, 0};
-    a.size = size;
-    a.pivot = pivot;
-    return std::make_shared<Art>(std::move(a));
-}
-
 struct WormColours {
     Color body, belly, spot;
 };

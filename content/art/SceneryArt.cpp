@@ -14,13 +14,6 @@ using namespace artkit;
 
 namespace {
 
-std::shared_ptr<Art> Boxed(Art a, Vec2 size, Vec2 pivot) {
-    a.origin = {0, 0};
-    a.size = size;
-    a.pivot = pivot;
-    return std::make_shared<Art>(std::move(a));
-}
-
 Art LeftCurtain() {
     Art a;
     const float W = kCurtainWidth, H = kCurtainHeight;
