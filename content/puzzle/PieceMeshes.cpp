@@ -64,14 +64,15 @@ std::shared_ptr<const engine::Mesh> PieceMesh(const PieceEdges& e) {
 
     const std::vector<Vec2> outline = PieceOutline(e);
     auto mesh = std::make_shared<engine::Mesh>();
+    engine::Mesh::Data& shape = mesh->Edit();
     auto add = [&](Vec2 uv, engine::Color c) {
-        mesh->vertices.push_back({0.5f - uv.x, uv.y - 0.5f, 0});
-        mesh->uv.push_back(uv);
-        mesh->colors.push_back(c);
-        return static_cast<int>(mesh->vertices.size()) - 1;
+        shape.vertices.push_back({0.5f - uv.x, uv.y - 0.5f, 0});
+        shape.uv.push_back(uv);
+        shape.colors.push_back(c);
+        return static_cast<int>(shape.vertices.size()) - 1;
     };
     for (Vec2 p : outline) add(p, engine::Color::White());
-    for (int i : engine::TriangulatePolygon(outline)) mesh->triangles.push_back(i);
+    for (int i : engine::TriangulatePolygon(outline)) shape.triangles.push_back(i);
 
     // The rim: a strip just outside the outline, each point pushed out along its corner's normal.
     const int n = static_cast<int>(outline.size());
@@ -85,7 +86,7 @@ std::shared_ptr<const engine::Mesh> PieceMesh(const PieceEdges& e) {
     }
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
-        mesh->triangles.insert(mesh->triangles.end(),
+        shape.triangles.insert(shape.triangles.end(),
                                {inner[i], outer[i], outer[j], inner[i], outer[j], inner[j]});
     }
     cache[key] = mesh;

@@ -243,19 +243,20 @@ GameObject* GrassTuft(const std::string& name, Vec3 at, float scale, float windP
     go->transform().SetLocalScale({scale, scale, 1});
     // A strip of quads up the picture, so the bend curves.
     auto mesh = std::make_shared<Mesh>();
+    engine::Mesh::Data& shape = mesh->Edit();
     constexpr int kRows = 4;
     const float w = 2.0f, h = 1.6f;
     for (int r = 0; r <= kRows; ++r) {
         float v = static_cast<float>(r) / kRows;
-        mesh->vertices.push_back({-w / 2, v * h, 0});
-        mesh->vertices.push_back({w / 2, v * h, 0});
+        shape.vertices.push_back({-w / 2, v * h, 0});
+        shape.vertices.push_back({w / 2, v * h, 0});
         // Row 0 of the texture is its top.
-        mesh->uv.push_back({0, 1 - v});
-        mesh->uv.push_back({1, 1 - v});
+        shape.uv.push_back({0, 1 - v});
+        shape.uv.push_back({1, 1 - v});
     }
     for (int r = 0; r < kRows; ++r) {
         int b = 2 * r;
-        mesh->triangles.insert(mesh->triangles.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
+        shape.triangles.insert(shape.triangles.end(), {b, b + 1, b + 3, b, b + 3, b + 2});
     }
     auto* drawer = go->AddComponent<MeshDrawer>();
     drawer->mesh = mesh;

@@ -112,6 +112,7 @@ std::shared_ptr<Texture> BubbleTexture() {
 // A half ring whose vertex colours run through the rainbow from outside to inside.
 std::shared_ptr<Mesh> RainbowMesh() {
     auto m = std::make_shared<Mesh>();
+    engine::Mesh::Data& shape = m->Edit();
     const Color bands[] = {Color::FromHex("#ff5a5a"), Color::FromHex("#ffa53b"), Color::FromHex("#ffe44d"),
                            Color::FromHex("#6ee36e"), Color::FromHex("#52b8ff"), Color::FromHex("#9b7bff")};
     const int rings = 6, segs = 64;
@@ -120,16 +121,16 @@ std::shared_ptr<Mesh> RainbowMesh() {
         for (int s = 0; s <= segs; ++s) {
             float a = kPi * static_cast<float>(s) / segs;
             float rad = outer - (outer - inner) * static_cast<float>(r) / (rings - 1);
-            m->vertices.push_back({std::cos(a) * rad, std::sin(a) * rad, 0});
+            shape.vertices.push_back({std::cos(a) * rad, std::sin(a) * rad, 0});
             Color c = bands[r];
             c.a = 0.9f;
-            m->colors.push_back(c);
-            m->uv.push_back({static_cast<float>(s) / segs, static_cast<float>(r) / (rings - 1)});
+            shape.colors.push_back(c);
+            shape.uv.push_back({static_cast<float>(s) / segs, static_cast<float>(r) / (rings - 1)});
         }
     for (int r = 0; r + 1 < rings; ++r)
         for (int s = 0; s < segs; ++s) {
             int a = r * (segs + 1) + s, b = a + 1, c = a + segs + 1, d = c + 1;
-            m->triangles.insert(m->triangles.end(), {a, b, d, a, d, c});
+            shape.triangles.insert(shape.triangles.end(), {a, b, d, a, d, c});
         }
     return m;
 }

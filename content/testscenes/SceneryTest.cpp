@@ -86,16 +86,17 @@ class FallingBoardDemo : public Component {
 // about the texture's centre stays inside it).
 std::shared_ptr<Mesh> DiscMesh(float radius) {
     auto mesh = std::make_shared<Mesh>();
+    engine::Mesh::Data& shape = mesh->Edit();
     constexpr int kSegments = 36;
-    mesh->vertices.push_back({0, 0, 0});
-    mesh->uv.push_back({0.5f, 0.5f});
+    shape.vertices.push_back({0, 0, 0});
+    shape.uv.push_back({0.5f, 0.5f});
     for (int i = 0; i < kSegments; ++i) {
         float t = 2 * kPi * static_cast<float>(i) / kSegments;
-        mesh->vertices.push_back({radius * std::cos(t), radius * std::sin(t), 0});
-        mesh->uv.push_back({0.5f + 0.5f * std::cos(t), 0.5f - 0.5f * std::sin(t)});
+        shape.vertices.push_back({radius * std::cos(t), radius * std::sin(t), 0});
+        shape.uv.push_back({0.5f + 0.5f * std::cos(t), 0.5f - 0.5f * std::sin(t)});
     }
     for (int i = 0; i < kSegments; ++i)
-        mesh->triangles.insert(mesh->triangles.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
+        shape.triangles.insert(shape.triangles.end(), {0, 1 + i, 1 + (i + 1) % kSegments});
     return mesh;
 }
 

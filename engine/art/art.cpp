@@ -3,12 +3,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
 
 namespace engine {
 
-void StrokeContour(Mesh& m, const ArtContour& c, float width, Color col);
+void StrokeContour(Mesh::Data& m, const ArtContour& c, float width, Color col);
 
 namespace {
 int CurveSegments(float length) {
@@ -121,8 +122,7 @@ ArtShape ArtShape::Path(const ArtPath& path) {
 }
 
 uint64_t Art::NextVersion() {
-    static uint64_t next = 0;
-    return ++next;
+    return NextChangeStamp();
 }
 
 Art& Art::Add(ArtShape s) {
@@ -162,7 +162,8 @@ void Art::Box(Vec2& lowerLeft, Vec2& boxSize) const {
 
 const std::shared_ptr<Mesh>& Art::mesh() const {
     if (mesh_) return mesh_;
-    auto m = std::make_shared<Mesh>();
+    auto mesh = std::make_shared<Mesh>();
+    Mesh::Data* m = &mesh->Edit();
     for (const ArtShape& s : shapes) {
         if (s.fill && s.fill->a > 0)
             for (const ArtContour& c : s.contours) {
@@ -185,7 +186,7 @@ const std::shared_ptr<Mesh>& Art::mesh() const {
     for (size_t i = 0; i < m->vertices.size(); ++i)
         m->uv[i] = {(m->vertices[i].x + pivotPt.x - lo.x) / sz.x,
                     (m->vertices[i].y + pivotPt.y - lo.y) / sz.y};
-    mesh_ = m;
+    mesh_ = mesh;
     return mesh_;
 }
 

@@ -117,6 +117,18 @@ class Art {
     uint64_t version_;
 };
 
+// What drawing a piece of art depends on: which art, the state of its shapes and its box. Drawers keep it
+// among their inputs (drawer_inputs.hpp).
+struct ArtInputs {
+    const Art* art = nullptr;
+    uint64_t version = 0;
+    Vec2 origin, size, pivot;
+    static ArtInputs Of(const Art* a) {
+        return a ? ArtInputs{a, a->version(), a->origin, a->size, a->pivot} : ArtInputs{};
+    }
+    bool operator==(const ArtInputs&) const = default;
+};
+
 // Triangulates one simple polygon (either winding); indices into points, three per triangle.
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points);
 

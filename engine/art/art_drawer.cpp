@@ -4,21 +4,32 @@
 
 namespace engine {
 
+ArtDrawer::Inputs ArtDrawer::inputs() const {
+    if (!art) return {};
+    return {transform().localToWorldMatrix(), ArtInputs::Of(art.get()), color, pixelsPerUnit, flipX};
+}
+
 void ArtDrawer::Collect(DrawSink& out) const {
-    if (!art || art->mesh()->triangles.empty()) return;
+    Draw(inputs(), image_, out);
+}
+
+void ArtDrawer::Draw(const Inputs& in, ArtImage& image, DrawSink& out) {
+    const Art* art = in.art.art;
+    if (!art || art->mesh()->triangles().empty()) return;
+    const float pixelsPerUnit = in.pixelsPerUnit;
     Vec2 lo, sz;
     art->Box(lo, sz);
     Vec2 pivotPt{lo.x + art->pivot.x * sz.x, lo.y + art->pivot.y * sz.y};
     float k = 1.0f / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
-    Mat4 mat = transform().localToWorldMatrix();
+    const Mat4& mat = in.world;
     auto corner = [&](float x, float y) {
         Vec3 p{(x - pivotPt.x) * k, (y - pivotPt.y) * k, 0};
-        if (flipX) p.x = -p.x;
+        if (in.flipX) p.x = -p.x;
         return mat.MultiplyPoint(p);
     };
     const Vec3 corners[4] = {corner(lo.x, lo.y), corner(lo.x + sz.x, lo.y), corner(lo.x + sz.x, lo.y + sz.y),
                              corner(lo.x, lo.y + sz.y)};
-    ArtImage::MakeBatch(out.emplace_back(), *art, image_, corners, color);
+    ArtImage::MakeBatch(out.emplace_back(), *art, image, corners, in.color);
 }
 
 }  // namespace engine

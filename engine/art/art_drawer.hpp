@@ -7,6 +7,7 @@
 #include "engine/art/art.hpp"
 #include "engine/art/art_image.hpp"
 #include "engine/render/drawer.hpp"
+#include "engine/render/drawer_inputs.hpp"
 
 namespace engine {
 
@@ -19,9 +20,21 @@ class ArtDrawer : public Drawer {
     bool flipX = false;
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
 
   private:
+    struct Inputs {
+        Mat4 world;
+        ArtInputs art;
+        Color color;
+        float pixelsPerUnit = 100;
+        bool flipX = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    static void Draw(const Inputs& in, ArtImage& image, DrawSink& out);
     mutable ArtImage image_;
+    InputsMemo<Inputs> memo_;
 };
 
 }  // namespace engine

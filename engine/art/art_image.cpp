@@ -103,12 +103,12 @@ void ArtImage::Expand(const DrawBatch& batch, std::vector<DrawVertex>& vertices,
     Vec3 o = batch.vertices[0].position;
     Vec3 du = batch.vertices[1].position - o, dv = batch.vertices[3].position - o;
     Color tint = batch.vertices[0].color;
-    vertices.resize(m.vertices.size());
-    for (size_t i = 0; i < m.vertices.size(); ++i) {
-        Vec2 uv = m.uv[i];
-        vertices[i] = {o + du * uv.x + dv * uv.y, m.colors[i] * tint, uv};
+    vertices.resize(m.vertices().size());
+    for (size_t i = 0; i < m.vertices().size(); ++i) {
+        Vec2 uv = m.uv()[i];
+        vertices[i] = {o + du * uv.x + dv * uv.y, m.colors()[i] * tint, uv};
     }
-    indices = m.triangles;
+    indices = m.triangles();
 }
 
 }  // namespace engine

@@ -58,13 +58,13 @@ void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int sa
     };
 
     std::vector<Tri> tris;
-    tris.reserve(mesh.triangles.size() / 3);
-    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    tris.reserve(mesh.triangles().size() / 3);
+    for (size_t i = 0; i + 2 < mesh.triangles().size(); i += 3) {
         Tri t;
         for (int k = 0; k < 3; ++k) {
-            int idx = mesh.triangles[i + static_cast<size_t>(k)];
-            t.p[k] = toSample(mesh.vertices[static_cast<size_t>(idx)]);
-            t.c[k] = mesh.colors.empty() ? Color::White() : mesh.colors[static_cast<size_t>(idx)];
+            int idx = mesh.triangles()[i + static_cast<size_t>(k)];
+            t.p[k] = toSample(mesh.vertices()[static_cast<size_t>(idx)]);
+            t.c[k] = mesh.colors().empty() ? Color::White() : mesh.colors()[static_cast<size_t>(idx)];
         }
         float area = Edge(t.p[0], t.p[1], t.p[2]);
         if (std::fabs(area) < 1e-9f) continue;

@@ -67,7 +67,7 @@ std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points) {
 
 namespace {
 
-void AddFan(Mesh& m, Vec2 c, float r, Color col, int segments) {
+void AddFan(Mesh::Data& m, Vec2 c, float r, Color col, int segments) {
     int base = static_cast<int>(m.vertices.size());
     m.vertices.push_back(c);
     m.colors.push_back(col);
@@ -81,7 +81,7 @@ void AddFan(Mesh& m, Vec2 c, float r, Color col, int segments) {
 
 }  // namespace
 
-void StrokeContour(Mesh& m, const ArtContour& c, float width, Color col) {
+void StrokeContour(Mesh::Data& m, const ArtContour& c, float width, Color col) {
     std::vector<Vec2> p;
     for (Vec2 q : c.points)
         if (p.empty() || Vec2::Distance(p.back(), q) > 1e-6f) p.push_back(q);

@@ -93,6 +93,9 @@ class Drawer : public Component {
 
     // Appends what to draw this frame.
     virtual void Collect(DrawSink& out) const = 0;
+    // A number that changes whenever what Collect gives may change (see drawer_inputs.hpp); the frame
+    // builder collects again only when it moved. 0: no such number, so it collects every frame.
+    virtual uint64_t inputsStamp() const { return 0; }
     virtual bool isOverlay() const { return false; }
     // Overlay drawers: the canvas order they draw in.
     virtual int overlayOrder() const { return 0; }

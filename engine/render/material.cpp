@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/change_stamp.hpp"
+
 namespace engine {
 
 namespace {
@@ -31,16 +33,22 @@ Color ColorAdjust::Apply(Color c) const {
     return {Clamp01(r), Clamp01(g), Clamp01(b), c.a};
 }
 
+Material::Material() : stamp_(NextChangeStamp()) {}
+
+Material::Material(std::string materialName) : name(std::move(materialName)), stamp_(NextChangeStamp()) {}
+
 bool Material::HasProperty(const std::string& p) const {
     return colors_.count(p) || floats_.count(p) || textures_.count(p);
 }
 
 void Material::SetColor(const std::string& p, Color c) {
+    stamp_ = NextChangeStamp();
     colors_[p] = c;
     if (p == "_Color") color_ = c;
 }
 
 void Material::SetFloat(const std::string& p, float v) {
+    stamp_ = NextChangeStamp();
     floats_[p] = v;
     if (p == "_Hue")
         adjust_.hue = v;
@@ -53,18 +61,21 @@ void Material::SetFloat(const std::string& p, float v) {
 }
 
 void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> t) {
+    stamp_ = NextChangeStamp();
     TextureSlot& slot = textures_[p];
     slot.texture = std::move(t);
     if (p == "_MainTex") main_ = slot;
 }
 
 void Material::SetTextureOffset(const std::string& p, Vec2 o) {
+    stamp_ = NextChangeStamp();
     TextureSlot& slot = textures_[p];
     slot.offset = o;
     if (p == "_MainTex") main_ = slot;
 }
 
 void Material::SetTextureScale(const std::string& p, Vec2 s) {
+    stamp_ = NextChangeStamp();
     TextureSlot& slot = textures_[p];
     slot.scale = s;
     if (p == "_MainTex") main_ = slot;

@@ -25,8 +25,8 @@ enum class BlendMode { Alpha, Additive };
 
 class Material {
   public:
-    Material() = default;
-    explicit Material(std::string materialName) : name(std::move(materialName)) {}
+    Material();
+    explicit Material(std::string materialName);
     // A copy that can be changed without touching this one (a drawer's own instance).
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
@@ -60,6 +60,8 @@ class Material {
     void SetMainTextureScale(Vec2 s) { SetTextureScale("_MainTex", s); }
 
     const ColorAdjust& adjust() const { return adjust_; }
+    // Changes with every named parameter set (a copy keeps it): equal stamps, equal parameters.
+    uint64_t stamp() const { return stamp_; }
     // The picture with this material's colour adjustments applied (the picture itself when neutral).
     std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t) const;
     // The picture with adjustment a. Copies are shared by every material asking for the same picture and
@@ -85,6 +87,7 @@ class Material {
     Color color_ = Color::White();
     TextureSlot main_;
     ColorAdjust adjust_;
+    uint64_t stamp_;
 };
 
 }  // namespace engine

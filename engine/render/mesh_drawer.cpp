@@ -8,19 +8,43 @@
 
 namespace engine {
 
+MeshDrawer::Inputs MeshDrawer::inputs() const {
+    Inputs in;
+    if (!mesh) return in;
+    const Material& mat = drawMaterial();
+    const std::shared_ptr<Texture>& picture = mat.mainTexture();
+    in.mesh = mesh.get();
+    in.meshStamp = mesh->stamp();
+    in.world = transform().localToWorldMatrix();
+    in.material = &mat;
+    in.materialStamp = mat.stamp();
+    in.adjustFromVertexColor = mat.adjustFromVertexColor;
+    in.pictureVersion = picture ? picture->version() : 0;
+    return in;
+}
+
 void MeshDrawer::Collect(DrawSink& out) const {
-    if (!mesh || mesh->triangles.empty()) return;
-    const size_t count = mesh->vertices.size();
-    if ((!mesh->uv.empty() && mesh->uv.size() != count) ||
-        (!mesh->colors.empty() && mesh->colors.size() != count) || mesh->triangles.size() % 3 != 0)
+    Draw(inputs(), out);
+}
+
+void MeshDrawer::Draw(const Inputs& in, DrawSink& out) {
+    if (!in.mesh) return;
+    const Mesh& mesh = *in.mesh;
+    const std::vector<int>& triangles = mesh.triangles();
+    const std::vector<Vec2>& uvs = mesh.uv();
+    const std::vector<Color>& colors = mesh.colors();
+    if (triangles.empty()) return;
+    const size_t count = mesh.vertices().size();
+    if ((!uvs.empty() && uvs.size() != count) || (!colors.empty() && colors.size() != count) ||
+        triangles.size() % 3 != 0)
         return;
     DrawBatch& b = out.emplace_back();
     // The indices are checked as they are copied (one pass over them, not two); a mesh with one out of
     // range draws nothing.
-    b.indices.resize(mesh->triangles.size());
+    b.indices.resize(triangles.size());
     bool inRange = true;
-    for (size_t i = 0; i < mesh->triangles.size(); ++i) {
-        const int t = mesh->triangles[i];
+    for (size_t i = 0; i < triangles.size(); ++i) {
+        const int t = triangles[i];
         inRange = inRange && static_cast<size_t>(t) < count;  // negatives wrap to huge
         b.indices[i] = t;
     }
@@ -28,18 +52,17 @@ void MeshDrawer::Collect(DrawSink& out) const {
         out.pop_back();
         return;
     }
-    Mat4 m = transform().localToWorldMatrix();
-    MeshEffects fx = MeshEffects::For(drawMaterial(), *mesh);
+    const Material& mat = *in.material;
+    MeshEffects fx = MeshEffects::For(mat, mesh);
     b.vertices.resize(count);
-    for (size_t i = 0; i < mesh->vertices.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         DrawVertex& v = b.vertices[i];
-        v.position = m.MultiplyPoint(fx.Bend(mesh->vertices[i]));
-        if (!mesh->uv.empty()) v.uv = fx.Turn(mesh->uv[i]);
-        if (!mesh->colors.empty()) v.color = mesh->colors[i];
+        v.position = in.world.MultiplyPoint(fx.Bend(mesh.vertices()[i]));
+        if (!uvs.empty()) v.uv = fx.Turn(uvs[i]);
+        if (!colors.empty()) v.color = colors[i];
     }
-    const Material& mat = drawMaterial();
     const std::shared_ptr<Texture>& picture = mat.mainTexture();
-    if (!mat.adjustFromVertexColor || !picture || mesh->colors.empty()) return;
+    if (!in.adjustFromVertexColor || !picture || colors.empty()) return;
     // One batch per look: the triangles of each vertex colour over the picture adjusted by it, with only
     // the vertices they use. The whole mesh's batch gives way to them (taken out first: adding batches may
     // move it).
@@ -53,7 +76,7 @@ void MeshDrawer::Collect(DrawSink& out) const {
     };
     std::map<Key, Part> parts;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const Color c = mesh->colors[static_cast<size_t>(indices[t])];
+        const Color c = colors[static_cast<size_t>(indices[t])];
         auto [it, fresh] = parts.try_emplace(Key{c.r, c.g, c.b}, Part{out.size(), {}});
         if (fresh) {
             DrawBatch& look = out.emplace_back();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/drawer.hpp"
+#include "engine/render/drawer_inputs.hpp"
 #include "engine/render/mesh.hpp"
 
 namespace engine {
@@ -16,6 +17,23 @@ class MeshDrawer : public Drawer {
     std::shared_ptr<Mesh> mesh;  // none or invalid: nothing is drawn
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+
+  private:
+    // The mesh and material by stamp, and the picture by version (vertex colours adjust copies of it).
+    struct Inputs {
+        const Mesh* mesh = nullptr;
+        uint64_t meshStamp = 0;
+        Mat4 world;
+        const Material* material = nullptr;
+        uint64_t materialStamp = 0;
+        bool adjustFromVertexColor = false;
+        uint64_t pictureVersion = 0;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    static void Draw(const Inputs& in, DrawSink& out);
+    InputsMemo<Inputs> memo_;
 };
 
 }  // namespace engine

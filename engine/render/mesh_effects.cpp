@@ -7,7 +7,7 @@ namespace engine {
 
 MeshEffects MeshEffects::For(const Material& material, const Mesh& mesh) {
     MeshEffects fx;
-    if (material.HasProperty(kBendScale) && !mesh.vertices.empty()) {
+    if (material.HasProperty(kBendScale) && !mesh.vertices().empty()) {
         Bounds b = mesh.bounds();
         float height = 2 * b.extents.y;
         if (height > 1e-6f) {

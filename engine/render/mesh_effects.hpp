@@ -11,7 +11,7 @@
 namespace engine {
 
 class Material;
-struct Mesh;
+class Mesh;
 
 class MeshEffects {
   public:

@@ -85,9 +85,9 @@ void ParticleEffect::Collect(DrawSink& out) const {
         };
         int base = static_cast<int>(b.vertices.size());
         if (shape) {
-            for (size_t i = 0; i < shape->vertices.size(); ++i)
-                b.vertices.push_back({place(shape->vertices[i] * artScale), shape->colors[i] * c, {}});
-            for (int idx : shape->triangles) b.indices.push_back(base + idx);
+            for (size_t i = 0; i < shape->vertices().size(); ++i)
+                b.vertices.push_back({place(shape->vertices()[i] * artScale), shape->colors()[i] * c, {}});
+            for (int idx : shape->triangles()) b.indices.push_back(base + idx);
             continue;
         }
         // A dot: a fan, solid in the middle and fading at the rim.

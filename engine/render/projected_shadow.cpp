@@ -6,14 +6,24 @@
 
 namespace engine {
 
+ProjectedShadow::Inputs ProjectedShadow::inputs() const {
+    return {transform().localToWorldMatrix(), size, color, opacity};
+}
+
 void ProjectedShadow::Collect(DrawSink& out) const {
-    float a = color.a * Clamp01(opacity);
+    Draw(inputs(), out);
+}
+
+void ProjectedShadow::Draw(const Inputs& in, DrawSink& out) {
+    const Color color = in.color;
+    const Vec2 size = in.size;
+    float a = color.a * Clamp01(in.opacity);
     if (a <= 0) return;
     constexpr int kSegments = 24;
     constexpr float kCore = 0.55f;  // the even part, as a fraction of the radius
-    Mat4 m = transform().localToWorldMatrix();
+    const Mat4& m = in.world;
     Color solid{color.r, color.g, color.b, a}, clear{color.r, color.g, color.b, 0};
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();
     b.vertices.push_back({m.MultiplyPoint({0, 0, 0}), solid, {}});
     for (int ring = 0; ring < 2; ++ring) {
         float r = ring == 0 ? kCore : 1.0f;
@@ -28,7 +38,6 @@ void ProjectedShadow::Collect(DrawSink& out) const {
         int in0 = 1 + i, in1 = 1 + j, out0 = 1 + kSegments + i, out1 = 1 + kSegments + j;
         b.indices.insert(b.indices.end(), {0, in0, in1, in0, out0, out1, in0, out1, in1});
     }
-    out.push_back(std::move(b));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/render/drawer.hpp"
+#include "engine/render/drawer_inputs.hpp"
 
 namespace engine {
 
@@ -14,6 +15,19 @@ class ProjectedShadow : public Drawer {
     float opacity = 1;  // multiplies the colour's alpha
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+
+  private:
+    struct Inputs {
+        Mat4 world;
+        Vec2 size;
+        Color color;
+        float opacity = 1;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    static void Draw(const Inputs& in, DrawSink& out);
+    InputsMemo<Inputs> memo_;
 };
 
 }  // namespace engine

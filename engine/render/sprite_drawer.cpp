@@ -4,18 +4,28 @@
 
 namespace engine {
 
+SpriteDrawer::Inputs SpriteDrawer::inputs() const {
+    if (!sprite || !sprite->texture) return {};
+    return {transform().localToWorldMatrix(), *sprite, color, flipX, flipY};
+}
+
 void SpriteDrawer::Collect(DrawSink& out) const {
-    if (!sprite || !sprite->texture) return;
-    const Sprite& s = *sprite;
+    Draw(inputs(), out);
+}
+
+void SpriteDrawer::Draw(const Inputs& in, DrawSink& out) {
+    const Sprite& s = in.sprite;
+    if (!s.texture) return;
+    const Color color = in.color;
     Vec2 size = s.worldSize();
     float x0 = -s.pivot.x * size.x, x1 = x0 + size.x;
     float y0 = -s.pivot.y * size.y, y1 = y0 + size.y;
     // Mirroring reflects the corners about the pivot and keeps their texture coordinates.
-    float fx = flipX ? -1.0f : 1.0f, fy = flipY ? -1.0f : 1.0f;
+    float fx = in.flipX ? -1.0f : 1.0f, fy = in.flipY ? -1.0f : 1.0f;
     float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     float u0 = s.x / tw, u1 = (s.x + s.w) / tw;
     float v0 = 1 - (s.y + s.h) / th, v1 = 1 - s.y / th;
-    Mat4 m = transform().localToWorldMatrix();
+    const Mat4& m = in.world;
     DrawBatch& b = out.emplace_back();
     b.texture = s.texture;
     b.materialUv = false;

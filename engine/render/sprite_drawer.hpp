@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/drawer.hpp"
+#include "engine/render/drawer_inputs.hpp"
 
 namespace engine {
 
@@ -15,6 +16,19 @@ class SpriteDrawer : public Drawer {
     bool flipX = false, flipY = false;
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+
+  private:
+    struct Inputs {
+        Mat4 world;
+        Sprite sprite;  // empty texture: none
+        Color color;
+        bool flipX = false, flipY = false;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    static void Draw(const Inputs& in, DrawSink& out);
+    InputsMemo<Inputs> memo_;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ struct Sprite {
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> t, Vec2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
     Vec2 worldSize() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
+    bool operator==(const Sprite&) const = default;
 };
 
 }  // namespace engine

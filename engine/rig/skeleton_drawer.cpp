@@ -32,7 +32,7 @@ void SkeletonDrawer::Collect(DrawSink& out) const {
         const SlotPose& slot = slots[i];
         if (!slot.art || slot.color.a <= 0) continue;
         const Art* art = ArtOf(*slot.art);
-        if (!art || art->mesh()->triangles.empty()) continue;
+        if (!art || art->mesh()->triangles().empty()) continue;
         Mat4 mat = anim->SlotWorldMatrix(static_cast<int>(i));
         Vec2 lo, sz;
         art->Box(lo, sz);

@@ -15,28 +15,41 @@ UiBox Fit(UiBox b, float w, float h) {
 
 }  // namespace
 
+UiImage::Inputs UiImage::inputs() const {
+    Inputs in{screenRect(), drawColor(),    ArtInputs::Of(art.get()),
+              {},           preserveAspect, fillMethod,
+              fillOrigin,   fillAmount,     fillClockwise};
+    if (!art && sprite) in.sprite = *sprite;
+    return in;
+}
+
 void UiImage::Collect(DrawSink& out) const {
-    UiBox r = screenRect();
+    Draw(inputs(), image_, out);
+}
+
+void UiImage::Draw(const Inputs& in, ArtImage& image, DrawSink& out) {
+    UiBox r = in.rect;
     if (r.width() <= 0 || r.height() <= 0) return;
-    if (fillMethod == FillMethod::Radial360 && fillAmount <= 0) return;
-    Color c = drawColor();
-    if (art && art->mesh()->triangles.empty()) return;
+    if (in.fillMethod == FillMethod::Radial360 && in.fillAmount <= 0) return;
+    const Color c = in.color;
+    const Art* art = in.art.art;
+    if (art && art->mesh()->triangles().empty()) return;
     DrawBatch& b = out.emplace_back();
     b.materialUv = false;
     if (art) {
         Vec2 lo, sz;
         art->Box(lo, sz);
-        if (preserveAspect) r = Fit(r, sz.x, sz.y);
+        if (in.preserveAspect) r = Fit(r, sz.x, sz.y);
         const Vec3 corners[4] = {{r.x0, r.y0, 0}, {r.x1, r.y0, 0}, {r.x1, r.y1, 0}, {r.x0, r.y1, 0}};
-        ArtImage::MakeBatch(b, *art, image_, corners, c);
+        ArtImage::MakeBatch(b, *art, image, corners, c);
     } else {
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-        if (sprite && sprite->texture) {
-            const Sprite& s = *sprite;
+        if (in.sprite.texture) {
+            const Sprite& s = in.sprite;
             float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
             u0 = s.x / tw, u1 = (s.x + s.w) / tw, v0 = 1 - (s.y + s.h) / th, v1 = 1 - s.y / th;
             b.texture = s.texture;
-            if (preserveAspect) r = Fit(r, s.w, s.h);
+            if (in.preserveAspect) r = Fit(r, s.w, s.h);
         } else {
             b.texture = Texture::White();
         }
@@ -46,10 +59,10 @@ void UiImage::Collect(DrawSink& out) const {
                            {{r.x0, r.y1, 0}, c, {u0, v1}}});
         b.indices.assign({0, 1, 2, 0, 2, 3});
     }
-    if (fillMethod == FillMethod::Radial360 && fillAmount < 1) {
+    if (in.fillMethod == FillMethod::Radial360 && in.fillAmount < 1) {
         static const float kStart[] = {-90, 0, 90, 180};
-        b.radial = {true, r.center(), kStart[static_cast<int>(fillOrigin)], Clamp01(fillAmount),
-                    fillClockwise};
+        b.radial = {true, r.center(), kStart[static_cast<int>(in.fillOrigin)], Clamp01(in.fillAmount),
+                    in.fillClockwise};
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/art/art.hpp"
 #include "engine/art/art_image.hpp"
+#include "engine/render/drawer_inputs.hpp"
 #include "engine/ui/ui_graphic.hpp"
 
 namespace engine {
@@ -26,9 +27,25 @@ class UiImage : public UiGraphic {
     bool fillClockwise = true;
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
 
   private:
+    struct Inputs {
+        UiBox rect;
+        Color color;
+        ArtInputs art;
+        Sprite sprite;  // empty texture: none
+        bool preserveAspect = false;
+        FillMethod fillMethod = FillMethod::None;
+        FillOrigin fillOrigin = FillOrigin::Bottom;
+        float fillAmount = 1;
+        bool fillClockwise = true;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    static void Draw(const Inputs& in, ArtImage& image, DrawSink& out);
     mutable ArtImage image_;
+    InputsMemo<Inputs> memo_;
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ struct Frame {
     Vec2 Map(Vec2 p) const { return p * scale + offset; }
 };
 
-Frame FrameOf(const GameObject& go);
+Frame FrameOf(const GameObject& go, const UiRect* rect);
 
 Frame ChildFrame(const UiRect& r, const Frame& parent) {
     const UiBox& pb = parent.box;
@@ -42,17 +42,17 @@ uint64_t g_freezes = 0;  // freezes begun so far
 uint64_t g_frozen = 0;   // the freeze in force, 0 when none
 int g_freezeDepth = 0;
 
-Frame Unfrozen(const GameObject& go);
+Frame Unfrozen(const GameObject& go, const UiRect* rect);
 
 }  // namespace
 
 // Reads and writes the kept frame of a rectangle (a friend of UiRect).
 struct UiRectFrozen {
-    static Frame Of(const GameObject& go) {
-        const UiRect* r = g_frozen ? go.GetComponent<UiRect>() : nullptr;
-        if (!r) return Unfrozen(go);
+    // rect: go's own rectangle, or none.
+    static Frame Of(const GameObject& go, const UiRect* r) {
+        if (!g_frozen || !r) return Unfrozen(go, r);
         if (r->frozenAt_ != g_frozen) {
-            Frame f = Unfrozen(go);
+            Frame f = Unfrozen(go, r);
             r->frozenBox_ = f.box;
             r->frozenScale_ = f.scale;
             r->frozenOffset_ = f.offset;
@@ -69,11 +69,11 @@ struct UiRectFrozen {
 
 namespace {
 
-Frame FrameOf(const GameObject& go) {
-    return UiRectFrozen::Of(go);
+Frame FrameOf(const GameObject& go, const UiRect* rect) {
+    return UiRectFrozen::Of(go, rect);
 }
 
-Frame Unfrozen(const GameObject& go) {
+Frame Unfrozen(const GameObject& go, const UiRect* rect) {
     Transform* parent = go.transform().parent();
     Frame pf;
     const Canvas* cv = go.GetComponent<Canvas>();
@@ -85,12 +85,12 @@ Frame Unfrozen(const GameObject& go) {
         return pf;
     }
     if (parent) {
-        pf = FrameOf(parent->gameObject());
+        const GameObject& up = parent->gameObject();
+        pf = FrameOf(up, up.GetComponent<UiRect>());
     } else {
         pf.box = {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     }
-    if (const UiRect* r = go.GetComponent<UiRect>()) return ChildFrame(*r, pf);
-    return pf;
+    return rect ? ChildFrame(*rect, pf) : pf;
 }
 
 }  // namespace
@@ -112,12 +112,12 @@ void UiRect::Stretch() {
 }
 
 Vec2 UiRect::rectSize() const {
-    Frame f = FrameOf(gameObject());
+    Frame f = FrameOf(gameObject(), this);
     return {f.box.width(), f.box.height()};
 }
 
 UiBox UiRect::screenRect() const {
-    Frame f = FrameOf(gameObject());
+    Frame f = FrameOf(gameObject(), this);
     Vec2 a = f.Map({f.box.x0, f.box.y0}), b = f.Map({f.box.x1, f.box.y1});
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
@@ -127,7 +127,7 @@ Canvas* UiRect::canvas() const {
 }
 
 float UiRect::canvasScale() const {
-    return FrameOf(gameObject()).scale;
+    return FrameOf(gameObject(), this).scale;
 }
 
 void UiRect::DescribeForDump(Json& object) const {

@@ -19,6 +19,7 @@ struct UiBox {
     float height() const { return y1 - y0; }
     Vec2 center() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
     bool Contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    bool operator==(const UiBox&) const = default;
 };
 
 class UiRect : public Component {

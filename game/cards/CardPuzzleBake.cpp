@@ -22,8 +22,8 @@ std::shared_ptr<engine::Mesh> CardData::BakePuzzleMesh() {
         const engine::Material& m = d->drawMaterial();
         // A material without the three values keeps the mesh's own colours.
         if (m.HasProperty("_Brightness") && m.HasProperty("_Saturation") && m.HasProperty("_Contrast"))
-            piece->colors.assign(
-                piece->vertices.size(),
+            piece->Edit().colors.assign(
+                piece->vertices().size(),
                 engine::Material::EncodeAdjust(m.GetFloat("_Brightness", 0), m.GetFloat("_Saturation", 1),
                                                m.GetFloat("_Contrast", 1)));
         parts.push_back({piece, d->transform().localToWorldMatrix()});

@@ -39,7 +39,7 @@ void PuzzlePart::CalculateUV(Vec2 gridSize, Vec2 gridPos, float border) {
     if (!drawer || !drawer->mesh || gridSize.x <= 0 || gridSize.y <= 0) return;
     auto own = std::make_shared<engine::Mesh>(*drawer->mesh);
     const float inside = 1 - 2 * border;
-    for (Vec2& uv : own->uv) {
+    for (Vec2& uv : own->Edit().uv) {
         uv.x = border + inside * (gridPos.x + uv.x) / gridSize.x;
         uv.y = border + inside * (gridPos.y + uv.y) / gridSize.y;
     }

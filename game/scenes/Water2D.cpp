@@ -35,6 +35,7 @@ void Water2D::GenerateMesh() {
     }
     tmpPowers.assign(static_cast<size_t>(density) + 1, 0.0f);
     mesh = std::make_shared<engine::Mesh>();
+    engine::Mesh::Data& shape = mesh->Edit();
     quad_w = width / static_cast<float>(density);
     float span = width * tiling;
     vertices.clear();
@@ -43,14 +44,14 @@ void Water2D::GenerateMesh() {
         float u = span != 0 ? x / span : 0;
         vertices.push_back({x, bottom, 0});
         vertices.push_back({x, top, 0});
-        mesh->uv.push_back({u, 0});
-        mesh->uv.push_back({u, 1});
+        shape.uv.push_back({u, 0});
+        shape.uv.push_back({u, 1});
     }
     for (int c = 0; c < density; ++c) {
         int b = 2 * c;
-        mesh->triangles.insert(mesh->triangles.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+        shape.triangles.insert(shape.triangles.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
     }
-    mesh->vertices = vertices;
+    shape.vertices = vertices;
     if (mf) mf->mesh = mesh;
 }
 
@@ -102,7 +103,8 @@ void Water2D::MoveSurface(float dt) {
     }
     for (int k = 0; k <= last && 2 * k + 1 < static_cast<int>(vertices.size()); ++k)
         vertices[static_cast<size_t>(2 * k + 1)].y = top + tmpPowers[static_cast<size_t>(k)];
-    if (mesh) mesh->vertices = vertices;
+    // Still water leaves the mesh as it is, so its drawing is kept.
+    if (mesh && mesh->vertices() != vertices) mesh->Edit().vertices = vertices;
     if (marked >= 0) waveSpots.erase(waveSpots.begin() + marked);
 }
 

@@ -20,7 +20,7 @@ void Water2DBack::OnAfterFrame() {
         vertices[k].x = front->vertices[k].x;
         vertices[k].y = front->vertices[k].y + shiftAgainstFrontWater;
     }
-    if (mesh) mesh->vertices = vertices;
+    if (mesh && mesh->vertices() != vertices) mesh->Edit().vertices = vertices;
 }
 
 }  // namespace game

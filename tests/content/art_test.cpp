@@ -33,8 +33,8 @@ void ExpectInsideBox(const Art& art) {
     Vec2 pivot{lo.x + art.pivot.x * sz.x, lo.y + art.pivot.y * sz.y};
     const auto& mesh = *art.mesh();
     ASSERT_TRUE(mesh.Valid());
-    ASSERT_FALSE(mesh.triangles.empty());
-    for (const auto& v : mesh.vertices) {
+    ASSERT_FALSE(mesh.triangles().empty());
+    for (const auto& v : mesh.vertices()) {
         EXPECT_GE(v.x + pivot.x, lo.x - 1e-3f);
         EXPECT_LE(v.x + pivot.x, lo.x + sz.x + 1e-3f);
         EXPECT_GE(v.y + pivot.y, lo.y - 1e-3f);
@@ -73,7 +73,7 @@ TEST_F(ArtTest, EveryVehicleFitsTheCommonBoxAndComesApartIntoParts) {
             // Lamp glows show only in the characters' animations, not in the still picture.
             if (p.motion != content::PartMotion::Flash) shapes += p.art->shapes.size();
             EXPECT_EQ(p.offset, p.centre - content::kVehiclePivot);
-            for (const auto& v : p.art->mesh()->vertices) {
+            for (const auto& v : p.art->mesh()->vertices()) {
                 float x = v.x + (p.name == "body" ? content::kVehiclePivot.x : p.centre.x);
                 float y = v.y + (p.name == "body" ? content::kVehiclePivot.y : p.centre.y);
                 EXPECT_TRUE(x >= -1e-3f && x <= content::kVehicleWidth + 1e-3f && y >= -1e-3f &&
@@ -96,14 +96,14 @@ TEST_F(ArtTest, EveryVehicleFitsTheCommonBoxAndComesApartIntoParts) {
 
 TEST_F(ArtTest, UnknownVehiclesAndPartsGiveThePlaceholder) {
     for (int bad : {-1, 16, 1000}) {
-        EXPECT_FALSE(content::VehicleArt(bad)->mesh()->triangles.empty());
+        EXPECT_FALSE(content::VehicleArt(bad)->mesh()->triangles().empty());
         EXPECT_TRUE(content::VehicleParts(bad).empty());
         EXPECT_STREQ(content::VehicleName(bad), "");
     }
     EXPECT_EQ(content::VehicleIndex("Spaceship"), -1);
-    EXPECT_FALSE(content::VehicleArt("Spaceship")->mesh()->triangles.empty());
+    EXPECT_FALSE(content::VehicleArt("Spaceship")->mesh()->triangles().empty());
     EXPECT_EQ(content::FindVehiclePart(0, "rotor"), nullptr);
-    EXPECT_FALSE(content::VehiclePartArt(0, "rotor")->mesh()->triangles.empty());
+    EXPECT_FALSE(content::VehiclePartArt(0, "rotor")->mesh()->triangles().empty());
     EXPECT_NE(content::VehiclePartArt(9, "rotor"), nullptr);
 }
 
@@ -174,7 +174,7 @@ TEST_F(ArtTest, CardTexturesHaveTheirSizeAndAPicture) {
     }
     EXPECT_EQ(distinct.size(), 16u);
     EXPECT_EQ(content::CardTexture(3, 40)->width(), 40);
-    EXPECT_FALSE(content::CardArt(99)->mesh()->triangles.empty());
+    EXPECT_FALSE(content::CardArt(99)->mesh()->triangles().empty());
 }
 
 // Card pictures are drawn when first shown or read, not when asked for; a size out of range gets the

@@ -53,10 +53,10 @@ TEST(HideSeekContent, EveryPictureTessellatesIntoFiniteTrianglesNearItsBox) {
         art->Box(lo, size);
         const auto& mesh = *art->mesh();
         ASSERT_TRUE(mesh.Valid());
-        EXPECT_FALSE(mesh.triangles.empty());
+        EXPECT_FALSE(mesh.triangles().empty());
         // Relative to the pivot at the middle of the bottom edge; outlines may reach a little over.
         const float slack = 16;
-        for (const auto& v : mesh.vertices) {
+        for (const auto& v : mesh.vertices()) {
             ASSERT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
             EXPECT_GE(v.x, -size.x / 2 - slack);
             EXPECT_LE(v.x, size.x / 2 + slack);

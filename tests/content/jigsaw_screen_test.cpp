@@ -23,9 +23,9 @@ TEST(JigsawPieces, EveryShapeIsFilledAndItsUvsReachOverItsKnobsOnly) {
                 for (int b = -1; b <= 1; ++b) {
                     auto mesh = content::PieceMesh({l, u, r, b});
                     ASSERT_TRUE(mesh->Valid());
-                    ASSERT_GE(mesh->triangles.size(), 6u);
+                    ASSERT_GE(mesh->triangles().size(), 6u);
                     Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-                    for (Vec2 uv : mesh->uv) {
+                    for (Vec2 uv : mesh->uv()) {
                         lo = {std::min(lo.x, uv.x), std::min(lo.y, uv.y)};
                         hi = {std::max(hi.x, uv.x), std::max(hi.y, uv.y)};
                     }
@@ -35,10 +35,10 @@ TEST(JigsawPieces, EveryShapeIsFilledAndItsUvsReachOverItsKnobsOnly) {
                     EXPECT_NEAR(hi.y, u == 1 ? 1 + knob : 1, u == 1 ? rim + 0.01f : rim);
                     // Filled area: the cell, give or take a knob or socket per edge.
                     float area = 0;
-                    for (size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
-                        Vec3 a = mesh->vertices[mesh->triangles[t]],
-                             p = mesh->vertices[mesh->triangles[t + 1]],
-                             q = mesh->vertices[mesh->triangles[t + 2]];
+                    for (size_t t = 0; t + 2 < mesh->triangles().size(); t += 3) {
+                        Vec3 a = mesh->vertices()[mesh->triangles()[t]],
+                             p = mesh->vertices()[mesh->triangles()[t + 1]],
+                             q = mesh->vertices()[mesh->triangles()[t + 2]];
                         area += std::abs((p.x - a.x) * (q.y - a.y) - (q.x - a.x) * (p.y - a.y)) / 2;
                     }
                     EXPECT_GT(area, 0.75f);

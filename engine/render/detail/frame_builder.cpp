@@ -195,16 +195,28 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
 
 }  // namespace
 
+void FrameBuilder::ArtsOf(const DrawSink& batches, std::vector<ArtState>& arts) {
+    arts.clear();
+    for (const DrawBatch& b : batches)
+        if (b.art) arts.push_back({b.art->version(), b.art->origin, b.art->size, b.art->pivot});
+}
+
 bool FrameBuilder::CollectInto(const Entry& e, Given& given) {
+    const Material& m = e.drawer->drawMaterial();  // everything of it that drawing reads
+    const MaterialState material{&m, m.stamp(), m.blend};
+    const uint64_t stamp = e.drawer->inputsStamp();
+    if (stamp != 0 && given.valid && stamp == given.stamp) {
+        // The same inputs give the same batches, showing art in the same state (its stamp is among
+        // the inputs): only the material may differ.
+        const bool same = material == given.material;
+        given.material = material;
+        given.same = same;
+        return same;
+    }
     scratch_.clear();
     e.drawer->Collect(scratch_);
-    const Material& m = e.drawer->drawMaterial();  // everything of it that drawing reads
-    const MaterialState material{
-        &m,         m.color(), m.mainTexture().get(), m.mainTextureOffset(), m.mainTextureScale(),
-        m.adjust(), m.blend};
-    scratchArts_.clear();
-    for (const DrawBatch& b : scratch_)
-        if (b.art) scratchArts_.push_back({b.art->version(), b.art->origin, b.art->size, b.art->pivot});
+    ArtsOf(scratch_, scratchArts_);
+    given.stamp = stamp;
     bool same = given.valid && material == given.material && scratchArts_ == given.arts &&
                 scratch_.size() == given.batches.size();
     for (size_t i = 0; same && i < scratch_.size(); ++i) same = SameBatch(scratch_[i], given.batches[i]);

@@ -3,6 +3,7 @@
 // sorts by sorting layer, order, distance and tree order, projects with each camera's matrices (made
 // once per camera and frame), shows art through its pictures, and joins neighbouring batches that
 // draw the same way into one command. Its buffers are kept, so a steady frame allocates nothing.
+// A drawer whose inputs stamp has not moved is not asked again (its batches are what they were).
 // A frame whose every input is what it was last frame (each drawer's batches, material and order, the
 // cameras, the screen, and no art picture still to settle) keeps the last list as it stands.
 #pragma once
@@ -56,12 +57,10 @@ class FrameBuilder {
         uint32_t treeOrder;
         const Canvas* canvas;  // interface drawers: the canvas above them
     };
+    // The material by stamp (its parameters) and its blend.
     struct MaterialState {
         const Material* material = nullptr;
-        Color color;
-        const Texture* texture = nullptr;
-        Vec2 offset, scale;
-        ColorAdjust adjust;
+        uint64_t stamp = 0;
         BlendMode blend = BlendMode::Alpha;
         bool operator==(const MaterialState&) const = default;
     };
@@ -89,6 +88,7 @@ class FrameBuilder {
         DrawSink batches;
         MaterialState material;
         std::vector<ArtState> arts;  // the shapes of the batches' art, in batch order
+        uint64_t stamp = 0;          // the drawer's inputs stamp the batches were collected at
         bool valid = false;
         bool same = false;  // gives this frame what it gave the last
         Emitted emitted;
@@ -100,6 +100,7 @@ class FrameBuilder {
         const Entry* entry;
     };
 
+    static void ArtsOf(const DrawSink& batches, std::vector<ArtState>& arts);
     void Gather(World& world);
     // Collects what every drawer gives this frame; true when all of it is what it gave last frame.
     bool CollectAll();

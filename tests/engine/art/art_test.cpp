@@ -27,9 +27,9 @@ std::shared_ptr<Art> ArtFromJson(const nlohmann::json& j, std::string& error) {
 
 float MeshArea(const Mesh& m) {
     float a = 0;
-    for (size_t i = 0; i + 2 < m.triangles.size(); i += 3) {
-        Vec3 p = m.vertices[m.triangles[i]], q = m.vertices[m.triangles[i + 1]],
-             r = m.vertices[m.triangles[i + 2]];
+    for (size_t i = 0; i + 2 < m.triangles().size(); i += 3) {
+        Vec3 p = m.vertices()[m.triangles()[i]], q = m.vertices()[m.triangles()[i + 1]],
+             r = m.vertices()[m.triangles()[i + 2]];
         a += std::fabs((q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x)) * 0.5f;
     }
     return a;
@@ -97,7 +97,7 @@ TEST(Art, MissingFileGivesThePlaceholder) {
     auto art = Art::Load("/nonexistent/art.json");
     Log::SetQuiet(false);
     ASSERT_NE(art, nullptr);
-    EXPECT_FALSE(art->mesh()->triangles.empty());
+    EXPECT_FALSE(art->mesh()->triangles().empty());
 }
 
 TEST(Art, FillsCoverTheirAreaOnce) {
@@ -158,7 +158,7 @@ TEST(Art, HugeCoordinatesKeepTheirOutlinesBounded) {
     ASSERT_EQ(art->shapes.size(), 5u);
     for (const ArtShape& shape : art->shapes)
         for (const ArtContour& c : shape.contours) EXPECT_LE(c.points.size(), 200u);
-    EXPECT_FALSE(art->mesh()->triangles.empty());
+    EXPECT_FALSE(art->mesh()->triangles().empty());
 }
 
 TEST(Art, OverlappingShapesAllDraw) {

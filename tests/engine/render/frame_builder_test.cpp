@@ -14,6 +14,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_drawer.hpp"
+#include "engine/render/projected_shadow.hpp"
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -114,9 +115,10 @@ TEST_F(Builder, ADamagedMeshDrawsNothing) {
                           {"colours that do not match", {0, 1, 2}, 2, 0}};
     auto make = [](const char* name, const std::vector<int>& triangles, size_t colors, float x) {
         auto mesh = std::make_shared<Mesh>();
-        mesh->vertices = {{x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}};
-        mesh->colors.assign(colors, Color::White());
-        mesh->triangles = triangles;
+        Mesh::Data& d = mesh->Edit();
+        d.vertices = {{x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}};
+        d.colors.assign(colors, Color::White());
+        d.triangles = triangles;
         GameObject* go = GameObject::Create(name);
         go->AddComponent<MeshDrawer>()->mesh = mesh;
         return go;
@@ -213,7 +215,7 @@ TEST_F(Builder, ArtWhoseShapesChangeEveryFrameIsDrawnAsTriangles) {
     }
     ASSERT_EQ(list.commands().size(), 1u);
     EXPECT_FALSE(list.commands()[0].texture);
-    EXPECT_EQ(list.triangleCount(), art->mesh()->triangles.size() / 3);
+    EXPECT_EQ(list.triangleCount(), art->mesh()->triangles().size() / 3);
 }
 
 TEST_F(Builder, BigPicturesGoOutInCells) {
@@ -267,6 +269,15 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     GameObject* ui = GameObject::Create("Image", &c->transform());
     ui->AddComponent<UiRect>()->sizeDelta = {10, 10};
     auto* image = ui->AddComponent<UiImage>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
+    auto* strip = GameObject::Create("mesh")->AddComponent<MeshDrawer>();
+    strip->mesh = mesh;
+    auto* art = GameObject::Create("art")->AddComponent<ArtDrawer>();
+    art->art = Square(Color(1, 0, 0));
+    art->pixelsPerUnit = 10;
+    art->transform().SetLocalPosition({0, -1, 0});
+    auto* shadow = GameObject::Create("shadow")->AddComponent<ProjectedShadow>();
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -293,6 +304,21 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
         {"an interface size",
          [&] {
              ui->GetComponent<UiRect>()->sizeDelta = {20, 10};
+         }},
+        {"a sprite's rectangle changed in place", [&] { a->sprite->w = 1; }},
+        {"a mesh edited", [&] { mesh->Edit().vertices[2].x = 1.5f; }},
+        {"a mesh's material bends it", [&] { strip->materialInstance().SetFloat("BendScale", 0.9f); }},
+        {"an art's shapes",
+         [&] { art->art->Add(ArtShape::RoundedRect(2, 2, 4, 4, 0).Fill(Color(0, 0, 1))); }},
+        {"an art's pivot",
+         [&] {
+             art->art->pivot = {0, 0};
+         }},
+        {"a shadow fades", [&] { shadow->opacity = 0.5f; }},
+        {"an interface fill",
+         [&] {
+             image->fillMethod = FillMethod::Radial360;
+             image->fillAmount = 0.5f;
          }},
         {"an object switched off", [&] { b->gameObject().SetActive(false); }},
         {"the screen's size", [&] { Screen::Set(80, 48); }},

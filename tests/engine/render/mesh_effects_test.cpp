@@ -11,14 +11,15 @@ namespace {
 // A 1 x 2 strip standing on y = 1 at x = 3, in three rows.
 MeshDrawer* Strip() {
     auto mesh = std::make_shared<Mesh>();
+    Mesh::Data& shape = mesh->Edit();
     for (int r = 0; r <= 2; ++r) {
         float y = 1 + static_cast<float>(r);
-        mesh->vertices.push_back({0, y, 0});
-        mesh->vertices.push_back({1, y, 0});
-        mesh->uv.push_back({0, 0.5f * static_cast<float>(r)});
-        mesh->uv.push_back({1, 0.5f * static_cast<float>(r)});
+        shape.vertices.push_back({0, y, 0});
+        shape.vertices.push_back({1, y, 0});
+        shape.uv.push_back({0, 0.5f * static_cast<float>(r)});
+        shape.uv.push_back({1, 0.5f * static_cast<float>(r)});
     }
-    mesh->triangles = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+    shape.triangles = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
     GameObject* go = GameObject::Create("Strip");
     go->transform().SetPosition({3, 0, 0});
     auto* d = go->AddComponent<MeshDrawer>();

@@ -98,8 +98,8 @@ TEST(Renderer, MeshVertexColoursAndCombining) {
     right->AddQuad({0, -1, 0}, {1, -1, 0}, {1, 1, 0}, {0, 1, 0}, Color(0, 0, 1));
     auto both = Mesh::Combine(
         {{left, Mat4::TRS({-1, 0, 0}, {}, {1, 1, 1})}, {right, Mat4::TRS({1, 0, 0}, {}, {1, 1, 1})}});
-    ASSERT_EQ(both->vertices.size(), 8u);
-    ASSERT_EQ(both->triangles.size(), 12u);
+    ASSERT_EQ(both->vertices().size(), 8u);
+    ASSERT_EQ(both->triangles().size(), 12u);
     auto* d = GameObject::Create("m")->AddComponent<MeshDrawer>();
     d->mesh = both;
     s.Draw();

@@ -51,12 +51,12 @@ TEST_F(CardBakeTest, ThePiecesAreBakedInTheCardsOwnSpaceWithTheirLooksAndThenHid
     ASSERT_TRUE(card->puzzleMesh);
     EXPECT_EQ(card->background->mesh, card->puzzleMesh);
     const Mesh& m = *card->puzzleMesh;
-    ASSERT_EQ(m.vertices.size(), 16u);  // four quads, in the order the pieces were made
+    ASSERT_EQ(m.vertices().size(), 16u);  // four quads, in the order the pieces were made
     Color first = Material::EncodeAdjust(0.2f, 0.4f, 0.8f);
-    EXPECT_NEAR(m.colors[0].r, first.r, 1e-6f);
-    EXPECT_NEAR(m.colors[0].g, first.g, 1e-6f);
-    EXPECT_NEAR(m.colors[0].b, first.b, 1e-6f);
-    EXPECT_EQ(m.colors[4], Color::White());
+    EXPECT_NEAR(m.colors()[0].r, first.r, 1e-6f);
+    EXPECT_NEAR(m.colors()[0].g, first.g, 1e-6f);
+    EXPECT_NEAR(m.colors()[0].b, first.b, 1e-6f);
+    EXPECT_EQ(m.colors()[4], Color::White());
     // Card space: the card's own pose is left out, the board's and the pieces' are in.
     Bounds b = m.bounds();
     EXPECT_NEAR(b.center.x, 0, 1e-4f);

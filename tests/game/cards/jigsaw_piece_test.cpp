@@ -25,12 +25,12 @@ TEST_F(JigsawPieceTest, CalculateUVShowsItsCellInsideTheBorderOnItsOwnMeshCopy) 
     std::shared_ptr<Mesh> shared = p->myRenderer->mesh;
     p->CalculateUV({2, 2}, {1, 0}, 0.1f);
     const Mesh& m = *p->myRenderer->mesh;
-    ASSERT_NE(&m, shared.get());    // the template's mesh is left alone
-    EXPECT_EQ(shared->uv[0].x, 0);  // quad corners (0,0) (1,0) (1,1) (0,1)
-    EXPECT_NEAR(m.uv[0].x, 0.5f, 1e-6f);
-    EXPECT_NEAR(m.uv[0].y, 0.1f, 1e-6f);
-    EXPECT_NEAR(m.uv[2].x, 0.9f, 1e-6f);
-    EXPECT_NEAR(m.uv[2].y, 0.5f, 1e-6f);
+    ASSERT_NE(&m, shared.get());      // the template's mesh is left alone
+    EXPECT_EQ(shared->uv()[0].x, 0);  // quad corners (0,0) (1,0) (1,1) (0,1)
+    EXPECT_NEAR(m.uv()[0].x, 0.5f, 1e-6f);
+    EXPECT_NEAR(m.uv()[0].y, 0.1f, 1e-6f);
+    EXPECT_NEAR(m.uv()[2].x, 0.9f, 1e-6f);
+    EXPECT_NEAR(m.uv()[2].y, 0.5f, 1e-6f);
 }
 
 TEST_F(JigsawPieceTest, AFlightEndsAtDepthZeroAndAfterASecondEvenWhenFarFromItsTarget) {

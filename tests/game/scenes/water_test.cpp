@@ -42,22 +42,22 @@ class WaterTest : public ::testing::Test {
 TEST_F(WaterTest, StripMeshHasItsColumnsAndIsCentredOnItsObject) {
     Water2D* water = Strip();
     const Mesh& m = *water->mesh;
-    EXPECT_EQ(m.vertices.size(), 22u);
-    EXPECT_EQ(m.triangles.size(), 60u);
+    EXPECT_EQ(m.vertices().size(), 22u);
+    EXPECT_EQ(m.triangles().size(), 60u);
     EXPECT_TRUE(m.Valid());
     EXPECT_FLOAT_EQ(water->quad_w, 1);
     for (int k = 0; k <= 10; ++k) {
-        EXPECT_EQ(m.vertices[2 * k], (Vec3{static_cast<float>(k), 0, 0})) << "bottom " << k;
-        EXPECT_EQ(m.vertices[2 * k + 1], (Vec3{static_cast<float>(k), 2, 0})) << "top " << k;
-        EXPECT_FLOAT_EQ(m.uv[2 * k + 1].x, k / 10.0f);
-        EXPECT_FLOAT_EQ(m.uv[2 * k + 1].y, 1);
+        EXPECT_EQ(m.vertices()[2 * k], (Vec3{static_cast<float>(k), 0, 0})) << "bottom " << k;
+        EXPECT_EQ(m.vertices()[2 * k + 1], (Vec3{static_cast<float>(k), 2, 0})) << "top " << k;
+        EXPECT_FLOAT_EQ(m.uv()[2 * k + 1].x, k / 10.0f);
+        EXPECT_FLOAT_EQ(m.uv()[2 * k + 1].y, 1);
     }
     EXPECT_EQ(water->gameObject().GetComponent<MeshDrawer>()->mesh, water->mesh);
     EXPECT_FLOAT_EQ(water->transform().position().x, -5) << "moved left by half its width";
 
     water->density = 0;
     water->GenerateMesh();
-    EXPECT_EQ(water->mesh->vertices.size(), 4u) << "a bad density becomes one column";
+    EXPECT_EQ(water->mesh->vertices().size(), 4u) << "a bad density becomes one column";
     EXPECT_TRUE(log.Has("water density must be at least 1"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(WaterTest, SourcesMoveTheirNeighbourhoodAndTheTopRow) {
         StepFrames(engine, 3);
         EXPECT_EQ(MovedColumns(*water), c.moved) << "source " << c.source << " covering " << c.covering;
         for (int k = 0; k <= 10; ++k)
-            EXPECT_FLOAT_EQ(water->mesh->vertices[2 * k + 1].y, 2 + water->tmpPowers[k]);
+            EXPECT_FLOAT_EQ(water->mesh->vertices()[2 * k + 1].y, 2 + water->tmpPowers[k]);
         Destroy(&water->gameObject());
     }
 }
@@ -130,13 +130,13 @@ TEST_F(WaterTest, BackStripFollowsTheFrontOneShiftedAndAmbientSetAddsItsSource) 
     EXPECT_FLOAT_EQ(backGo->transform().localPosition().x, 0) << "the back strip does not move itself";
 
     StepFrames(engine, 30);
-    ASSERT_EQ(back->mesh->vertices.size(), 14u) << "the front strip's columns";
+    ASSERT_EQ(back->mesh->vertices().size(), 14u) << "the front strip's columns";
     for (int k = 0; k <= 6; ++k) {
-        Vec3 f = water->mesh->vertices[2 * k + 1], b = back->mesh->vertices[2 * k + 1];
+        Vec3 f = water->mesh->vertices()[2 * k + 1], b = back->mesh->vertices()[2 * k + 1];
         EXPECT_FLOAT_EQ(b.x, f.x);
         EXPECT_FLOAT_EQ(b.y, f.y + 0.3f);
-        EXPECT_FLOAT_EQ(back->mesh->vertices[2 * k].y, 0) << "its own bottom";
+        EXPECT_FLOAT_EQ(back->mesh->vertices()[2 * k].y, 0) << "its own bottom";
     }
-    EXPECT_NE(water->mesh->vertices[7].y, 2) << "the front strip is moving";
+    EXPECT_NE(water->mesh->vertices()[7].y, 2) << "the front strip is moving";
     EXPECT_NE(water->waterMat->mainTextureOffset().x, 0) << "and scrolling";
 }
