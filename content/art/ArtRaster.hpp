@@ -10,5 +10,6 @@ using engine::DrawArtInto;
 using engine::PixelRect;
 using engine::RasterOptions;
 using engine::RenderArtToTexture;
+using engine::RenderArtToTextureLazily;
 
 }  // namespace content

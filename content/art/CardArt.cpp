@@ -74,10 +74,7 @@ std::shared_ptr<engine::Texture> CardTexture(int index, int size) {
         size = 256;
     }
     // Drawn the first time the picture is shown or read: sixteen at start-up would be a visible hitch.
-    std::shared_ptr<Art> art = CardArt(index);
-    auto tex = engine::Texture::CreateLazy(size, size, [art, size](engine::Texture& t) {
-        DrawArtInto(t, *art, {.w = static_cast<float>(size), .h = static_cast<float>(size)});
-    });
+    auto tex = RenderArtToTextureLazily(CardArt(index), size, size);
     tex->name = std::string("card_") + (index >= 0 && index < kVehicleCount ? VehicleName(index) : "missing");
     if (index >= 0 && index < kVehicleCount) cache[key] = tex;
     return tex;

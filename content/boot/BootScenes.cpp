@@ -11,6 +11,7 @@
 #include "content/scenery/Scenery.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/transitions/CurtainTemplate.hpp"
+#include "content/vehicles/VehicleRigs.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/resources.hpp"
@@ -56,6 +57,19 @@ class LoadingDrive : public Component {
     }
 };
 
+// Reads one vehicle rig a frame while the loading screen shows, so that the vehicles made next find them
+// read (all sixteen in the frame that makes them would be a visible hitch).
+class RigWarmUp : public Component {
+    ENGINE_COMPONENT(RigWarmUp)
+  protected:
+    void OnFrame() override {
+        if (next_ < kVehicleCount) LoadVehicleRig(next_++);
+    }
+
+  private:
+    int next_ = 0;
+};
+
 // A full-screen fade plane as an interface image on its own canvas, above everything.
 game::FadePlane* AddFadePlane(const std::string& name, Transform* parent, int order) {
     GameObject* canvasGo = GameObject::Create(name + "Canvas", parent);
@@ -96,6 +110,7 @@ void BuildLoading(Scene&) {
     UiImage* car = Image("Car", canvas, VehicleArt(0));
     Place(&car->gameObject(), {.anchor = {0.5f, 0}, .position = {0, 300}, .size = {420, 273}});
     car->gameObject().AddComponent<LoadingDrive>();
+    GameObject::Create("RigWarmUp")->AddComponent<RigWarmUp>();
 
     game::FadePlane* fade = AddFadePlane("LoadingFade", nullptr, 1000);
     auto* progress = GameObject::Create("ProgressBar")->AddComponent<game::ProgressBar>();

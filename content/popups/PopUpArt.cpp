@@ -16,8 +16,9 @@ void Frame(Art& a, float w, float h) {
     a.pivot = {0.5f, 0.5f};
 }
 
-std::shared_ptr<engine::Sprite> ToSprite(const Art& art, int w, int h) {
-    return engine::Sprite::FromTexture(RenderArtToTexture(art, w, h));
+// Drawn when first shown: the options and the play scenes' back arrow are made at start-up.
+std::shared_ptr<engine::Sprite> ToSprite(std::shared_ptr<const Art> art, int w, int h) {
+    return engine::Sprite::FromTexture(RenderArtToTextureLazily(std::move(art), w, h));
 }
 
 std::shared_ptr<Art> SwitchArt(bool on) {
@@ -90,19 +91,19 @@ std::shared_ptr<Art> HoldRingArt() {
 }
 
 std::shared_ptr<engine::Sprite> SwitchOnSprite() {
-    static std::shared_ptr<engine::Sprite> s = ToSprite(*SwitchArt(true), 200, 120);
+    static std::shared_ptr<engine::Sprite> s = ToSprite(SwitchArt(true), 200, 120);
     return s;
 }
 
 std::shared_ptr<engine::Sprite> SwitchOffSprite() {
-    static std::shared_ptr<engine::Sprite> s = ToSprite(*SwitchArt(false), 200, 120);
+    static std::shared_ptr<engine::Sprite> s = ToSprite(SwitchArt(false), 200, 120);
     return s;
 }
 
 std::shared_ptr<engine::Sprite> BackArrowSprite(int style) {
-    static std::shared_ptr<engine::Sprite> arrows[3] = {ToSprite(*BackArrowArt(0), 192, 192),
-                                                        ToSprite(*BackArrowArt(1), 192, 192),
-                                                        ToSprite(*BackArrowArt(2), 192, 192)};
+    static std::shared_ptr<engine::Sprite> arrows[3] = {ToSprite(BackArrowArt(0), 192, 192),
+                                                        ToSprite(BackArrowArt(1), 192, 192),
+                                                        ToSprite(BackArrowArt(2), 192, 192)};
     return arrows[((style % 3) + 3) % 3];
 }
 

@@ -190,18 +190,40 @@ void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int sa
     texture.Touch();
 }
 
-std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
-                                            const RasterOptions& options) {
+namespace {
+
+void ClampPictureSize(int& width, int& height) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096) {
         Log::Warning("art raster: texture size " + std::to_string(width) + "x" + std::to_string(height) +
                      " out of range; clamping to 1..4096");
         width = std::clamp(width, 1, 4096);
         height = std::clamp(height, 1, 4096);
     }
+}
+
+PixelRect Whole(int width, int height) {
+    return {.x = 0, .y = 0, .w = static_cast<float>(width), .h = static_cast<float>(height)};
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
+                                            const RasterOptions& options) {
+    ClampPictureSize(width, height);
     auto tex = Texture::Create(width, height, options.background);
-    DrawArtInto(*tex, art, {.x = 0, .y = 0, .w = static_cast<float>(width), .h = static_cast<float>(height)},
-                options.samples, options.fit);
+    DrawArtInto(*tex, art, Whole(width, height), options.samples, options.fit);
     return tex;
+}
+
+std::shared_ptr<Texture> RenderArtToTextureLazily(std::shared_ptr<const Art> art, int width, int height,
+                                                  const RasterOptions& options) {
+    ClampPictureSize(width, height);
+    return Texture::CreateLazy(
+        width, height,
+        [art = std::move(art), width, height, options](Texture& t) {
+            if (art) DrawArtInto(t, *art, Whole(width, height), options.samples, options.fit);
+        },
+        options.background);
 }
 
 }  // namespace engine

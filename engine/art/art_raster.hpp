@@ -28,6 +28,10 @@ struct PixelRect {
 // A new width x height texture showing the art's box. Sizes are clamped to 1..4096 with a warning.
 std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
                                             const RasterOptions& options = {});
+// The same picture, drawn the first time it is shown or read: pictures made at start-up for later cost
+// nothing until then.
+std::shared_ptr<Texture> RenderArtToTextureLazily(std::shared_ptr<const Art> art, int width, int height,
+                                                  const RasterOptions& options = {});
 
 // Blends the art over an existing CPU texture, its box placed in the pixel rectangle; then Touch()es it.
 // Does nothing for render targets.

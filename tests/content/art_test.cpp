@@ -142,10 +142,17 @@ TEST_F(ArtTest, RasterIsRepeatableAndSurvivesBadSizes) {
     auto a = content::RenderArtToTexture(*content::VehicleArt(7), 80, 52);
     auto b = content::RenderArtToTexture(*content::VehicleArt(7), 80, 52);
     EXPECT_EQ(a->pixels(), b->pixels());
+    // Drawn when first read, the same picture.
+    auto later = content::RenderArtToTextureLazily(content::VehicleArt(7), 80, 52);
+    EXPECT_FALSE(later->painted());
+    EXPECT_EQ(later->pixels(), a->pixels());
     for (auto [w, h] : {std::pair{0, 10}, std::pair{-5, -5}, std::pair{10, 5000}}) {
         auto t = content::RenderArtToTexture(*content::VehicleArt(7), w, h);
         EXPECT_GE(t->width(), 1);
         EXPECT_LE(t->height(), 4096);
+        auto lazy = content::RenderArtToTextureLazily(content::VehicleArt(7), w, h);
+        EXPECT_EQ(lazy->width(), t->width());
+        EXPECT_EQ(lazy->pixels(), t->pixels());
     }
     auto target = engine::Texture::CreateTarget(8, 8);
     content::DrawArtInto(*target, Square(Color::White()), {.w = 8, .h = 8});  // no pixels: nothing to do
