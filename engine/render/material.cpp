@@ -41,15 +41,20 @@ bool Material::HasProperty(const std::string& p) const {
     return colors_.count(p) || floats_.count(p) || textures_.count(p);
 }
 
+// Setting a parameter to the value it has takes no stamp, so what draws with the material is kept.
 void Material::SetColor(const std::string& p, Color c) {
+    auto [it, fresh] = colors_.try_emplace(p, c);
+    if (!fresh && it->second == c) return;
+    it->second = c;
     stamp_ = NextChangeStamp();
-    colors_[p] = c;
     if (p == "_Color") color_ = c;
 }
 
 void Material::SetFloat(const std::string& p, float v) {
+    auto [it, fresh] = floats_.try_emplace(p, v);
+    if (!fresh && it->second == v) return;
+    it->second = v;
     stamp_ = NextChangeStamp();
-    floats_[p] = v;
     if (p == "_Hue")
         adjust_.hue = v;
     else if (p == "_Brightness")
@@ -61,24 +66,27 @@ void Material::SetFloat(const std::string& p, float v) {
 }
 
 void Material::SetTexture(const std::string& p, std::shared_ptr<Texture> t) {
+    auto [it, fresh] = textures_.try_emplace(p);
+    if (!fresh && it->second.texture == t) return;
+    it->second.texture = std::move(t);
     stamp_ = NextChangeStamp();
-    TextureSlot& slot = textures_[p];
-    slot.texture = std::move(t);
-    if (p == "_MainTex") main_ = slot;
+    if (p == "_MainTex") main_ = it->second;
 }
 
 void Material::SetTextureOffset(const std::string& p, Vec2 o) {
+    auto [it, fresh] = textures_.try_emplace(p);
+    if (!fresh && it->second.offset == o) return;
+    it->second.offset = o;
     stamp_ = NextChangeStamp();
-    TextureSlot& slot = textures_[p];
-    slot.offset = o;
-    if (p == "_MainTex") main_ = slot;
+    if (p == "_MainTex") main_ = it->second;
 }
 
 void Material::SetTextureScale(const std::string& p, Vec2 s) {
+    auto [it, fresh] = textures_.try_emplace(p);
+    if (!fresh && it->second.scale == s) return;
+    it->second.scale = s;
     stamp_ = NextChangeStamp();
-    TextureSlot& slot = textures_[p];
-    slot.scale = s;
-    if (p == "_MainTex") main_ = slot;
+    if (p == "_MainTex") main_ = it->second;
 }
 
 Color Material::GetColor(const std::string& p) const {

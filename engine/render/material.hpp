@@ -60,7 +60,7 @@ class Material {
     void SetMainTextureScale(Vec2 s) { SetTextureScale("_MainTex", s); }
 
     const ColorAdjust& adjust() const { return adjust_; }
-    // Changes with every named parameter set (a copy keeps it): equal stamps, equal parameters.
+    // Changes whenever a named parameter does (a copy keeps it): equal stamps, equal parameters.
     uint64_t stamp() const { return stamp_; }
     // The picture with this material's colour adjustments applied (the picture itself when neutral).
     std::shared_ptr<Texture> AdjustedTexture(const std::shared_ptr<Texture>& t) const;

@@ -351,4 +351,8 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
         Build();
         EXPECT_TRUE(builder.keptLast()) << "kept again once nothing changes";
     }
+    // A parameter set to the value it has is no change.
+    strip->materialInstance().SetFloat("BendScale", 0.9f);
+    Build();
+    EXPECT_TRUE(builder.keptLast());
 }
