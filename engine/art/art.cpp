@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/change_stamp.hpp"
 #include "engine/core/log.hpp"
 #include "engine/platform/files.hpp"
 
@@ -119,10 +118,6 @@ ArtShape ArtShape::Path(const ArtPath& path) {
     ArtShape s;
     s.contours = path.contours();
     return s;
-}
-
-uint64_t Art::NextVersion() {
-    return NextChangeStamp();
 }
 
 Art& Art::Add(ArtShape s) {

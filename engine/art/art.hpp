@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/error_policy.hpp"
 #include "engine/core/math.hpp"
 #include "engine/render/mesh.hpp"
@@ -63,9 +64,9 @@ struct ArtShape {
 
 class Art {
   public:
-    Art() : version_(NextVersion()) {}
+    Art() : version_(NextChangeStamp()) {}
     Art(const Art& o)
-        : shapes(o.shapes), origin(o.origin), size(o.size), pivot(o.pivot), version_(NextVersion()) {}
+        : shapes(o.shapes), origin(o.origin), size(o.size), pivot(o.pivot), version_(NextChangeStamp()) {}
     Art& operator=(const Art& o) {
         shapes = o.shapes;
         origin = o.origin;
@@ -86,7 +87,7 @@ class Art {
     const std::shared_ptr<Mesh>& mesh() const;
     void Invalidate() {
         mesh_.reset();
-        version_ = NextVersion();
+        version_ = NextChangeStamp();
     }
     // Unique to this art and the state of its shapes: every change (Add, Invalidate) and every copy
     // gets a new one, so pictures made of the art know when to be made again.
@@ -110,7 +111,6 @@ class Art {
     static std::shared_ptr<Art> Placeholder();
 
   private:
-    static uint64_t NextVersion();
     mutable std::shared_ptr<Mesh> mesh_;
     mutable Vec2 extentLo_, extentSize_;  // the shapes' own box, for the version in extentVersion_
     mutable uint64_t extentVersion_ = 0;

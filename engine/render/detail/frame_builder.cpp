@@ -195,10 +195,10 @@ bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
 
 }  // namespace
 
-void FrameBuilder::ArtsOf(const DrawSink& batches, std::vector<ArtState>& arts) {
+void FrameBuilder::ArtsOf(const DrawSink& batches, std::vector<ArtInputs>& arts) {
     arts.clear();
     for (const DrawBatch& b : batches)
-        if (b.art) arts.push_back({b.art->version(), b.art->origin, b.art->size, b.art->pivot});
+        if (b.art) arts.push_back(ArtInputs::Of(b.art));
 }
 
 bool FrameBuilder::CollectInto(const Entry& e, Given& given) {

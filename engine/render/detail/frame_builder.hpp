@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/art/art.hpp"
 #include "engine/render/detail/draw_list.hpp"
 #include "engine/render/detail/uv_wrap.hpp"
 #include "engine/render/drawer.hpp"
@@ -64,11 +65,6 @@ class FrameBuilder {
         BlendMode blend = BlendMode::Alpha;
         bool operator==(const MaterialState&) const = default;
     };
-    struct ArtState {
-        uint64_t version = 0;
-        Vec2 origin, size, pivot;
-        bool operator==(const ArtState&) const = default;
-    };
     // What one drawer put in the list, to put again while it gives the same through the same camera.
     struct Emitted {
         struct Run {
@@ -87,8 +83,8 @@ class FrameBuilder {
     struct Given {
         DrawSink batches;
         MaterialState material;
-        std::vector<ArtState> arts;  // the shapes of the batches' art, in batch order
-        uint64_t stamp = 0;          // the drawer's inputs stamp the batches were collected at
+        std::vector<ArtInputs> arts;  // the state of the batches' art, in batch order
+        uint64_t stamp = 0;           // the drawer's inputs stamp the batches were collected at
         bool valid = false;
         bool same = false;  // gives this frame what it gave the last
         Emitted emitted;
@@ -100,7 +96,7 @@ class FrameBuilder {
         const Entry* entry;
     };
 
-    static void ArtsOf(const DrawSink& batches, std::vector<ArtState>& arts);
+    static void ArtsOf(const DrawSink& batches, std::vector<ArtInputs>& arts);
     void Gather(World& world);
     // Collects what every drawer gives this frame; true when all of it is what it gave last frame.
     bool CollectAll();
@@ -126,7 +122,7 @@ class FrameBuilder {
     std::vector<size_t> cameraItems_;                        // where each camera's items end
     std::vector<std::pair<int, uint32_t>> overlayOrder_;
     DrawSink scratch_;
-    std::vector<ArtState> scratchArts_;
+    std::vector<ArtInputs> scratchArts_;
     Emitted* recording_ = nullptr;  // the drawer being emitted, while its output is kept
     std::vector<DrawVertex> expanded_, clipTmp_;
     std::vector<int> expandedIdx_;
