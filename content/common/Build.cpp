@@ -58,11 +58,10 @@ Canvas* AddCanvas(GameObject& go, int sortingOrder) {
 UiRect* Rect(GameObject* go, const RectLayout& layout) {
     auto* r = go->GetComponent<UiRect>();
     if (!r) r = go->AddComponent<UiRect>();
-    r->anchorMin = layout.anchorMin;
-    r->anchorMax = layout.anchorMax;
-    r->pivot = layout.pivot;
-    r->anchoredPosition = layout.anchoredPosition;
-    r->sizeDelta = layout.sizeDelta;
+    r->SetAnchors(layout.anchorMin, layout.anchorMax);
+    r->SetPivot(layout.pivot);
+    r->SetAnchoredPosition(layout.anchoredPosition);
+    r->SetSizeDelta(layout.sizeDelta);
     return r;
 }
 

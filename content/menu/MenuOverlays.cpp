@@ -68,7 +68,7 @@ void BuildGameMenu(GameObject* go) {
                            main->PlayPress();
                });
     UiRect* r = next->gameObject().GetComponent<UiRect>();
-    r->pivot = {1, 0.5f};
+    r->SetPivot({1, 0.5f});
     menu->nextRun = r;
 }
 

@@ -35,7 +35,7 @@ class RoundedPlate : public Component {
         auto* rect = gameObject().GetComponent<UiRect>();
         auto* image = gameObject().GetComponent<UiImage>();
         if (!rect || !image) return;
-        Vec2 size = rect->sizeDelta;
+        Vec2 size = rect->sizeDelta();
         if (image->art && size.x == drawn_.x && size.y == drawn_.y) return;
         image->art = PlateArt(size.x, size.y, fill);
         drawn_ = size;
@@ -75,8 +75,8 @@ void BuildNameBanner(game::SceneController* scene) {
     GameObject* banner = plate.banner;
     banner->SetActive(false);  // wakes once its parts are in place
     auto* rect = banner->GetComponent<UiRect>();
-    rect->anchorMin = rect->anchorMax = {0.5f, 1};
-    rect->anchoredPosition = {0, -130};
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({0, -130});
     auto* nameBanner = banner->AddComponent<game::TappedNameController>();
     nameBanner->sceneController = scene;
     // Heights in canvas units from the banner's place: hidden above the screen, shown in place.
@@ -115,7 +115,7 @@ void RegisterBannerGallery() {
 
         // Two columns of eight at half size; the whole reference rectangle stays on every screen.
         GameObject* canvasGo = GameObject::Create("BannerGallery");
-        AddCanvas(*canvasGo, 0)->fitInside = true;
+        AddCanvas(*canvasGo, 0)->SetFitInside(true);
         constexpr int kRows = 8;
         constexpr float kScale = 0.5f, kColumnX = 460, kRowPitch = 125;
         for (int i = 0; i < kVehicleCount; ++i) {
@@ -124,9 +124,9 @@ void RegisterBannerGallery() {
             plate.banner->name = std::string("Banner_") + VehicleName(i);
             const int column = i / kRows, row = i % kRows;
             auto* rect = plate.banner->GetComponent<UiRect>();
-            rect->anchoredPosition = {
-                (column == 0 ? -1.0f : 1.0f) * kColumnX,
-                kRowPitch * (static_cast<float>(kRows - 1) * 0.5f - static_cast<float>(row))};
+            rect->SetAnchoredPosition(
+                {(column == 0 ? -1.0f : 1.0f) * kColumnX,
+                 kRowPitch * (static_cast<float>(kRows - 1) * 0.5f - static_cast<float>(row))});
             plate.banner->transform().SetLocalScale({kScale, kScale, 1});
         }
     });

@@ -6,14 +6,19 @@ namespace engine {
 
 ArtDrawer::Inputs ArtDrawer::inputs() const {
     if (!art) return {};
-    return {transform().localToWorldMatrix(), ArtInputs::Of(art.get()), color, pixelsPerUnit, flipX};
+    return {ArtInputs::Of(art.get()), color, pixelsPerUnit, flipX};
+}
+
+uint64_t ArtDrawer::inputsStamp() const {
+    return memo_.Stamp(inputs(), [this] { return transform().localToWorldMatrix(); });
 }
 
 void ArtDrawer::Collect(DrawSink& out) const {
-    Draw(inputs(), image_, out);
+    inputsStamp();
+    Draw(memo_.own(), memo_.placed(), image_, out);
 }
 
-void ArtDrawer::Draw(const Inputs& in, ArtImage& image, DrawSink& out) {
+void ArtDrawer::Draw(const Inputs& in, const Mat4& world, ArtImage& image, DrawSink& out) {
     const Art* art = in.art.art;
     if (!art || art->mesh()->triangles().empty()) return;
     const float pixelsPerUnit = in.pixelsPerUnit;
@@ -21,7 +26,7 @@ void ArtDrawer::Draw(const Inputs& in, ArtImage& image, DrawSink& out) {
     art->Box(lo, sz);
     Vec2 pivotPt{lo.x + art->pivot.x * sz.x, lo.y + art->pivot.y * sz.y};
     float k = 1.0f / (pixelsPerUnit > 0 ? pixelsPerUnit : 100);
-    const Mat4& mat = in.world;
+    const Mat4& mat = world;
     auto corner = [&](float x, float y) {
         Vec3 p{(x - pivotPt.x) * k, (y - pivotPt.y) * k, 0};
         if (in.flipX) p.x = -p.x;

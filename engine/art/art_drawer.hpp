@@ -20,11 +20,10 @@ class ArtDrawer : public Drawer {
     bool flipX = false;
 
     void Collect(DrawSink& out) const override;
-    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+    uint64_t inputsStamp() const override;
 
   private:
     struct Inputs {
-        Mat4 world;
         ArtInputs art;
         Color color;
         float pixelsPerUnit = 100;
@@ -32,9 +31,9 @@ class ArtDrawer : public Drawer {
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
-    static void Draw(const Inputs& in, ArtImage& image, DrawSink& out);
+    static void Draw(const Inputs& in, const Mat4& world, ArtImage& image, DrawSink& out);
     mutable ArtImage image_;
-    InputsMemo<Inputs> memo_;
+    InputsMemo<Inputs, Mat4> memo_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // The screen (the window's drawable area, or the headless picture) in pixels.
 #pragma once
 
+#include "engine/core/placement.hpp"
+
 namespace engine {
 
 // A phone-like density: headless runs, and windows whose display does not tell its own.
@@ -19,7 +21,10 @@ class Screen {
     // that sizes on screen can be checked in millimetres.
     static float dpi() { return s_.dpi; }
     static float Millimetres(float pixels) { return pixels / s_.dpi * 25.4f; }
-    static void Set(int w, int h, float dpi = kDefaultDpi) { s_ = {w, h, dpi > 0 ? dpi : kDefaultDpi}; }
+    static void Set(int w, int h, float dpi = kDefaultDpi) {
+        if (w != s_.width || h != s_.height) PlacementChanged();
+        s_ = {w, h, dpi > 0 ? dpi : kDefaultDpi};
+    }
 
   private:
     using State = ScreenState;

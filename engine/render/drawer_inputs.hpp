@@ -1,31 +1,49 @@
-// A drawer's inputs: for drawers whose batches follow from a few values alone (their place, their
-// fields, the stamps of the mesh, material or art they show), those values gathered in one struct. The
-// drawer makes its batches from that struct only (a static function of it), so an unchanged struct means
-// unchanged batches showing art in an unchanged state, and the frame builder asks each frame for the
-// struct's stamp instead of for the batches. Pointers in it are compared with a stamp or kept alive by
-// the batches, so an address used again cannot pass for the old thing.
+// A drawer's inputs: for drawers whose batches follow from a few values alone, those values in two
+// parts: where it is (its world matrix or screen rectangle) and its own (its fields, the stamps of the
+// mesh, material or art it shows). The drawer makes its batches from the two only (a static function of
+// them), so unchanged inputs mean unchanged batches showing art in an unchanged state, and the frame
+// builder asks each frame for the inputs' stamp instead of for the batches. Where it is follows the
+// placement epoch: while that stands still it is not worked out again. Pointers among them are compared
+// with a stamp or kept alive by the batches, so an address used again cannot pass for the old thing.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/change_stamp.hpp"
+#include "engine/core/placement.hpp"
 
 namespace engine {
 
-template <class Inputs>
+template <class Own, class Placed>
 class InputsMemo {
   public:
-    // A stamp that changes whenever now differs from the inputs it was last given.
-    uint64_t Stamp(const Inputs& now) const {
-        if (stamp_ == 0 || !(now == last_)) {
-            last_ = now;
+    // A stamp that changes whenever own or place() differs from what it was last given; place() is asked
+    // only when the placement epoch moved since.
+    template <class Place>
+    uint64_t Stamp(const Own& own, Place&& place) const {
+        bool changed = stamp_ == 0 || !(own == own_);
+        if (stamp_ == 0 || placedAt_ != PlacementEpoch()) {
+            Placed now = place();
+            placedAt_ = PlacementEpoch();
+            if (!(now == placed_)) {
+                placed_ = now;
+                changed = true;
+            }
+        }
+        if (changed) {
+            own_ = own;
             stamp_ = NextChangeStamp();
         }
         return stamp_;
     }
+    // What the stamp stands for.
+    const Own& own() const { return own_; }
+    const Placed& placed() const { return placed_; }
 
   private:
-    mutable Inputs last_{};
+    mutable Own own_{};
+    mutable Placed placed_{};
+    mutable uint64_t placedAt_ = 0;
     mutable uint64_t stamp_ = 0;
 };
 

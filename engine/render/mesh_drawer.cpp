@@ -15,7 +15,6 @@ MeshDrawer::Inputs MeshDrawer::inputs() const {
     const std::shared_ptr<Texture>& picture = mat.mainTexture();
     in.mesh = mesh.get();
     in.meshStamp = mesh->stamp();
-    in.world = transform().localToWorldMatrix();
     in.material = &mat;
     in.materialStamp = mat.stamp();
     in.adjustFromVertexColor = mat.adjustFromVertexColor;
@@ -23,11 +22,16 @@ MeshDrawer::Inputs MeshDrawer::inputs() const {
     return in;
 }
 
-void MeshDrawer::Collect(DrawSink& out) const {
-    Draw(inputs(), out);
+uint64_t MeshDrawer::inputsStamp() const {
+    return memo_.Stamp(inputs(), [this] { return transform().localToWorldMatrix(); });
 }
 
-void MeshDrawer::Draw(const Inputs& in, DrawSink& out) {
+void MeshDrawer::Collect(DrawSink& out) const {
+    inputsStamp();
+    Draw(memo_.own(), memo_.placed(), out);
+}
+
+void MeshDrawer::Draw(const Inputs& in, const Mat4& world, DrawSink& out) {
     if (!in.mesh) return;
     const Mesh& mesh = *in.mesh;
     const std::vector<int>& triangles = mesh.triangles();
@@ -57,7 +61,7 @@ void MeshDrawer::Draw(const Inputs& in, DrawSink& out) {
     b.vertices.resize(count);
     for (size_t i = 0; i < count; ++i) {
         DrawVertex& v = b.vertices[i];
-        v.position = in.world.MultiplyPoint(fx.Bend(mesh.vertices()[i]));
+        v.position = world.MultiplyPoint(fx.Bend(mesh.vertices()[i]));
         if (!uvs.empty()) v.uv = fx.Turn(uvs[i]);
         if (!colors.empty()) v.color = colors[i];
     }

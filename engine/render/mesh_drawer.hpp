@@ -17,14 +17,13 @@ class MeshDrawer : public Drawer {
     std::shared_ptr<Mesh> mesh;  // none or invalid: nothing is drawn
 
     void Collect(DrawSink& out) const override;
-    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+    uint64_t inputsStamp() const override;
 
   private:
     // The mesh and material by stamp, and the picture by version (vertex colours adjust copies of it).
     struct Inputs {
         const Mesh* mesh = nullptr;
         uint64_t meshStamp = 0;
-        Mat4 world;
         const Material* material = nullptr;
         uint64_t materialStamp = 0;
         bool adjustFromVertexColor = false;
@@ -32,8 +31,8 @@ class MeshDrawer : public Drawer {
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
-    static void Draw(const Inputs& in, DrawSink& out);
-    InputsMemo<Inputs> memo_;
+    static void Draw(const Inputs& in, const Mat4& world, DrawSink& out);
+    InputsMemo<Inputs, Mat4> memo_;
 };
 
 }  // namespace engine

@@ -7,21 +7,26 @@
 namespace engine {
 
 ProjectedShadow::Inputs ProjectedShadow::inputs() const {
-    return {transform().localToWorldMatrix(), size, color, opacity};
+    return {size, color, opacity};
+}
+
+uint64_t ProjectedShadow::inputsStamp() const {
+    return memo_.Stamp(inputs(), [this] { return transform().localToWorldMatrix(); });
 }
 
 void ProjectedShadow::Collect(DrawSink& out) const {
-    Draw(inputs(), out);
+    inputsStamp();
+    Draw(memo_.own(), memo_.placed(), out);
 }
 
-void ProjectedShadow::Draw(const Inputs& in, DrawSink& out) {
+void ProjectedShadow::Draw(const Inputs& in, const Mat4& world, DrawSink& out) {
     const Color color = in.color;
     const Vec2 size = in.size;
     float a = color.a * Clamp01(in.opacity);
     if (a <= 0) return;
     constexpr int kSegments = 24;
     constexpr float kCore = 0.55f;  // the even part, as a fraction of the radius
-    const Mat4& m = in.world;
+    const Mat4& m = world;
     Color solid{color.r, color.g, color.b, a}, clear{color.r, color.g, color.b, 0};
     DrawBatch& b = out.emplace_back();
     b.vertices.push_back({m.MultiplyPoint({0, 0, 0}), solid, {}});

@@ -15,19 +15,18 @@ class ProjectedShadow : public Drawer {
     float opacity = 1;  // multiplies the colour's alpha
 
     void Collect(DrawSink& out) const override;
-    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+    uint64_t inputsStamp() const override;
 
   private:
     struct Inputs {
-        Mat4 world;
         Vec2 size;
         Color color;
         float opacity = 1;
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
-    static void Draw(const Inputs& in, DrawSink& out);
-    InputsMemo<Inputs> memo_;
+    static void Draw(const Inputs& in, const Mat4& world, DrawSink& out);
+    InputsMemo<Inputs, Mat4> memo_;
 };
 
 }  // namespace engine

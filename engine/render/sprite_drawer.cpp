@@ -6,14 +6,19 @@ namespace engine {
 
 SpriteDrawer::Inputs SpriteDrawer::inputs() const {
     if (!sprite || !sprite->texture) return {};
-    return {transform().localToWorldMatrix(), *sprite, color, flipX, flipY};
+    return {*sprite, color, flipX, flipY};
+}
+
+uint64_t SpriteDrawer::inputsStamp() const {
+    return memo_.Stamp(inputs(), [this] { return transform().localToWorldMatrix(); });
 }
 
 void SpriteDrawer::Collect(DrawSink& out) const {
-    Draw(inputs(), out);
+    inputsStamp();
+    Draw(memo_.own(), memo_.placed(), out);
 }
 
-void SpriteDrawer::Draw(const Inputs& in, DrawSink& out) {
+void SpriteDrawer::Draw(const Inputs& in, const Mat4& world, DrawSink& out) {
     const Sprite& s = in.sprite;
     if (!s.texture) return;
     const Color color = in.color;
@@ -25,7 +30,7 @@ void SpriteDrawer::Draw(const Inputs& in, DrawSink& out) {
     float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     float u0 = s.x / tw, u1 = (s.x + s.w) / tw;
     float v0 = 1 - (s.y + s.h) / th, v1 = 1 - s.y / th;
-    const Mat4& m = in.world;
+    const Mat4& m = world;
     DrawBatch& b = out.emplace_back();
     b.texture = s.texture;
     b.materialUv = false;

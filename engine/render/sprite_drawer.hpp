@@ -16,19 +16,18 @@ class SpriteDrawer : public Drawer {
     bool flipX = false, flipY = false;
 
     void Collect(DrawSink& out) const override;
-    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+    uint64_t inputsStamp() const override;
 
   private:
     struct Inputs {
-        Mat4 world;
         Sprite sprite;  // empty texture: none
         Color color;
         bool flipX = false, flipY = false;
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
-    static void Draw(const Inputs& in, DrawSink& out);
-    InputsMemo<Inputs> memo_;
+    static void Draw(const Inputs& in, const Mat4& world, DrawSink& out);
+    InputsMemo<Inputs, Mat4> memo_;
 };
 
 }  // namespace engine

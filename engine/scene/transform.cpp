@@ -9,10 +9,10 @@
 namespace engine {
 
 Mat4 Transform::localToWorldMatrix() const {
-    if (worldAt_ == moves_) return world_;
+    if (worldAt_ == PlacementEpoch()) return world_;
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldAt_ = moves_;
+    worldAt_ = PlacementEpoch();
     return world_;
 }
 

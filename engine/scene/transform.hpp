@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/placement.hpp"
 
 namespace engine {
 
@@ -76,9 +77,8 @@ class Transform {
     friend class World;
     // Any pose or parent changed anywhere: every kept world matrix is stale. Drawing reads the world
     // matrices of whole chains many times a frame with nothing moving in between.
-    static void Moved() { ++moves_; }
-    static inline uint64_t moves_ = 1;
-    mutable uint64_t worldAt_ = 0;  // moves_ when world_ was made
+    static void Moved() { PlacementChanged(); }
+    mutable uint64_t worldAt_ = 0;  // the placement epoch world_ was made at
     mutable Mat4 world_;
     GameObject* owner_;
     Transform* parent_ = nullptr;

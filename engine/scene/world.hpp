@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/placement.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -113,7 +114,14 @@ class World {
     // Changes whenever objects or components come or go, become active or inactive, or move in the
     // tree: what was gathered from the tree under an unchanged number is still right.
     uint64_t structureVersion() const { return structureVersion_; }
-    void TouchStructure() { ++structureVersion_; }
+    void TouchStructure() {
+        ++structureVersion_;
+        ++structureChanges_;
+        PlacementChanged();  // parents and rectangles come and go with it
+    }
+    // The same over every world there has been: what a component looked up in the tree (its parent's
+    // components, its canvas) under an unchanged number is still there.
+    static uint64_t structureChanges() { return structureChanges_; }
     // Every object of the loaded scenes and the survivors, parents before children.
     std::vector<GameObject*> AllSceneObjects() const;
     // Destroys everything (quit): scenes, survivors, then prototypes.
@@ -155,6 +163,7 @@ class World {
     };
     mutable std::vector<TypedList> typeLists_;  // by type slot
     uint64_t structureVersion_ = 1;
+    static inline uint64_t structureChanges_ = 1;
     mutable uint64_t treeNumbered_ = 0;  // the structure version the tree orders were given at
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/placement.hpp"
 #include "engine/platform/screen.hpp"
 
 namespace engine {
@@ -21,15 +22,33 @@ float ScaleOf(float w, float h, Vec2 reference, float match, bool fitInside) {
 float Canvas::scaleFactor() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     Kept& k = kept_;
-    if (k.w != w || k.h != h || !(k.reference == referenceResolution) || k.match != matchWidthOrHeight ||
-        k.fitInside != fitInside)
+    if (k.w != w || k.h != h || !(k.reference == referenceResolution_) || k.match != matchWidthOrHeight_ ||
+        k.fitInside != fitInside_)
         k = {w,
              h,
-             referenceResolution,
-             matchWidthOrHeight,
-             fitInside,
-             ScaleOf(w, h, referenceResolution, matchWidthOrHeight, fitInside)};
+             referenceResolution_,
+             matchWidthOrHeight_,
+             fitInside_,
+             ScaleOf(w, h, referenceResolution_, matchWidthOrHeight_, fitInside_)};
     return k.scale;
+}
+
+void Canvas::SetReferenceResolution(Vec2 r) {
+    if (r == referenceResolution_) return;
+    referenceResolution_ = r;
+    PlacementChanged();
+}
+
+void Canvas::SetMatchWidthOrHeight(float m) {
+    if (m == matchWidthOrHeight_) return;
+    matchWidthOrHeight_ = m;
+    PlacementChanged();
+}
+
+void Canvas::SetFitInside(bool on) {
+    if (on == fitInside_) return;
+    fitInside_ = on;
+    PlacementChanged();
 }
 
 Vec2 Canvas::size() const {

@@ -11,11 +11,16 @@ namespace engine {
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
   public:
-    Vec2 referenceResolution{1920, 1080};
-    float matchWidthOrHeight = 0.5f;
-    // Instead: the largest scale at which the whole reference rectangle fits on the screen.
-    bool fitInside = false;
     int sortingOrder = 0;  // canvases draw in increasing order
+
+    Vec2 referenceResolution() const { return referenceResolution_; }
+    float matchWidthOrHeight() const { return matchWidthOrHeight_; }
+    // Instead: the largest scale at which the whole reference rectangle fits on the screen.
+    bool fitInside() const { return fitInside_; }
+    // Each moves the placement epoch (PlacementEpoch): every rectangle under the canvas moves with it.
+    void SetReferenceResolution(Vec2 r);
+    void SetMatchWidthOrHeight(float m);
+    void SetFitInside(bool on);
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;
@@ -23,6 +28,9 @@ class Canvas : public Component {
     Vec2 size() const;
 
   private:
+    Vec2 referenceResolution_{1920, 1080};
+    float matchWidthOrHeight_ = 0.5f;
+    bool fitInside_ = false;
     // The last scale and what it was worked out from (the interface asks for it many times a frame).
     struct Kept {
         float w = -1, h = -1;

@@ -20,10 +20,15 @@ class UiGraphic : public Drawer {
 
     bool isOverlay() const override { return true; }
     int overlayOrder() const override;
-    UiRect* rect() const { return gameObject().GetComponent<UiRect>(); }
+    UiRect* rect() const;
     // Its rectangle on screen (pixels from the lower-left); empty without a UiRect.
     UiBox screenRect() const;
     Color drawColor() const { return color * stateTint; }
+
+  private:
+    // Its object's rectangle, looked up again only after the structure changed.
+    mutable UiRect* rect_ = nullptr;
+    mutable uint64_t rectAt_ = 0;
 };
 
 }  // namespace engine

@@ -16,19 +16,23 @@ UiBox Fit(UiBox b, float w, float h) {
 }  // namespace
 
 UiImage::Inputs UiImage::inputs() const {
-    Inputs in{screenRect(), drawColor(),    ArtInputs::Of(art.get()),
-              {},           preserveAspect, fillMethod,
-              fillOrigin,   fillAmount,     fillClockwise};
+    Inputs in{drawColor(),  ArtInputs::Of(art.get()), {}, preserveAspect, fillMethod, fillOrigin, fillAmount,
+              fillClockwise};
     if (!art && sprite) in.sprite = *sprite;
     return in;
 }
 
-void UiImage::Collect(DrawSink& out) const {
-    Draw(inputs(), image_, out);
+uint64_t UiImage::inputsStamp() const {
+    return memo_.Stamp(inputs(), [this] { return screenRect(); });
 }
 
-void UiImage::Draw(const Inputs& in, ArtImage& image, DrawSink& out) {
-    UiBox r = in.rect;
+void UiImage::Collect(DrawSink& out) const {
+    inputsStamp();
+    Draw(memo_.own(), memo_.placed(), image_, out);
+}
+
+void UiImage::Draw(const Inputs& in, const UiBox& rect, ArtImage& image, DrawSink& out) {
+    UiBox r = rect;
     if (r.width() <= 0 || r.height() <= 0) return;
     if (in.fillMethod == FillMethod::Radial360 && in.fillAmount <= 0) return;
     const Color c = in.color;

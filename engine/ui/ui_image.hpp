@@ -27,11 +27,10 @@ class UiImage : public UiGraphic {
     bool fillClockwise = true;
 
     void Collect(DrawSink& out) const override;
-    uint64_t inputsStamp() const override { return memo_.Stamp(inputs()); }
+    uint64_t inputsStamp() const override;
 
   private:
     struct Inputs {
-        UiBox rect;
         Color color;
         ArtInputs art;
         Sprite sprite;  // empty texture: none
@@ -43,9 +42,9 @@ class UiImage : public UiGraphic {
         bool operator==(const Inputs&) const = default;
     };
     Inputs inputs() const;
-    static void Draw(const Inputs& in, ArtImage& image, DrawSink& out);
+    static void Draw(const Inputs& in, const UiBox& rect, ArtImage& image, DrawSink& out);
     mutable ArtImage image_;
-    InputsMemo<Inputs> memo_;
+    InputsMemo<Inputs, UiBox> memo_;
 };
 
 }  // namespace engine

@@ -25,10 +25,18 @@ struct UiBox {
 class UiRect : public Component {
     ENGINE_COMPONENT(UiRect)
   public:
-    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{0, 0};
-    Vec2 sizeDelta{100, 100};
+    Vec2 anchorMin() const { return anchorMin_; }
+    Vec2 anchorMax() const { return anchorMax_; }
+    Vec2 pivot() const { return pivot_; }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    // Each moves the placement epoch (PlacementEpoch), which every kept place follows.
+    void SetAnchorMin(Vec2 v) { Set(anchorMin_, v); }
+    void SetAnchorMax(Vec2 v) { Set(anchorMax_, v); }
+    void SetAnchors(Vec2 min, Vec2 max) { Set(anchorMin_, min), Set(anchorMax_, max); }
+    void SetPivot(Vec2 v) { Set(pivot_, v); }
+    void SetAnchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+    void SetSizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
     // Fills the parent (anchors 0..1, no size delta, centred).
     void Stretch();
@@ -41,22 +49,30 @@ class UiRect : public Component {
 
     void DescribeForDump(Json& object) const override;
 
-    // While one lives, no rectangle, scale or screen size changes (a frame being built): each element's
-    // place is worked out once and kept, instead of again up the hierarchy at every question.
-    class Freeze {
-      public:
-        Freeze();
-        ~Freeze();
-        Freeze(const Freeze&) = delete;
-        Freeze& operator=(const Freeze&) = delete;
-    };
-
   private:
-    friend struct UiRectFrozen;
-    mutable UiBox frozenBox_;
-    mutable float frozenScale_ = 1;
-    mutable Vec2 frozenOffset_;
-    mutable uint64_t frozenAt_ = 0;  // the freeze these were kept in
+    friend struct UiRectKept;
+    void Set(Vec2& field, Vec2 v);
+
+    Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{0, 0};
+    Vec2 sizeDelta_{100, 100};
+    // The place worked out last, kept while the placement epoch stands still: each element's place is
+    // worked out once, not again up the hierarchy at every question of every frame.
+    mutable UiBox keptBox_;
+    mutable float keptScale_ = 1;
+    mutable Vec2 keptOffset_;
+    mutable uint64_t keptAt_ = 0;  // the epoch these were kept at
+    // What the tree gives this rectangle: its own canvas, and its parent with the parent's rectangle.
+    // Looked up again only after the structure changed (World::structureChanges).
+    struct Links {
+        const Canvas* canvas = nullptr;
+        const GameObject* parent = nullptr;
+        const UiRect* parentRect = nullptr;
+        uint64_t at = 0;
+    };
+    mutable Links links_;
+    const Links& links() const;
 };
 
 }  // namespace engine

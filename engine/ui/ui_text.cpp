@@ -61,8 +61,19 @@ UiBox UiText::TextBox() const {
     return {x, y, x + w, y + h};
 }
 
+UiText::Inputs UiText::inputs() const {
+    if (!rect() || text.empty()) return {};
+    Layout();
+    return {true, layoutSerial_, TextRaster::generation(), alignment, drawColor()};
+}
+
+uint64_t UiText::inputsStamp() const {
+    return inputsMemo_.Stamp(inputs(), [this] { return screenRect(); });
+}
+
 void UiText::Collect(DrawSink& out) const {
-    if (!rect() || text.empty()) return;
+    inputsStamp();
+    if (!inputsMemo_.own().shown) return;
     const TextFit& fit = Layout();
     // The picture is made again only when the layout, the alignment or the fonts changed.
     if (memo_.layout != layoutSerial_ || memo_.alignment != alignment ||
@@ -79,7 +90,7 @@ void UiText::Collect(DrawSink& out) const {
     float w = static_cast<float>(img.texture->width()) * fit.scale;
     float h = static_cast<float>(img.texture->height()) * fit.scale;
     float x = std::round(b.center().x - w * 0.5f), y = std::round(b.center().y - h * 0.5f);
-    Color c = drawColor();
+    Color c = inputsMemo_.own().color;
     DrawBatch& batch = out.emplace_back();
     batch.texture = img.texture;
     batch.materialUv = false;

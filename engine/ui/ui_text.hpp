@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/render/drawer_inputs.hpp"
 #include "engine/render/text_raster.hpp"
 #include "engine/ui/text_fit.hpp"
 #include "engine/ui/ui_graphic.hpp"
@@ -46,6 +47,7 @@ class UiText : public UiGraphic {
     UiBox TextBox() const;
 
     void Collect(DrawSink& out) const override;
+    uint64_t inputsStamp() const override;
     // Adds "text", and for a visible text its "lines" and "textRect" (as drawn).
     void DescribeForDump(Json& object) const override;
 
@@ -67,6 +69,17 @@ class UiText : public UiGraphic {
         TextAnchor alignment = TextAnchor::MiddleCenter;
     };
     mutable Memo memo_;
+    // What the quad follows from: the layout (by its serial), the alignment, the fonts (by generation)
+    // and the colour, and where the rectangle is.
+    struct Inputs {
+        bool shown = false;
+        uint64_t layout = 0, generation = 0;
+        TextAnchor alignment = TextAnchor::MiddleCenter;
+        Color color;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs inputs() const;
+    InputsMemo<Inputs, UiBox> inputsMemo_;
     TextStyle Style(const TextFit& fit) const;
 };
 

@@ -21,7 +21,7 @@ void WidthAutoSize::OnFrame() {
     if (!rect || children.empty()) return;
     engine::UiText* t = children.front()->gameObject().GetComponent<engine::UiText>();
     if (!t) return;
-    rect->sizeDelta = {WidthFor(t->text), kHeight};
+    rect->SetSizeDelta({WidthFor(t->text), kHeight});
 }
 
 }  // namespace game

@@ -117,7 +117,8 @@ void GameMenu::OnFrame() {
                 factor = kNextShownFactor;
             }
         }
-        next->anchoredPosition.x += (target - next->anchoredPosition.x) * factor;
+        const engine::Vec2 at = next->anchoredPosition();
+        next->SetAnchoredPosition({at.x + (target - at.x) * factor, at.y});
     } else if (isNext) {
         GameController* gc = GameController::Instance();
         if (!gc || gc->gameState() != GameState::GAME_PLAY) isNext = false;

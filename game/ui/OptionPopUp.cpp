@@ -71,7 +71,7 @@ void OptionPopUp::PickArrowPress(int arrowID) {
     engine::UiRect* r = arrowPickBack.get();
     if (!r || arrowID < 0 || arrowID > 2) return;
     static constexpr float kX[3] = {-188, 0, 188};
-    r->anchoredPosition.x = kX[arrowID];
+    r->SetAnchoredPosition({kX[arrowID], r->anchoredPosition().y});
 }
 
 void OptionPopUp::PickArrowPress2(const std::string& language) {
@@ -84,7 +84,7 @@ void OptionPopUp::PickArrowPress2(const std::string& language) {
     if (!b && loc) b = FindLanguageButton(loc->baseLang);
     if (b)
         if (engine::UiRect* r = arrowPickBack2.get(); r && b->button)
-            r->anchoredPosition = b->button->anchoredPosition;
+            r->SetAnchoredPosition(b->button->anchoredPosition());
     if (loc) loc->UpdateLanguage();
     for (engine::Transform* child : transform().children())
         if (LocalTextWrap* w = child->gameObject().GetComponent<LocalTextWrap>()) w->UpdateLocals();

@@ -53,7 +53,7 @@ void SplashDismiss::Lift(float dt) {
     if (engine::UiRect* r = img ? img->rect() : nullptr) {
         // Eased in, and high enough at the end to clear the screen at any aspect (the picture covers it).
         const float height = r->rectSize().y * img->transform().localScale().y;
-        r->anchoredPosition.y = k * k * height;
+        r->SetAnchoredPosition({r->anchoredPosition().x, k * k * height});
     }
     if (k >= 1) gameObject().SetActive(false);
 }

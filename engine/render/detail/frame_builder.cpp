@@ -16,6 +16,11 @@ namespace engine {
 
 namespace {
 
+bool DrawsBefore(const Camera& a, const Camera& b) {
+    if (bool(a.targetTexture) != bool(b.targetTexture)) return bool(a.targetTexture);
+    return a.depth < b.depth;
+}
+
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -110,6 +115,19 @@ FrameBuilder::Projection FrameBuilder::ForCamera(const Camera& cam) {
     p.height = h;
     p.minZ = cam.orthographic ? -1e30f : cam.nearClip;
     return p;
+}
+
+FrameBuilder::Projection FrameBuilder::ProjectionOf(size_t k, const Camera& cam) {
+    if (cameraMemos_.size() <= k) cameraMemos_.resize(k + 1);
+    CameraMemo& m = cameraMemos_[k];
+    const CameraMemo now{
+        &cam,         PlacementEpoch(), cam.orthographic,  cam.orthographicSize, cam.fieldOfView,
+        cam.nearClip, cam.pixelWidth(), cam.pixelHeight(), m.projection};
+    if (!(now == m)) {
+        m = now;
+        m.projection = ForCamera(cam);
+    }
+    return m.projection;
 }
 
 FrameBuilder::Projection FrameBuilder::Flat(float height) {
@@ -244,7 +262,6 @@ bool FrameBuilder::CollectAll() {
 }
 
 void FrameBuilder::Build(World& world, DrawList& list) {
-    const UiRect::Freeze frozen;  // nothing moves while the frame is built
     ArtImage::NewFrame();
     bool regathered = gatheredWorld_ != &world || gathered_ != world.structureVersion();
     if (regathered) Gather(world);
@@ -253,10 +270,17 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     world.ForEachFound<Camera>([&](Camera* c) {
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
     });
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](Camera* a, Camera* b) {
-        if (bool(a->targetTexture) != bool(b->targetTexture)) return bool(a->targetTexture);
-        return a->depth < b->depth;
-    });
+    // Stable, in place: there are a few cameras.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && DrawsBefore(*cameras_[j], *cameras_[j - 1]); --j)
+            std::swap(cameras_[j], cameras_[j - 1]);
+    // Distances along each camera's view follow from poses alone.
+    const bool samePoses = depthsAt_ == PlacementEpoch() && cameras_ == depthCameras_;
+    if (!samePoses) {
+        depthsAt_ = PlacementEpoch();
+        depthCameras_ = cameras_;
+        depths_.assign(cameras_.size() * world_.size(), KnownDepth{});
+    }
 
     // What each camera sees, in what order, and how it projects: the frame's inputs besides the drawers'.
     std::swap(frameKey_, lastFrameKey_);
@@ -267,8 +291,9 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     projections_.clear();
     items_.clear();
     cameraItems_.clear();
-    for (Camera* cam : cameras_) {
-        const Projection& proj = projections_.emplace_back(ForCamera(*cam));
+    for (size_t k = 0; k < cameras_.size(); ++k) {
+        Camera* cam = cameras_[k];
+        const Projection& proj = projections_.emplace_back(ProjectionOf(k, *cam));
         Put(frameKey_, cam);
         Put(frameKey_, cam->targetTexture.get());
         Put(frameKey_, static_cast<int>(cam->clear));
@@ -281,7 +306,9 @@ void FrameBuilder::Build(World& world, DrawList& list) {
                 Put(frameKey_, ~0u);
                 continue;
             }
-            float depth = proj.view.MultiplyPoint(e.object->transform().position()).z;
+            KnownDepth& known = depths_[k * world_.size() + static_cast<size_t>(&e - world_.data())];
+            if (!known.known) known = {proj.view.MultiplyPoint(e.object->transform().position()).z, true};
+            const float depth = known.depth;
             const Item& it = items_.emplace_back(Item{e.drawer->sortingLayerOrder(), e.drawer->sortingOrder,
                                                       depth, static_cast<uint32_t>(&e - world_.data()), &e});
             Put(frameKey_, it.layer), Put(frameKey_, it.order), Put(frameKey_, it.depth);

@@ -96,6 +96,27 @@ class FrameBuilder {
         const Entry* entry;
     };
 
+    // A camera's projection and what it was made from.
+    struct CameraMemo {
+        const Camera* camera = nullptr;
+        uint64_t placement = 0;
+        bool orthographic = false;
+        float orthographicSize = 0, fieldOfView = 0, nearClip = 0;
+        int width = 0, height = 0;
+        Projection projection;
+        bool operator==(const CameraMemo& o) const {
+            return camera == o.camera && placement == o.placement && orthographic == o.orthographic &&
+                   orthographicSize == o.orthographicSize && fieldOfView == o.fieldOfView &&
+                   nearClip == o.nearClip && width == o.width && height == o.height;
+        }
+    };
+    struct KnownDepth {
+        float depth = 0;
+        bool known = false;
+    };
+
+    // The k-th camera's projection, made again only when the camera or the placement changed.
+    Projection ProjectionOf(size_t k, const Camera& cam);
     static void ArtsOf(const DrawSink& batches, std::vector<ArtInputs>& arts);
     void Gather(World& world);
     // Collects what every drawer gives this frame; true when all of it is what it gave last frame.
@@ -117,6 +138,11 @@ class FrameBuilder {
     const DrawList* builtList_ = nullptr;
     bool settled_ = false, keptLast_ = false;
     std::vector<Camera*> cameras_;
+    std::vector<CameraMemo> cameraMemos_;  // one for each camera, in drawing order
+    // Each camera's distance to each world entry, kept while the placement and the cameras stand.
+    std::vector<KnownDepth> depths_;
+    std::vector<Camera*> depthCameras_;
+    uint64_t depthsAt_ = 0;
     std::vector<Projection> projections_, lastProjections_;  // one for each camera
     std::vector<Item> items_;                                // every camera's in turn
     std::vector<size_t> cameraItems_;                        // where each camera's items end

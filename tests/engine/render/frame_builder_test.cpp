@@ -19,6 +19,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_text.hpp"
 
 using namespace engine;
 
@@ -152,6 +153,23 @@ TEST_F(Builder, ASteadyFrameReusesItsBuffers) {
     EXPECT_EQ(list.commands().data(), commands);
 }
 
+// Within one order the farther draws first, by distances worked out again after anything moved.
+TEST_F(Builder, AnObjectThatComesNearerDrawsLater) {
+    auto near = Texture::Create(2, 2), far = Texture::Create(2, 2);
+    SpriteDrawer* a = MakeSprite("a", {0, 0, 1}, near, 0);
+    SpriteDrawer* b = MakeSprite("b", {0, 0, 2}, far, 0);
+    Build();
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_EQ(list.commands()[1].texture, near);
+    b->transform().SetLocalPosition({0, 0, 0});
+    Build();
+    ASSERT_EQ(list.commands().size(), 2u);
+    EXPECT_EQ(list.commands()[1].texture, far) << "b is nearer now";
+    a->transform().SetLocalPosition({0, 0, -1});
+    Build();
+    EXPECT_EQ(list.commands()[1].texture, near) << "and a again";
+}
+
 TEST_F(Builder, TheInterfaceDrawsLastInCanvasOrder) {
     MakeSprite("world", {0, 0, 0}, Texture::Create(2, 2), 100);
     auto canvasAt = [](const char* name, int order, std::shared_ptr<Texture> tex) {
@@ -159,8 +177,8 @@ TEST_F(Builder, TheInterfaceDrawsLastInCanvasOrder) {
         c->AddComponent<Canvas>()->sortingOrder = order;
         GameObject* go = GameObject::Create("Image", &c->transform());
         auto* r = go->AddComponent<UiRect>();
-        r->anchorMin = {0, 0};
-        r->anchorMax = {1, 1};
+        r->SetAnchorMin({0, 0});
+        r->SetAnchorMax({1, 1});
         go->AddComponent<UiImage>()->sprite = Sprite::FromTexture(std::move(tex));
     };
     auto high = Texture::Create(2, 2), low = Texture::Create(2, 2);
@@ -267,7 +285,7 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     GameObject* c = GameObject::Create("Canvas");
     c->AddComponent<Canvas>();
     GameObject* ui = GameObject::Create("Image", &c->transform());
-    ui->AddComponent<UiRect>()->sizeDelta = {10, 10};
+    ui->AddComponent<UiRect>()->SetSizeDelta({10, 10});
     auto* image = ui->AddComponent<UiImage>();
     auto mesh = std::make_shared<Mesh>();
     mesh->AddQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
@@ -278,6 +296,12 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     art->pixelsPerUnit = 10;
     art->transform().SetLocalPosition({0, -1, 0});
     auto* shadow = GameObject::Create("shadow")->AddComponent<ProjectedShadow>();
+    GameObject* labelGo = GameObject::Create("Label", &c->transform());
+    labelGo->AddComponent<UiRect>()->SetSizeDelta({30, 10});
+    auto* label = labelGo->AddComponent<UiText>();
+    label->text = "A";
+    label->fontSize = 8;
+    label->minFontSize = 4;
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -303,7 +327,7 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
         {"an interface colour", [&] { image->color = Color(0, 0, 0, 0.5f); }},
         {"an interface size",
          [&] {
-             ui->GetComponent<UiRect>()->sizeDelta = {20, 10};
+             ui->GetComponent<UiRect>()->SetSizeDelta({20, 10});
          }},
         {"a sprite's rectangle changed in place", [&] { a->sprite->w = 1; }},
         {"a mesh edited", [&] { mesh->Edit().vertices[2].x = 1.5f; }},
@@ -320,8 +344,25 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
              image->fillMethod = FillMethod::Radial360;
              image->fillAmount = 0.5f;
          }},
-        {"an object switched off", [&] { b->gameObject().SetActive(false); }},
+        // (the art too: pictures shown at a new size, as after a zoom, settle over a few frames)
+        {"objects switched off",
+         [&] {
+             b->gameObject().SetActive(false);
+             art->gameObject().SetActive(false);
+         }},
         {"the screen's size", [&] { Screen::Set(80, 48); }},
+        {"the camera zooms", [&] { camera->orthographicSize = 3; }},
+        {"an interface element slides",
+         [&] {
+             ui->transform().SetLocalPosition({3, 0, 0});
+         }},
+        {"the canvas's reference",
+         [&] {
+             c->GetComponent<Canvas>()->SetReferenceResolution({960, 540});
+         }},
+        {"a text's words", [&] { label->text = "B"; }},
+        {"a text's alignment", [&] { label->alignment = TextAnchor::UpperLeft; }},
+        {"a text's colour", [&] { label->color = Color(0, 0, 1); }},
     };
     auto same = [](const DrawList& x, const DrawList& y) {
         if (x.commands().size() != y.commands().size() || x.vertices().size() != y.vertices().size() ||

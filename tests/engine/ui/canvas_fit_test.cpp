@@ -9,7 +9,7 @@ using namespace engine;
 TEST(CanvasFit, TheWholeReferenceRectangleStaysOnScreen) {
     Engine e;
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    canvas->fitInside = true;
+    canvas->SetFitInside(true);
     struct Case {
         int w, h;
         float scale;

@@ -22,9 +22,10 @@ struct ButtonWorld : testing::Test {
         canvas->AddComponent<Canvas>();
         GameObject* go = GameObject::Create("Button", &canvas->transform());
         auto* r = go->AddComponent<UiRect>();
-        r->anchorMin = r->anchorMax = r->pivot = {0, 0};
-        r->anchoredPosition = {100, 100};
-        r->sizeDelta = {200, 200};
+        r->SetAnchors({0, 0}, {0, 0});
+        r->SetPivot({0, 0});
+        r->SetAnchoredPosition({100, 100});
+        r->SetSizeDelta({200, 200});
         image = go->AddComponent<UiImage>();
         button = go->AddComponent<UiButton>();
         button->onPress.AddListener([this] { ++presses; });

@@ -23,8 +23,10 @@ struct UiWorld {
                   Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent ? parent : &canvas->transform());
         auto* r = go->AddComponent<UiRect>();
-        r->anchorMin = amin, r->anchorMax = amax, r->pivot = pivot, r->anchoredPosition = pos,
-        r->sizeDelta = size;
+        r->SetAnchors(amin, amax);
+        r->SetPivot(pivot);
+        r->SetAnchoredPosition(pos);
+        r->SetSizeDelta(size);
         return r;
     }
     Engine engine;
@@ -52,7 +54,7 @@ TEST(Canvas, ScalesFromTheReferenceResolution) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " match " << c.match);
         UiWorld ui(c.w, c.h);
-        ui.canvas->matchWidthOrHeight = c.match;
+        ui.canvas->SetMatchWidthOrHeight(c.match);
         EXPECT_NEAR(ui.canvas->scaleFactor(), c.scale, 1e-4);
     }
 }
@@ -104,30 +106,24 @@ TEST(UiRect, ChildrenFollowTheirParentAndItsScale) {
     EXPECT_FLOAT_EQ(b.y1, 515);
 }
 
-// Rectangles and scales kept for speed must follow every change: the canvas's own settings and the
-// screen at once, and an element's fields, its parent's and the screen once a freeze is over.
+// Rectangles and scales are kept for speed between questions and frames: they must follow every change
+// at once, of the canvas, the screen, an element, its parent, their poses and the tree.
 TEST(UiRect, KeptPlacesAndScalesFollowChanges) {
     UiWorld ui;  // 1920 x 1080, scale 1
     UiRect* parent = ui.Child("p", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {400, 200});
     UiRect* child = ui.Child("c", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 50}, &parent->transform());
+    UiRect* other = ui.Child("o", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-500, 0}, {200, 200});
     EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 1);
-    ui.canvas->matchWidthOrHeight = 0;
+    ui.canvas->SetMatchWidthOrHeight(0);
     Screen::Set(3840, 1080);
     EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 2) << "the screen's width, at once";
     Screen::Set(1920, 1080);
-    ui.canvas->fitInside = true;
-    ui.canvas->referenceResolution = {960, 1080};
+    ui.canvas->SetFitInside(true);
+    ui.canvas->SetReferenceResolution({960, 1080});
     EXPECT_FLOAT_EQ(ui.canvas->scaleFactor(), 1) << "fit inside, at once";
-    ui.canvas->fitInside = false;
-    ui.canvas->referenceResolution = {1920, 1080};
+    ui.canvas->SetFitInside(false);
+    ui.canvas->SetReferenceResolution({1920, 1080});
 
-    UiBox before = child->screenRect();
-    {
-        const UiRect::Freeze frozen;
-        EXPECT_FLOAT_EQ(child->screenRect().x0, before.x0);
-        EXPECT_FLOAT_EQ(child->canvasScale(), 1);
-        EXPECT_FLOAT_EQ(child->screenRect().x1, before.x1) << "asked again inside the freeze";
-    }
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -136,12 +132,12 @@ TEST(UiRect, KeptPlacesAndScalesFollowChanges) {
     const Case cases[] = {
         {"the parent moves",
          [&] {
-             parent->anchoredPosition = {200, 0};
+             parent->SetAnchoredPosition({200, 0});
          },
          960, 1360},
         {"the child widens",
          [&] {
-             child->sizeDelta = {100, 50};
+             child->SetSizeDelta({100, 50});
          },
          910, 1410},
         {"the parent scales",
@@ -149,19 +145,28 @@ TEST(UiRect, KeptPlacesAndScalesFollowChanges) {
              parent->transform().SetLocalScale({0.5f, 0.5f, 1});
          },
          1035, 1285},
-        {"the screen grows", [&] { Screen::Set(3840, 2160); }, 2070, 2570},
+        {"the parent slides",
+         [&] {
+             parent->transform().SetLocalPosition({-100, 0, 0});
+         },
+         935, 1185},
+        {"the screen grows", [&] { Screen::Set(3840, 2160); }, 1870, 2370},
+        {"the canvas's reference halves",
+         [&] {
+             ui.canvas->SetReferenceResolution({960, 540});
+         },
+         1820, 2820},
+        {"the child moves to another parent",
+         [&] { child->transform().SetParent(&other->transform(), false); }, -680, 520},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
-        {
-            const UiRect::Freeze frozen;
-            child->screenRect();  // kept in this freeze
-        }
+        child->screenRect();  // kept from here
         c.apply();
-        const UiRect::Freeze frozen;
         UiBox b = child->screenRect();
         EXPECT_FLOAT_EQ(b.x0, c.x0);
         EXPECT_FLOAT_EQ(b.x1, c.x1);
+        EXPECT_EQ(child->screenRect(), b) << "asked again, unchanged";
     }
 }
 

@@ -29,7 +29,7 @@ class UiTextTest : public ::testing::Test {
     UiText* Label(const std::string& text, Vec2 size, float fontSize = 60) {
         GameObject* go = GameObject::Create("Label", &canvas_->transform());
         auto* r = go->AddComponent<UiRect>();
-        r->sizeDelta = size;
+        r->SetSizeDelta(size);
         auto* t = go->AddComponent<UiText>();
         t->text = text;
         t->fontSize = fontSize;

@@ -245,8 +245,8 @@ TEST_F(CardsTabletTest, ATapOverAnInterfaceElementIsLeftToTheInterface) {
     canvas->AddComponent<Canvas>();
     GameObject* button = GameObject::Create("Button", &canvas->transform());
     auto* rect = button->AddComponent<UiRect>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
     button->AddComponent<UiImage>();
     Frames(1);
     Tap(ScreenOf(t->cards[5]->finalPos));

@@ -124,7 +124,7 @@ TEST_F(FlowTest, ATapOnThePeekingVehicleOnACanvasPushesItAside) {
     canvas->AddComponent<Canvas>();
     GameObject* peek = GameObject::Create("Peek", &canvas->transform());
     auto* rect = peek->AddComponent<UiRect>();
-    rect->sizeDelta = {400, 300};
+    rect->SetSizeDelta({400, 300});
     peek->AddComponent<UiImage>();
     GameObject* area = GameObject::Create("TapArea", &peek->transform());
     area->AddComponent<UiRect>()->Stretch();

@@ -106,7 +106,7 @@ TEST_F(TapInputTest, TheInterfaceShieldsTouchesThatBeginOverIt) {
     GameObject* canvas = GameObject::Create("Canvas", &stage->transform());
     canvas->AddComponent<Canvas>();
     GameObject* panel = GameObject::Create("Panel", &canvas->transform());
-    panel->AddComponent<UiRect>()->sizeDelta = {300, 300};
+    panel->AddComponent<UiRect>()->SetSizeDelta({300, 300});
     panel->AddComponent<UiImage>();
     Vec2 overUi = panel->GetComponent<UiRect>()->screenRect().center();
 
@@ -133,10 +133,10 @@ TEST_F(TapInputTest, TheInterfaceShieldsTouchesThatBeginOverIt) {
     Up(0);
     Frames(2);
     GameObject* sceneryGo = &scenery->gameObject();
-    panel->GetComponent<UiRect>()->anchoredPosition =
+    panel->GetComponent<UiRect>()->SetAnchoredPosition(
         cam->WorldToScreenPoint(sceneryGo->transform().position()).xy() -
         Vec2{static_cast<float>(engine::Screen::width()) / 2,
-             static_cast<float>(engine::Screen::height()) / 2};
+             static_cast<float>(engine::Screen::height()) / 2});
     Down(0, ScreenOf({-3, 0, 0}));
     Frames(1);
     EXPECT_EQ(scenery->starts, 0);

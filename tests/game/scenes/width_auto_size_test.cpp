@@ -29,7 +29,7 @@ TEST(WidthAutoSize, WidensWithTheCharactersOfItsFirstChildsText) {
         EXPECT_FLOAT_EQ(game::WidthAutoSize::WidthFor(c.text), c.width);
         text->text = c.text;
         engine.Step(1.0 / 60);
-        EXPECT_FLOAT_EQ(rect->sizeDelta.x, c.width);
-        EXPECT_FLOAT_EQ(rect->sizeDelta.y, 190);
+        EXPECT_FLOAT_EQ(rect->sizeDelta().x, c.width);
+        EXPECT_FLOAT_EQ(rect->sizeDelta().y, 190);
     }
 }

@@ -34,7 +34,7 @@ class MenusTest : public UiTest {
             game->bindCircleForImage = holder->AddComponent<BindCircleForImage>();
             GameObject* next = GameObject::Create("Next", &g->transform());
             game->nextRun = next->AddComponent<UiRect>();
-            game->nextRun->anchoredPosition.x = GameMenu::kNextRestX;
+            game->nextRun->SetAnchoredPosition({GameMenu::kNextRestX, game->nextRun->anchoredPosition().y});
         });
         SceneManager::LoadNow("Gui", LoadMode::Additive);
     }
@@ -142,7 +142,7 @@ TEST_F(MenusTest, TheNextControlIsClearedAndStaysAtRestOutsidePlay) {
     game->isNext = true;
     Frames(10);
     EXPECT_FALSE(game->isNext);
-    EXPECT_NEAR(game->nextRun->anchoredPosition.x, GameMenu::kNextRestX, 1e-3);
+    EXPECT_NEAR(game->nextRun->anchoredPosition().x, GameMenu::kNextRestX, 1e-3);
 }
 
 TEST_F(MenusTest, GoToMainAsksTheGateOnTheMainScreenAndReturnsFromEveryOtherScreen) {

@@ -35,10 +35,10 @@ TEST_F(OptionsTest, TheFirstOpeningOnAnEmptyStoreShowsEverythingOnAndArrowStyleO
     EXPECT_TRUE(On(options->musicBtn));
     EXPECT_TRUE(On(options->autoPlayBtn));
     EXPECT_FALSE(On(options->lockedPause));
-    EXPECT_EQ(options->arrowPickBack->anchoredPosition.x, 0);
+    EXPECT_EQ(options->arrowPickBack->anchoredPosition().x, 0);
     EXPECT_EQ(PlayerInfo::Instance()->arrowBtnID(), 1);
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition,
-              options->FindLanguageButton("English")->button->anchoredPosition)
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition(),
+              options->FindLanguageButton("English")->button->anchoredPosition())
         << "left where the layout put it";
 }
 
@@ -63,12 +63,12 @@ TEST_F(OptionsTest, MusicAndSoundSwitchesStoreTheirLevels) {
 TEST_F(OptionsTest, ChoosingFranceMovesTheHighlightAndStoresTheLanguage) {
     MakeOptions();
     options->PickArrowPress2("France");
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition, (Vec2{-85, -490}));
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition(), (Vec2{-85, -490}));
     EXPECT_EQ(Prefs::GetString("overrideLang"), "France");
     EXPECT_EQ(LocalizationController::Instance()->overrideLang, "France");
     options->PickArrowPress2("Klingon");
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition,
-              options->FindLanguageButton("English")->button->anchoredPosition)
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition(),
+              options->FindLanguageButton("English")->button->anchoredPosition())
         << "an unknown name shows the English texts, so English is highlighted";
 }
 
@@ -77,7 +77,7 @@ TEST_F(OptionsTest, AFrenchSystemsNameHighlightsTheFrenchButton) {
     MakeOptions();
     options->PickArrowPress2("Russian");
     options->PickArrowPress2("French");
-    EXPECT_EQ(options->arrowPickBack2->anchoredPosition, (Vec2{-85, -490}));
+    EXPECT_EQ(options->arrowPickBack2->anchoredPosition(), (Vec2{-85, -490}));
     EXPECT_EQ(LocalizationController::Instance()->SystemLang(), "French");
 }
 
@@ -94,9 +94,9 @@ TEST_F(OptionsTest, AutoPlayOffSwitchesTheDriverOffAtOnceAndStoresZero) {
 TEST_F(OptionsTest, ArrowStylesPauseLockAndClosingSaveTheRecord) {
     MakeOptions();
     options->PickArrowPress(2);
-    EXPECT_EQ(options->arrowPickBack->anchoredPosition.x, 188);
+    EXPECT_EQ(options->arrowPickBack->anchoredPosition().x, 188);
     options->PickArrowPress(7);
-    EXPECT_EQ(options->arrowPickBack->anchoredPosition.x, 188) << "other styles leave the highlight";
+    EXPECT_EQ(options->arrowPickBack->anchoredPosition().x, 188) << "other styles leave the highlight";
     options->PickArrowPress(0);
     options->OnLockedBtnPress();
     EXPECT_TRUE(PlayerInfo::Instance()->isPauseLocked);

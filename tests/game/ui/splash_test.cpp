@@ -26,7 +26,7 @@ class SplashTest : public FlowTest {
     UiImage* MakeSplash(bool withDismiss = true, Vec2 size = {1920, 1080}) {
         canvas = GameObject::Create("Splash")->AddComponent<Canvas>();
         GameObject* pic = GameObject::Create("Picture", &canvas->transform());
-        pic->AddComponent<UiRect>()->sizeDelta = size;
+        pic->AddComponent<UiRect>()->SetSizeDelta(size);
         auto* img = pic->AddComponent<UiImage>();
         pic->AddComponent<MenuSplashScreen>();
         if (withDismiss) {
@@ -82,12 +82,12 @@ TEST_F(SplashTest, ItStandsItsMomentThenLiftsAwayAndSwitchesItselfOff) {
     Frames(58);
     EXPECT_FALSE(away->leaving());
     EXPECT_TRUE(img->raycastTarget) << "while it stands, a touch lands on the picture";
-    EXPECT_FLOAT_EQ(img->rect()->anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(img->rect()->anchoredPosition().y, 0);
     Frames(6);
     ASSERT_TRUE(away->leaving());
     EXPECT_FALSE(img->raycastTarget) << "touches reach the page while it lifts";
     EXPECT_TRUE(canvas->gameObject().activeSelf());
-    EXPECT_GT(img->rect()->anchoredPosition.y, 0) << "lifting up";
+    EXPECT_GT(img->rect()->anchoredPosition().y, 0) << "lifting up";
     Frames(19);
     EXPECT_FALSE(canvas->gameObject().activeSelf());
     EXPECT_GE(img->screenRect().y0, 720) << "clear of the screen";
