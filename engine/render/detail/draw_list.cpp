@@ -2,9 +2,12 @@
 
 #include <cassert>
 
+#include "engine/core/change_stamp.hpp"
+
 namespace engine {
 
 void DrawList::Clear() {
+    stamp_ = 0;
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -12,6 +15,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginPass(const std::shared_ptr<Texture>& target, bool clear, Color clearColor) {
+    stamp_ = 0;
     DrawPass p;
     p.target = target;
     p.clear = clear;
@@ -22,6 +26,7 @@ void DrawList::BeginPass(const std::shared_ptr<Texture>& target, bool clear, Col
 
 DrawListVertex* DrawList::Append(const std::shared_ptr<Texture>& texture, BlendMode blend, size_t vertexCount,
                                  size_t indexCount, int** indices, int* base) {
+    stamp_ = 0;
     if (passes_.empty()) BeginPass(nullptr, false, Color::Black());
     DrawPass& pass = passes_.back();
     bool join =
@@ -48,6 +53,7 @@ DrawListVertex* DrawList::Append(const std::shared_ptr<Texture>& texture, BlendM
 
 void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
     assert(!commands_.empty());
+    stamp_ = 0;
     DrawCommand& c = commands_.back();
     assert(unusedVertices <= c.vertexCount && unusedIndices <= c.indexCount);
     c.vertexCount -= static_cast<uint32_t>(unusedVertices);
@@ -59,6 +65,10 @@ void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
         commands_.pop_back();
         --passes_.back().commandCount;
     }
+}
+
+void DrawList::Seal() {
+    stamp_ = NextChangeStamp();
 }
 
 }  // namespace engine

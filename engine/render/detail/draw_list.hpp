@@ -48,6 +48,10 @@ class DrawList {
                            size_t indexCount, int** indices, int* base);
     // Takes back what the last Append gave beyond vertexCount vertices and indexCount indices.
     void Shrink(size_t unusedVertices, size_t unusedIndices);
+    // Marks the list finished. Its stamp then stays until the list changes again (0 meanwhile), so a
+    // submitter may keep what it worked out for the commands under an unchanged stamp.
+    void Seal();
+    uint64_t stamp() const { return stamp_; }
 
     const std::vector<DrawListVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
@@ -60,6 +64,7 @@ class DrawList {
     std::vector<int> indices_;
     std::vector<DrawCommand> commands_;
     std::vector<DrawPass> passes_;
+    uint64_t stamp_ = 0;
 };
 
 }  // namespace engine

@@ -371,6 +371,7 @@ void FrameBuilder::Build(World& world, DrawList& list) {
 
     stats_.triangles = static_cast<int>(list.triangleCount());
     stats_.drawCalls = static_cast<int>(list.commands().size());
+    list.Seal();
 }
 
 void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,

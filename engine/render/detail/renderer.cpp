@@ -61,6 +61,14 @@ struct Renderer::Impl {
     uint64_t sweptAt = 0;  // Texture::destroyedCount() at the last sweep
     bool capture = false;
     std::vector<Call> captured;
+    // Each command's back-end texture and the version uploaded, for the list sealed at resolvedStamp.
+    struct Resolved {
+        SDL_Texture* tex = nullptr;
+        uint64_t version = 0;
+    };
+    std::vector<Resolved> resolved;
+    const DrawList* resolvedList = nullptr;
+    uint64_t resolvedStamp = 0;
 
     ~Impl() {
         for (auto& [k, u] : textures)
@@ -169,6 +177,13 @@ void Renderer::Submit(const DrawList& list) {
     const auto& commands = list.commands();
     const SDL_Vertex* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     const int* indices = list.indices().data();
+    // A sealed list seen before has the same commands with the same textures (it holds them): only
+    // their versions are asked again.
+    if (list.stamp() == 0 || &list != im.resolvedList || list.stamp() != im.resolvedStamp) {
+        im.resolved.assign(commands.size(), {});
+        im.resolvedList = &list;
+        im.resolvedStamp = list.stamp();
+    }
     for (const DrawPass& pass : list.passes()) {
         SDL_Texture* target = pass.target ? im.Upload(pass.target) : im.ScreenTarget();
         if (pass.target && !target) continue;
@@ -178,8 +193,16 @@ void Renderer::Submit(const DrawList& list) {
             im.captured.push_back({true, target, pass.clear, pass.clearColor, nullptr, {}, {}, {}});
         for (uint32_t k = pass.firstCommand; k < pass.firstCommand + pass.commandCount; ++k) {
             const DrawCommand& c = commands[k];
-            SDL_Texture* tex = c.texture ? im.Upload(c.texture) : nullptr;
-            if (c.texture && !tex) continue;
+            SDL_Texture* tex = nullptr;
+            if (c.texture) {
+                Impl::Resolved& known = im.resolved[k];
+                if (!known.tex || known.version != c.texture->version()) {
+                    known.tex = im.Upload(c.texture);
+                    known.version = c.texture->version();
+                }
+                tex = known.tex;
+                if (!tex) continue;
+            }
             SDL_BlendMode blend = ToSdl(c.blend);
             if (tex)
                 SDL_SetTextureBlendMode(tex, blend);

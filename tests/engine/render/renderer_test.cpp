@@ -50,6 +50,21 @@ TEST(Renderer, ClearsToTheCameraBackgroundAndDrawsASprite) {
     EXPECT_EQ(s.Pixel(32 + 12, 24), kGrey);
 }
 
+// The frame is kept, and the submitter keeps the back-end's textures of its commands: a picture painted
+// again still shows at once.
+TEST(Renderer, APicturePaintedAgainShowsInAKeptFrame) {
+    SoftwareScene s;
+    OrthoCamera();
+    SpriteDrawer* square = Square("square", {0, 0, 0}, 2, Color::White());
+    s.Draw();
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32, 24), 0xffffffff);
+    square->sprite->texture->SetPixel(0, 0, Color(0, 0, 1));
+    square->sprite->texture->Touch();
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32, 24), kBlue);
+}
+
 TEST(Renderer, SortsByLayerOrderThenDistance) {
     struct Case {
         const char* name;
