@@ -11,6 +11,7 @@
 
 #include "engine/core/change_stamp.hpp"
 #include "engine/core/placement.hpp"
+#include "engine/render/texture.hpp"
 
 namespace engine {
 
@@ -18,9 +19,9 @@ template <class Own, class Placed>
 class InputsMemo {
   public:
     // A stamp that changes whenever own or place() differs from what it was last given; place() is asked
-    // only when the placement epoch moved since.
-    template <class Place>
-    uint64_t Stamp(const Own& own, Place&& place) const {
+    // only when the placement epoch moved since. own may be a reading the kept inputs are made from.
+    template <class Now, class Place>
+    uint64_t Stamp(const Now& own, Place&& place) const {
         bool changed = stamp_ == 0 || !(own == own_);
         if (stamp_ == 0 || placedAt_ != PlacementEpoch()) {
             Placed now = place();
@@ -31,7 +32,7 @@ class InputsMemo {
             }
         }
         if (changed) {
-            own_ = own;
+            own_ = Own(own);
             stamp_ = NextChangeStamp();
         }
         return stamp_;
@@ -45,6 +46,22 @@ class InputsMemo {
     mutable Placed placed_{};
     mutable uint64_t placedAt_ = 0;
     mutable uint64_t stamp_ = 0;
+};
+
+// Inputs of some fields and a sprite: kept with a copy of the sprite, read with the drawer's own sprite
+// where it lives, so a steady frame copies no texture handle (counting it up and down, every frame).
+template <class Fields>
+struct WithSprite : Fields {
+    Sprite sprite;  // empty texture: none
+    struct Reading : Fields {
+        const Sprite* sprite = nullptr;
+    };
+    WithSprite() = default;
+    explicit WithSprite(const Reading& r) : Fields(r), sprite(r.sprite ? *r.sprite : Sprite{}) {}
+    bool operator==(const Reading& r) const {
+        return static_cast<const Fields&>(*this) == static_cast<const Fields&>(r) &&
+               (r.sprite ? sprite == *r.sprite : sprite == Sprite{});
+    }
 };
 
 }  // namespace engine

@@ -161,9 +161,4 @@ std::shared_ptr<Texture> Material::AdjustedTexture(const std::shared_ptr<Texture
     return out;
 }
 
-const std::shared_ptr<Material>& Material::Default() {
-    static std::shared_ptr<Material> m = std::make_shared<Material>("Default");
-    return m;
-}
-
 }  // namespace engine

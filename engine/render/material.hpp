@@ -73,8 +73,11 @@ class Material {
         return {(brightness + 1) * 0.5f, saturation * 0.5f, contrast * 0.5f, 1};
     }
 
-    // A shared plain white material for drawers given none.
-    static const std::shared_ptr<Material>& Default();
+    // A shared plain white material for drawers given none (in line: every drawer asks every frame).
+    static const std::shared_ptr<Material>& Default() {
+        static const std::shared_ptr<Material> m = std::make_shared<Material>("Default");
+        return m;
+    }
 
   private:
     struct TextureSlot {

@@ -4,9 +4,9 @@
 
 namespace engine {
 
-SpriteDrawer::Inputs SpriteDrawer::inputs() const {
+SpriteDrawer::Inputs::Reading SpriteDrawer::inputs() const {
     if (!sprite || !sprite->texture) return {};
-    return {*sprite, color, flipX, flipY};
+    return {{color, flipX, flipY}, sprite.get()};
 }
 
 uint64_t SpriteDrawer::inputsStamp() const {

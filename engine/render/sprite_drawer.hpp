@@ -19,13 +19,13 @@ class SpriteDrawer : public Drawer {
     uint64_t inputsStamp() const override;
 
   private:
-    struct Inputs {
-        Sprite sprite;  // empty texture: none
+    struct Fields {
         Color color;
         bool flipX = false, flipY = false;
-        bool operator==(const Inputs&) const = default;
+        bool operator==(const Fields&) const = default;
     };
-    Inputs inputs() const;
+    using Inputs = WithSprite<Fields>;
+    Inputs::Reading inputs() const;
     static void Draw(const Inputs& in, const Mat4& world, DrawSink& out);
     InputsMemo<Inputs, Mat4> memo_;
 };

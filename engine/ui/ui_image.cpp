@@ -15,11 +15,10 @@ UiBox Fit(UiBox b, float w, float h) {
 
 }  // namespace
 
-UiImage::Inputs UiImage::inputs() const {
-    Inputs in{drawColor(),  ArtInputs::Of(art.get()), {}, preserveAspect, fillMethod, fillOrigin, fillAmount,
-              fillClockwise};
-    if (!art && sprite) in.sprite = *sprite;
-    return in;
+UiImage::Inputs::Reading UiImage::inputs() const {
+    return {{drawColor(), ArtInputs::Of(art.get()), preserveAspect, fillMethod, fillOrigin, fillAmount,
+             fillClockwise},
+            !art ? sprite.get() : nullptr};
 }
 
 uint64_t UiImage::inputsStamp() const {

@@ -30,18 +30,18 @@ class UiImage : public UiGraphic {
     uint64_t inputsStamp() const override;
 
   private:
-    struct Inputs {
+    struct Fields {
         Color color;
         ArtInputs art;
-        Sprite sprite;  // empty texture: none
         bool preserveAspect = false;
         FillMethod fillMethod = FillMethod::None;
         FillOrigin fillOrigin = FillOrigin::Bottom;
         float fillAmount = 1;
         bool fillClockwise = true;
-        bool operator==(const Inputs&) const = default;
+        bool operator==(const Fields&) const = default;
     };
-    Inputs inputs() const;
+    using Inputs = WithSprite<Fields>;
+    Inputs::Reading inputs() const;
     static void Draw(const Inputs& in, const UiBox& rect, ArtImage& image, DrawSink& out);
     mutable ArtImage image_;
     InputsMemo<Inputs, UiBox> memo_;

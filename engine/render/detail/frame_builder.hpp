@@ -81,12 +81,13 @@ class FrameBuilder {
     };
     // What one drawer gave the last frame, to tell whether it gives the same again.
     struct Given {
-        DrawSink batches;
+        // First, together: all a kept frame reads.
+        uint64_t stamp = 0;  // the drawer's inputs stamp the batches were collected at
         MaterialState material;
-        std::vector<ArtInputs> arts;  // the state of the batches' art, in batch order
-        uint64_t stamp = 0;           // the drawer's inputs stamp the batches were collected at
         bool valid = false;
         bool same = false;  // gives this frame what it gave the last
+        DrawSink batches;
+        std::vector<ArtInputs> arts;  // the state of the batches' art, in batch order
         Emitted emitted;
     };
     struct Item {

@@ -330,6 +330,11 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
              ui->GetComponent<UiRect>()->SetSizeDelta({20, 10});
          }},
         {"a sprite's rectangle changed in place", [&] { a->sprite->w = 1; }},
+        {"an interface picture",
+         [&] {
+             image->sprite = Sprite::FromTexture(t2, {0.5f, 0.5f}, 1.0f);
+         }},
+        {"an interface picture's rectangle changed in place", [&] { image->sprite->h = 1; }},
         {"a mesh edited", [&] { mesh->Edit().vertices[2].x = 1.5f; }},
         {"a mesh's material bends it", [&] { strip->materialInstance().SetFloat("BendScale", 0.9f); }},
         {"an art's shapes",
