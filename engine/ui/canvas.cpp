@@ -20,17 +20,12 @@ float ScaleOf(float w, float h, Vec2 reference, float match, bool fitInside) {
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    Kept& k = kept_;
-    if (k.w != w || k.h != h || !(k.reference == referenceResolution_) || k.match != matchWidthOrHeight_ ||
-        k.fitInside != fitInside_)
-        k = {w,
-             h,
-             referenceResolution_,
-             matchWidthOrHeight_,
-             fitInside_,
-             ScaleOf(w, h, referenceResolution_, matchWidthOrHeight_, fitInside_)};
-    return k.scale;
+    if (keptAt_ != PlacementEpoch()) {
+        keptScale_ = ScaleOf(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()),
+                             referenceResolution_, matchWidthOrHeight_, fitInside_);
+        keptAt_ = PlacementEpoch();
+    }
+    return keptScale_;
 }
 
 void Canvas::SetReferenceResolution(Vec2 r) {

@@ -31,15 +31,10 @@ class Canvas : public Component {
     Vec2 referenceResolution_{1920, 1080};
     float matchWidthOrHeight_ = 0.5f;
     bool fitInside_ = false;
-    // The last scale and what it was worked out from (the interface asks for it many times a frame).
-    struct Kept {
-        float w = -1, h = -1;
-        Vec2 reference;
-        float match = 0;
-        bool fitInside = false;
-        float scale = 1;
-    };
-    mutable Kept kept_;
+    // The last scale, kept while the placement epoch stands (the screen's size and the settings above
+    // move it; the interface asks for the scale many times a frame).
+    mutable float keptScale_ = 1;
+    mutable uint64_t keptAt_ = 0;
 };
 
 }  // namespace engine

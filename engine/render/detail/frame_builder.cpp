@@ -10,7 +10,6 @@
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/detail/radial_fill.hpp"
-#include "engine/ui/ui_rect.hpp"
 
 namespace engine {
 
@@ -120,11 +119,11 @@ FrameBuilder::Projection FrameBuilder::ForCamera(const Camera& cam) {
 FrameBuilder::Projection FrameBuilder::ProjectionOf(size_t k, const Camera& cam) {
     if (cameraMemos_.size() <= k) cameraMemos_.resize(k + 1);
     CameraMemo& m = cameraMemos_[k];
-    const CameraMemo now{
-        &cam,         PlacementEpoch(), cam.orthographic,  cam.orthographicSize, cam.fieldOfView,
-        cam.nearClip, cam.pixelWidth(), cam.pixelHeight(), m.projection};
-    if (!(now == m)) {
-        m = now;
+    const CameraMemo::Key now{
+        &cam,         PlacementEpoch(), cam.orthographic, cam.orthographicSize, cam.fieldOfView,
+        cam.nearClip, cam.pixelWidth(), cam.pixelHeight()};
+    if (!(now == m.key)) {
+        m.key = now;
         m.projection = ForCamera(cam);
     }
     return m.projection;

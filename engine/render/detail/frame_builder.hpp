@@ -99,17 +99,15 @@ class FrameBuilder {
 
     // A camera's projection and what it was made from.
     struct CameraMemo {
-        const Camera* camera = nullptr;
-        uint64_t placement = 0;
-        bool orthographic = false;
-        float orthographicSize = 0, fieldOfView = 0, nearClip = 0;
-        int width = 0, height = 0;
+        struct Key {
+            const Camera* camera = nullptr;
+            uint64_t placement = 0;
+            bool orthographic = false;
+            float orthographicSize = 0, fieldOfView = 0, nearClip = 0;
+            int width = 0, height = 0;
+            bool operator==(const Key&) const = default;
+        } key;
         Projection projection;
-        bool operator==(const CameraMemo& o) const {
-            return camera == o.camera && placement == o.placement && orthographic == o.orthographic &&
-                   orthographicSize == o.orthographicSize && fieldOfView == o.fieldOfView &&
-                   nearClip == o.nearClip && width == o.width && height == o.height;
-        }
     };
     struct KnownDepth {
         float depth = 0;
