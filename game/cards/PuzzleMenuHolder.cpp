@@ -1,11 +1,13 @@
 #include "game/cards/PuzzleMenuHolder.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/cards/PuzzleLevel.hpp"
+#include "game/cards/ScatterSpread.hpp"
 #include "game/input/TouchLocalController.hpp"
 
 namespace game {
@@ -114,14 +116,40 @@ void PuzzleMenuHolder::SetPieceShader(const std::string& shader) {
 
 void PuzzleMenuHolder::SplitPuzzle() {
     PuzzleLevel* level = PuzzleLevel::Instance();
-    for (PuzzlePart* p : Pieces()) {
+    const std::vector<PuzzlePart*> pieces = Pieces();
+    for (PuzzlePart* p : pieces) {
         p->ShootMe(blowUpRadius, touchLocalController.get(), isGameOnly);
         if (level)
             if (engine::MeshDrawer* d = p->myRenderer.get())
                 d->materialInstance().shader = level->puzzleBlowUpShader;
     }
+    SpreadScattered(pieces);
     if (BuildedPuzzleHolder* holder = buildedPuzzleHolder.get())
         holder->JerkUp(transform().position(), puzzleLevelID, 3);
+}
+
+void PuzzleMenuHolder::SpreadScattered(const std::vector<PuzzlePart*>& pieces) {
+    if (pieces.empty()) return;
+    // The pieces of one board share their size and their room on screen.
+    const PuzzlePart& first = *pieces.front();
+    const float side = std::fabs(first.transform().worldScale().y);
+    const Vec2 room = first.viewRoom;
+    std::vector<Vec2> centres;
+    for (PuzzlePart* p : pieces) {
+        const engine::Transform* parent = p->transform().parent();
+        const Vec3 w = parent ? parent->TransformPoint(p->shootTo) : p->shootTo;
+        centres.push_back({w.x, w.y});
+    }
+    SpreadApart(centres, side, kMaxScatterOverlap,
+                [room](Vec2 c) { return PuzzlePart::KeepOnScreen(c, room.x, room.y); });
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        PuzzlePart& p = *pieces[i];
+        const engine::Transform* parent = p.transform().parent();
+        const Vec3 w = parent ? parent->TransformPoint(p.shootTo) : p.shootTo;
+        const Vec3 local = parent ? parent->InverseTransformPoint({centres[i].x, centres[i].y, w.z})
+                                  : Vec3{centres[i].x, centres[i].y, w.z};
+        p.shootTo = {local.x, local.y, 0};
+    }
 }
 
 void PuzzleMenuHolder::GroupUpPuzzle() {

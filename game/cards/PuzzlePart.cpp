@@ -103,7 +103,20 @@ void PuzzlePart::ShootMe(float radius, TouchLocalController* touch, bool isGameO
     t.SetLocalPosition({r * std::cos(theta) * static_cast<float>(k), r * std::sin(theta), p0.z});
     Vec3 w = t.position();
     const float m = 0.66f * t.localScale().y + borderShift;
-    Vec2 kept = KeepOnScreen({w.x, w.y}, corner.x - m, corner.y - m);
+    viewRoom = {corner.x - m, corner.y - m};
+    // Lifted nearer the viewer while it is uncovered, the whole piece must still be seen: the room is
+    // also what the screen shows at that depth, less the piece's reach.
+    if (touch) {
+        const engine::Transform* parent = t.parent();
+        const Vec3 nearLocal{p0.x, p0.y, NearestLiftZ()};
+        const float nearZ = parent ? parent->TransformPoint(nearLocal).z : nearLocal.z;
+        const Vec3 nearCorner = touch->GetTapOnPlane(
+            {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0},
+            {0, 0, -1}, std::min(nearZ, depth));
+        const float reach = Reach();
+        viewRoom = {std::min(viewRoom.x, nearCorner.x - reach), std::min(viewRoom.y, nearCorner.y - reach)};
+    }
+    Vec2 kept = KeepOnScreen({w.x, w.y}, viewRoom.x, viewRoom.y);
     t.SetPosition({kept.x, kept.y, w.z});
     Vec3 target = t.localPosition();
     ShootMe(p0, target, 0, nullptr);
@@ -123,9 +136,27 @@ void PuzzlePart::UncoverMe() {
     unlocking = true;
     isHook = true;
     wasUncovered = true;
-    unlockZDst = Random::Range(unlockZDstDefault - 0.25f, unlockZDstDefault + 0.25f);
+    unlockZDst = Random::Range(unlockZDstDefault - kUnlockZSpread, unlockZDstDefault + kUnlockZSpread);
     rndHoock = transform().localPosition() +
                Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-0.1f, 0.5f)};
+    // A piece by the screen's edge drifts inwards rather than out of view.
+    if (engine::Transform* parent = transform().parent()) {
+        const Vec2 room{std::max(viewRoom.x, 0.0f), std::max(viewRoom.y, 0.0f)};
+        Vec3 w = parent->TransformPoint(rndHoock);
+        w.x = std::clamp(w.x, -room.x, room.x);
+        w.y = std::clamp(w.y, -room.y, room.y);
+        const Vec3 kept = parent->InverseTransformPoint(w);
+        rndHoock = {kept.x, kept.y, rndHoock.z};
+    }
+}
+
+float PuzzlePart::Reach() const {
+    const engine::MeshDrawer* drawer = myRenderer.get();
+    float r2 = 0.5f;  // a bare unit square's corner, squared
+    if (drawer && drawer->mesh)
+        for (Vec3 v : drawer->mesh->vertices()) r2 = std::max(r2, v.x * v.x + v.y * v.y);
+    const Vec3 s = transform().worldScale();
+    return std::sqrt(r2) * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 void PuzzlePart::SetColour(float hue, float brightness, float saturation, float contrast) {
