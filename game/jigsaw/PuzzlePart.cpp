@@ -114,7 +114,10 @@ void PuzzlePart::ShootMe(float radius, TouchLocalController* touch, bool isGameO
             {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0},
             {0, 0, -1}, std::min(nearZ, depth));
         const float reach = Reach();
-        viewRoom = {std::min(viewRoom.x, nearCorner.x - reach), std::min(viewRoom.y, nearCorner.y - reach)};
+        // A piece too big to be seen whole at its lift anyway keeps the plain margins on that axis.
+        const Vec2 lifted{nearCorner.x - reach, nearCorner.y - reach};
+        if (lifted.x > 0) viewRoom.x = std::min(viewRoom.x, lifted.x);
+        if (lifted.y > 0) viewRoom.y = std::min(viewRoom.y, lifted.y);
     }
     Vec2 kept = KeepOnScreen({w.x, w.y}, viewRoom.x, viewRoom.y);
     t.SetPosition({kept.x, kept.y, w.z});

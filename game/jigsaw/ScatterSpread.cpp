@@ -9,7 +9,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int kMaxRounds = 200;
+constexpr int kMaxRounds = 64;
 
 // The push that brings a pair's share down to maxShare along one axis, given the other axis' gap.
 float NeededGap(float side, float otherGap, float maxShare) {
@@ -18,43 +18,25 @@ float NeededGap(float side, float otherGap, float maxShare) {
     return side - maxShare * side * side / across;
 }
 
-// Pushes a pair apart along one axis (x, or y when alongY), each by half the need; a piece that keep holds
-// back leaves the rest to the other.
-void Push(Vec2& a, Vec2& b, float side, float maxShare, bool alongY, float sign,
-          const std::function<Vec2(Vec2)>& keep) {
-    const float gap = alongY ? std::fabs(b.y - a.y) : std::fabs(b.x - a.x);
-    const float other = alongY ? std::fabs(b.x - a.x) : std::fabs(b.y - a.y);
-    const float need = NeededGap(side, other, maxShare) - gap + side * 0.01f;
-    if (need <= 0) return;
-    float& ac = alongY ? a.y : a.x;
-    float& bc = alongY ? b.y : b.x;
-    const float a0 = ac, b0 = bc;
-    ac -= sign * need / 2;
-    a = keep(a);
-    bc += sign * (need - sign * (a0 - ac));
-    b = keep(b);
-    // What b could not take, a takes.
-    const float left = need - sign * (a0 - ac) - sign * (bc - b0);
-    if (left > 0) {
-        ac -= sign * left;
-        a = keep(a);
-    }
-}
-
-// Parts a pair along the axis that needs the smaller move, else along the other; true when it had to.
-bool Separate(Vec2& a, Vec2& b, float side, float maxShare, size_t i, size_t j,
-              const std::function<Vec2(Vec2)>& keep) {
+// Pushes a pair apart along the axis that needs the smaller move; true when it had to.
+bool Separate(Vec2& a, Vec2& b, float side, float maxShare, size_t i, size_t j) {
     if (SquareOverlapShare(a, b, side) <= maxShare) return false;
     const float dx = b.x - a.x, dy = b.y - a.y;
     const float needX = NeededGap(side, std::fabs(dy), maxShare) - std::fabs(dx);
     const float needY = NeededGap(side, std::fabs(dx), maxShare) - std::fabs(dy);
     // Coinciding centres part by their order, so that the result does not depend on rounding.
-    const float sx = dx > 0 || (dx == 0 && (i + j) % 2 == 0) ? 1.0f : -1.0f;
-    const float sy = dy > 0 || (dy == 0 && i % 2 == 0) ? 1.0f : -1.0f;
-    const bool alongY = needY < needX || (needX == needY && (i + j) % 2 == 1);
-    Push(a, b, side, maxShare, alongY, alongY ? sy : sx, keep);
-    if (SquareOverlapShare(a, b, side) > maxShare)
-        Push(a, b, side, maxShare, !alongY, alongY ? sx : sy, keep);
+    const float sx = dx > 0 || (dx == 0 && i < j) ? 1.0f : -1.0f;
+    const float sy = dy > 0 || (dy == 0 && i < j) ? 1.0f : -1.0f;
+    const float extra = side * 0.01f;
+    if (needX <= needY) {
+        const float push = (needX + extra) / 2;
+        a.x -= sx * push;
+        b.x += sx * push;
+    } else {
+        const float push = (needY + extra) / 2;
+        a.y -= sy * push;
+        b.y += sy * push;
+    }
     return true;
 }
 
@@ -74,7 +56,11 @@ void SpreadApart(std::vector<Vec2>& centres, float side, float maxShare,
         bool moved = false;
         for (size_t i = 0; i < centres.size(); ++i)
             for (size_t j = i + 1; j < centres.size(); ++j)
-                moved |= Separate(centres[i], centres[j], side, maxShare, i, j, keep);
+                if (Separate(centres[i], centres[j], side, maxShare, i, j)) {
+                    centres[i] = keep(centres[i]);
+                    centres[j] = keep(centres[j]);
+                    moved = true;
+                }
         if (!moved) return;
     }
 }

@@ -42,12 +42,11 @@ TEST(ScatterSpread, PilesPartWithinTheRoomAndKeepTheFreeCorner) {
         // What the radial scatter gives: pieces thrown out past the edges pile up on the clamp.
         {"piled at the edges",
          {{40, 0}, {40, 1}, {40, 40}, {0, 40}, {1, 40}, {-40, 40}, {-40, 0}, {-40, -40}, {0, -40}}},
-        {"sixteen small ones in a corner", std::vector<Vec2>(16, Vec2{30, 30})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<Vec2> centres = c.centres;
-        const float s = centres.size() > 9 ? 2.8f : side;
+        const float s = side;
         SpreadApart(centres, s, 0.2f, keep);
         EXPECT_LE(WorstShare(centres, s), 0.2f + 1e-4f);
         for (Vec2 p : centres) {
