@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/game_object.hpp"
@@ -215,6 +216,10 @@ void PuzzlePart::OnFrame() {
             }
         }
     }
+}
+
+void PuzzlePart::DescribeForDump(engine::Json& object) const {
+    object["uncovered"] = wasUncovered;
 }
 
 }  // namespace game

@@ -82,7 +82,7 @@ class PuzzlePart : public engine::Component {
     static constexpr float kFreeCornerWidth = 6.7f, kFreeCornerHeight = 3.7f;
 
     // Dumps tell whether the piece was uncovered, so outside scripts can see the jigsaw's progress.
-    void DescribeForDump(engine::Json& object) const override { object["uncovered"] = wasUncovered; }
+    void DescribeForDump(engine::Json& object) const override;
 
   protected:
     void OnCreate() override;
