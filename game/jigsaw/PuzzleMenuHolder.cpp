@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/flow/TouchLocalController.hpp"
@@ -210,7 +211,7 @@ void PuzzleMenuHolder::ClearGrid() {
 
 void PuzzleMenuHolder::OnFrame() {
     engine::Transform& t = transform();
-    float k = std::clamp(static_cast<float>(engine::Time::deltaTime()) * 0.15f * 60, 0.0f, 1.0f);
+    float k = engine::Clamp01(0.15f * engine::FrameSixtieths(engine::Time::deltaTime()));
     t.SetLocalPosition(Vec3::Lerp(t.localPosition(), toPos, k));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/game_object.hpp"
@@ -24,7 +26,7 @@ namespace {
 using engine::Clamp01;
 
 float FrameScale() {
-    return static_cast<float>(engine::Time::deltaTime() * 60);
+    return engine::FrameSixtieths(engine::Time::deltaTime());
 }
 
 }  // namespace
@@ -188,11 +190,11 @@ void PuzzlePart::OnFrame() {
         p.z += (unlockZDst - p.z) * Clamp01((1 - time) * 0.3f);
         t.SetLocalPosition(p);
         Quat turned = Quat::LerpUnclamped(t.localRotation(), Quat::AngleAxis(a, {0, 1, 0}), time * 0.5f);
-        t.SetLocalRotation(Quat::LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), dt * 0.2f * 60));
+        t.SetLocalRotation(Quat::LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), 0.2f * f));
         if (time > puzzleChangeColorThreshold)
             if (engine::MeshDrawer* drawer = myRenderer.get()) {
                 engine::Material& mat = drawer->materialInstance();
-                float k = Clamp01(dt * 0.2f * 60);
+                float k = Clamp01(0.2f * f);
                 float b = mat.GetFloat("_Brightness", 0), s = mat.GetFloat("_Saturation", 1);
                 mat.SetFloat("_Brightness", b + (0 - b) * k);
                 mat.SetFloat("_Saturation", s + (1 - s) * k);
@@ -223,13 +225,13 @@ void PuzzlePart::OnFrame() {
             Vec3 p = t.localPosition();
             p.z += ((p.z - 0.5f) - p.z) * Clamp01(h * 2.5f);
             t.SetLocalPosition(p);
-            t.SetLocalRotation(Quat::Slerp(t.localRotation(), Quat::Identity(), Clamp01(dt * 0.2f * 60)));
+            t.SetLocalRotation(Quat::Slerp(t.localRotation(), Quat::Identity(), Clamp01(0.2f * f)));
         } else {
             BuildedPuzzleHolder* block = hookedBlock.get();
             Vec3 target = block ? block->transform().TransformPoint(hookedPos) : hookedPos;
             Quat rot = block ? block->transform().rotation() : Quat::Identity();
             t.SetPosition(Vec3::Lerp(t.position(), target, Clamp01(h * 2.5f)));
-            t.SetRotation(Quat::Slerp(t.rotation(), rot, Clamp01(dt * 0.2f * 60)));
+            t.SetRotation(Quat::Slerp(t.rotation(), rot, Clamp01(0.2f * f)));
             if (Vec3::Distance(t.position(), target) < 0.1f) hookedTime = 1;
         }
         return;
@@ -249,6 +251,10 @@ void PuzzlePart::OnFrame() {
             }
         }
     }
+}
+
+void PuzzlePart::DescribeForDump(engine::Json& object) const {
+    object["uncovered"] = wasUncovered;
 }
 
 }  // namespace game

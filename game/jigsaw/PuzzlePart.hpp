@@ -95,7 +95,7 @@ class PuzzlePart : public engine::Component {
     static constexpr float kUnlockZSpread = 0.25f, kHomeLift = 0.5f;
 
     // Dumps tell whether the piece was uncovered, so outside scripts can see the jigsaw's progress.
-    void DescribeForDump(engine::Json& object) const override { object["uncovered"] = wasUncovered; }
+    void DescribeForDump(engine::Json& object) const override;
 
   protected:
     void OnCreate() override;
