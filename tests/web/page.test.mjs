@@ -38,7 +38,8 @@ before(async () => {
     executablePath: chromiumPath,
     headless: true,
     // No GPU here: WebGL through SwiftShader. No background traffic (this machine has no network).
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
+    // Sound as a person's browser has it: suspended until the page is touched.
+    args: ['--autoplay-policy=user-gesture-required', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
   });
 });
@@ -192,7 +193,7 @@ test('start-up, the card tablet, a play scene, several fingers, the back key and
 
     // The browser's back is the device's back key.
     const backFrom = await lastFrame(page);
-    await page.goBack({ waitUntil: 'commit' }).catch(() => {});
+    await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
     await waitForEvent(page, (e) => e.ev === 'input' && e.action === 'back' && e.f > backFrom, 'back key');
     assert.ok(page.url().startsWith(baseUrl), 'still on the page');
 
