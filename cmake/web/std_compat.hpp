@@ -1,6 +1,7 @@
 // What the C++ library of Debian's emscripten (3.1.6) still lacks of C++20, given to every file of the
 // page's build (-include).
 #pragma once
+#if defined(__cplusplus)
 
 #include <version>
 
@@ -106,3 +107,5 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 }
 }  // namespace std
 #endif
+
+#endif  // __cplusplus
