@@ -33,12 +33,14 @@ struct atomic<shared_ptr<T>> {
     shared_ptr<T> exchange(shared_ptr<T> value, memory_order = memory_order_seq_cst) noexcept {
         return atomic_exchange(&value_, std::move(value));
     }
-    bool compare_exchange_weak(shared_ptr<T>& expected, shared_ptr<T> desired, memory_order = memory_order_seq_cst,
+    bool compare_exchange_weak(shared_ptr<T>& expected, shared_ptr<T> desired,
+                               memory_order = memory_order_seq_cst,
                                memory_order = memory_order_seq_cst) noexcept {
         return atomic_compare_exchange_weak(&value_, &expected, std::move(desired));
     }
     bool compare_exchange_strong(shared_ptr<T>& expected, shared_ptr<T> desired,
-                                 memory_order = memory_order_seq_cst, memory_order = memory_order_seq_cst) noexcept {
+                                 memory_order = memory_order_seq_cst,
+                                 memory_order = memory_order_seq_cst) noexcept {
         return atomic_compare_exchange_strong(&value_, &expected, std::move(desired));
     }
     operator shared_ptr<T>() const noexcept { return load(); }
