@@ -152,13 +152,18 @@ class Game {
     void Start() { engine::SceneManager::LoadNow(content::FirstScene()); }
     // One frame as the runner makes it; drawn or not.
     void Frame(bool draw = false) {
+        ++frames_;
         display_->PollEvents(*engine_);
         engine_->SetRenderThisFrame(draw);
         engine_->Step(display_->NextFrameTime(*engine_));
     }
     void Frames(int n, bool draw = false) {
-        for (int i = 0; i < n; ++i) Frame(draw);
+        for (int i = 0; i < n; ++i) Frame(draw || drawAll_);
     }
+    // Every frame drawn from now on, also those the screens' walks step through.
+    void DrawAll(bool on) { drawAll_ = on; }
+    // Frames stepped so far.
+    long frames() const { return frames_; }
     // Clicks the active button called name; false when there is none.
     bool Click(const std::string& name) {
         engine::GameObject* go = engine::World::Get().FindByName(name);
@@ -181,7 +186,7 @@ class Game {
         }
         engine::Vec3 p = cam->WorldToScreenPoint(go->transform().position());
         engine::Input::Enqueue({engine::RawInput::Kind::Down, 0, {p.x, p.y}});
-        Frame();
+        Frame(drawAll_);
         engine::Input::Enqueue({engine::RawInput::Kind::Up, 0, {p.x, p.y}});
         return true;
     }
@@ -190,9 +195,9 @@ class Game {
         const engine::Vec2 p{fx * static_cast<float>(engine_->config().width),
                              fy * static_cast<float>(engine_->config().height)};
         engine::Input::Enqueue({engine::RawInput::Kind::Down, 0, p});
-        Frame();
+        Frame(drawAll_);
         engine::Input::Enqueue({engine::RawInput::Kind::Up, 0, p});
-        Frame();
+        Frame(drawAll_);
     }
     // The screens a child sees, each reached from the start and left settled (fades and curtains done).
     bool ToMainMenu() {
@@ -214,6 +219,8 @@ class Game {
   private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Display> display_;
+    long frames_ = 0;
+    bool drawAll_ = false;
 };
 
 }  // namespace bench
