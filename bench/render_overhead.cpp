@@ -2,9 +2,9 @@
 // target is tiny (64 x 36), so SDL's software rasteriser fills almost no pixels and what is left is
 // submission on both sides. Every ratio comes from paired rounds interleaved in this one run, so a busy
 // moment of the machine falls on both sides alike:
-// - moving_vs_sdl (the headline): the screen plays on; each frame the game steps (not timed), our renderer
-//   draws the frame (frame builder, then the SDL submitter), and the very triangles it sent are sent again
-//   straight to SDL. The bare side runs right after ours, with SDL's caches warm.
+// - moving_vs_sdl (the headline): the screen plays on; the game steps (not timed), our renderer draws the
+//   frame (frame builder, then the SDL submitter), the game steps again and the very triangles ours sent
+//   are sent again straight to SDL, so each side comes right after the game's logic, as in a window.
 // - renderer_vs_sdl: nothing moves between the frames, so the builder keeps its list (the order of the two
 //   sides swapped every round).
 // - rebuilt_vs_sdl: the same still frame with its list made afresh, as when everything moved at once.
@@ -70,6 +70,7 @@ void Measure(bench::Game& game, const std::string& scene, double movingLimit, be
             game.Frame();
             a += Seconds(ours);
             capture();
+            game.Frame();  // the bare side, too, comes right after the game's logic
             b += Seconds(bare);
         }
         moving.push_back(b > 0 ? a / b : 0);

@@ -1,5 +1,6 @@
 #include "engine/render/detail/draw_list.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/core/change_stamp.hpp"
@@ -65,6 +66,11 @@ void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
         commands_.pop_back();
         --passes_.back().commandCount;
     }
+}
+
+void DrawList::PatchVertices(size_t first, const DrawListVertex* vertices, size_t count) {
+    assert(first + count <= vertices_.size());
+    std::copy(vertices, vertices + count, vertices_.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 void DrawList::Seal() {

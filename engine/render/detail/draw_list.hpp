@@ -51,6 +51,8 @@ class DrawList {
     // Marks the list finished. Its stamp then stays until the list changes again (0 meanwhile), so a
     // submitter may keep what it worked out for the commands under an unchanged stamp.
     void Seal();
+    // Puts count vertices over those from first on: the commands stay as they are, and so does the stamp.
+    void PatchVertices(size_t first, const DrawListVertex* vertices, size_t count);
     uint64_t stamp() const { return stamp_; }
 
     const std::vector<DrawListVertex>& vertices() const { return vertices_; }
