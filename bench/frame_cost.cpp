@@ -99,6 +99,10 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
 
     engine::Renderer* r = engine::Renderer::current();
     auto picture = engine::Texture::Create(kWidth, kHeight, engine::Color(0.4f, 0.7f, 1));
+    // One pixel short of opaque: the yardstick stays a blended quad, as it was before opaque pictures were
+    // copied instead.
+    picture->pixels()[3] = 254;
+    picture->Touch();
     const engine::DrawList quad = FullScreenQuad(picture);
     r->RenderFrame();  // pictures and uploads ready
     r->Submit(quad);
@@ -131,6 +135,7 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
     }
     const bench::Spread fill = bench::SpreadOf(ratios);
     bench::Report(scene, "drawn_vs_fullscreen_quad", fill);
+    bench::Report(scene, "overdraw", engine::FrameBuilder::Overdraw(r->lastList(), kWidth, kHeight));
     verdicts.AtMost(scene, "logic_ms_p99", logicSpread.p99, kLogicP99Limit);
     verdicts.AtMost(scene, "allocs_per_logic_frame", Mean(logicAllocs), kLogicAllocLimit);
     verdicts.AtMost(scene, "allocs_per_drawn_frame", Mean(drawnAllocs), kDrawnAllocLimit);

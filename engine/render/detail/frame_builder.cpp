@@ -89,7 +89,70 @@ bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<Dra
     return true;
 }
 
+// The area of triangle abc within [0, w] x [0, h].
+double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
+    Vec2 poly[9] = {a, b, c}, next[9];
+    int n = 3;
+    // One edge of the screen at a time: x >= 0, x <= w, y >= 0, y <= h.
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        auto inside = [&](Vec2 p) {
+            switch (edge) {
+                case 0: return p.x >= 0;
+                case 1: return p.x <= w;
+                case 2: return p.y >= 0;
+                default: return p.y <= h;
+            }
+        };
+        auto cross = [&](Vec2 p, Vec2 q) {
+            float t = edge == 0 ? (0 - p.x) / (q.x - p.x)
+                      : edge == 1 ? (w - p.x) / (q.x - p.x)
+                      : edge == 2 ? (0 - p.y) / (q.y - p.y)
+                                  : (h - p.y) / (q.y - p.y);
+            return Vec2{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        };
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            Vec2 p = poly[i], q = poly[(i + 1) % n];
+            if (inside(p)) {
+                next[m++] = p;
+                if (!inside(q)) next[m++] = cross(p, q);
+            } else if (inside(q)) {
+                next[m++] = cross(p, q);
+            }
+        }
+        n = m;
+        std::copy(next, next + m, poly);
+    }
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p = poly[i], q = poly[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
 }  // namespace
+
+double FrameBuilder::Overdraw(const DrawList& list, float width, float height) {
+    if (!(width > 0) || !(height > 0)) return 0;
+    double filled = 0;
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const DrawPass& pass : list.passes()) {
+        if (pass.target) continue;
+        for (uint32_t k = pass.firstCommand; k < pass.firstCommand + pass.commandCount; ++k) {
+            const DrawCommand& c = list.commands()[k];
+            for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
+                auto at = [&](uint32_t j) {
+                    const DrawListVertex& p = v[c.firstVertex + static_cast<uint32_t>(idx[c.firstIndex + i + j])];
+                    return Vec2{p.x, p.y};
+                };
+                filled += ClippedArea(at(0), at(1), at(2), width, height);
+            }
+        }
+    }
+    return filled / (static_cast<double>(width) * height);
+}
 
 Vec3 FrameBuilder::Projection::Apply(Vec3 p) const {
     if (flat) return {p.x, height - p.y, 0};
@@ -338,10 +401,14 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     const bool sameDrawers = CollectAll();
     const bool sameFrame = !regathered && builtList_ == &list && frameKey_ == lastFrameKey_;
     keptLast_ = sameDrawers && settled_ && sameFrame && projections_ == lastProjections_;
+    patchedLast_ = false;
     if (keptLast_) return;
     // The same drawers in the same order: those that changed are made again and put over their old
     // vertices, as long as each still sends what it sent before in the same shape.
-    if (sameFrame && Patch(list)) return;
+    if (sameFrame && Patch(list)) {
+        patchedLast_ = true;
+        return;
+    }
 
     list.Clear();
     stats_ = {};

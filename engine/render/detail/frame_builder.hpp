@@ -36,6 +36,11 @@ class FrameBuilder {
     const Stats& stats() const { return stats_; }
     // Whether the last Build kept the list of the frame before (nothing it is made from had changed).
     bool keptLast() const { return keptLast_; }
+    // Whether the last Build kept the list's commands and put the changed drawers' vertices over in place.
+    bool patchedLast() const { return patchedLast_; }
+    // The pixels list fills on the screen (its screen passes' triangles, each clipped to the width x
+    // height screen) over the screen's pixels: 1 is the screen covered once. Benchmarks report it.
+    static double Overdraw(const DrawList& list, float width, float height);
     // The next Build makes everything afresh (benchmarks time a frame in which everything moved).
     void Forget();
 
@@ -146,7 +151,7 @@ class FrameBuilder {
     // art picture made.
     std::vector<uint32_t> frameKey_, lastFrameKey_;
     const DrawList* builtList_ = nullptr;
-    bool settled_ = false, keptLast_ = false;
+    bool settled_ = false, keptLast_ = false, patchedLast_ = false;
     std::vector<Camera*> cameras_;
     std::vector<CameraMemo> cameraMemos_;  // one for each camera, in drawing order
     // Each camera's distance to each world entry, kept while the placement and the cameras stand.
