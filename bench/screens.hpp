@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bench/bench_support.hpp"
-#include "game/cards/CardsPuzzle.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/ui/MainMenuHelper.hpp"
-#include "game/ui/PopUpController.hpp"
+#include "game/flow/PopUpController.hpp"
+#include "game/jigsaw/CardsPuzzle.hpp"
+#include "game/menu/MainMenuHelper.hpp"
 
 namespace bench {
 
