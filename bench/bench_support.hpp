@@ -1,6 +1,6 @@
-// What the benches share: where the build's data folder is, CPU and wall clocks, order statistics, the one-line
-// report format that scripts read, the verdicts against the targets, and a driver that takes the whole game to
-// its screens headless.
+// What the benches share: where the build's data folder is, CPU and wall clocks, order statistics, the
+// one-line report format that scripts read, the verdicts against the targets, and a driver that takes the
+// whole game to its screens headless.
 #pragma once
 
 #include <sys/resource.h>
@@ -84,8 +84,8 @@ inline void Report(const std::string& scene, const std::string& figure, double v
 }
 
 // The targets a bench holds its figures to. After the figures, Print writes
-// "verdict=ok|over figure=<scene>.<figure> limit=<v> value=<v>" for each, and the bench exits with Exit(): non-zero
-// when one is over.
+// "verdict=ok|over figure=<scene>.<figure> limit=<v> value=<v>" for each, and the bench exits with Exit():
+// non-zero when one is over.
 class Verdicts {
   public:
     // value must be at most limit.
@@ -99,8 +99,8 @@ class Verdicts {
     void Print() const {
         for (const Check& c : checks_) {
             const bool over = c.missing || c.value > c.limit;
-            std::printf("verdict=%s figure=%s limit=%g value=%s\n", over ? "over" : "ok", c.name.c_str(), c.limit,
-                        c.missing ? "none" : Format(c.value).c_str());
+            std::printf("verdict=%s figure=%s limit=%g value=%s\n", over ? "over" : "ok", c.name.c_str(),
+                        c.limit, c.missing ? "none" : Format(c.value).c_str());
         }
         std::fflush(stdout);
     }

@@ -172,7 +172,8 @@ int main() {
         reached(true, game, "main_menu", 6);
         reached(bench::ToFindSame(game), game, "find_the_same", 6);
         bench::BackToMain(game);
-        if (reached(game.ToCards(), game, "card_tablet", 6)) reached(game.ToPlay("Taxi"), game, "play_taxi", 6);
+        if (reached(game.ToCards(), game, "card_tablet", 6))
+            reached(game.ToPlay("Taxi"), game, "play_taxi", 6);
     }
     {
         bench::Game game(kWidth, kHeight);

@@ -56,11 +56,13 @@ int main(int argc, char** argv) {
     bench::Report("tour", "frames", static_cast<double>(game.frames()));
     bench::Report("tour", "laps", laps);
     bench::Report("tour", "play_scenes", static_cast<double>(plays.size()));
-    for (const char* screen : {"main_menu", "gate", "options", "find_the_same", "jigsaw", "card_tablet", "play"})
+    for (const char* screen :
+         {"main_menu", "gate", "options", "find_the_same", "jigsaw", "card_tablet", "play"})
         bench::Report("tour", std::string(screen) + "_reached", reached[screen]);
     bench::Verdicts verdicts;
     verdicts.AtMost("tour", "peak_memory_mib", bench::PeakMemoryMiB(), kPeakLimitMiB);
-    for (const char* screen : {"main_menu", "gate", "options", "find_the_same", "jigsaw", "card_tablet", "play"})
+    for (const char* screen :
+         {"main_menu", "gate", "options", "find_the_same", "jigsaw", "card_tablet", "play"})
         verdicts.AtMost("tour", std::string(screen) + "_missed", missed[screen], 0);
     // Every play scene comes round once there are as many laps as vehicles.
     const size_t expected = std::min(vehicles.size(), static_cast<size_t>(laps));

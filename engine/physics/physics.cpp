@@ -1,8 +1,8 @@
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -74,8 +74,9 @@ bool Dynamic(const RigidBody* body) {
 // Contacts that began this step among colliders, given which of them drive (move with a body that
 // makes contacts) and how two of them overlap. Updates the touching pairs into now.
 template <class C, class OverlapFn>
-void Begun(const std::vector<C*>& cols, const std::vector<RigidBody*>& bodies, const std::vector<char>& drives,
-           OverlapFn overlap, std::vector<Pair>& now, std::vector<std::pair<Ref<C>, Ref<C>>>& begun) {
+void Begun(const std::vector<C*>& cols, const std::vector<RigidBody*>& bodies,
+           const std::vector<char>& drives, OverlapFn overlap, std::vector<Pair>& now,
+           std::vector<std::pair<Ref<C>, Ref<C>>>& begun) {
     begun.clear();
     for (size_t i = 0; i < cols.size(); ++i) {
         for (size_t j = i + 1; j < cols.size(); ++j) {
@@ -85,7 +86,8 @@ void Begun(const std::vector<C*>& cols, const std::vector<RigidBody*>& bodies, c
             uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());
             Pair key = a < b ? Pair{a, b} : Pair{b, a};
             now.push_back(key);
-            if (!std::binary_search(Touching().begin(), Touching().end(), key)) begun.emplace_back(cols[i], cols[j]);
+            if (!std::binary_search(Touching().begin(), Touching().end(), key))
+                begun.emplace_back(cols[i], cols[j]);
         }
     }
 }
@@ -156,8 +158,8 @@ void Physics::Step(float dt) {
         k.shapes.push_back(c->WorldShape());
     }
     Begun(
-        k.cols, k.bodies, k.drives, [&](size_t i, size_t j) { return ShapesOverlap(k.shapes[i], k.shapes[j]); },
-        k.now, k.begun2);
+        k.cols, k.bodies, k.drives,
+        [&](size_t i, size_t j) { return ShapesOverlap(k.shapes[i], k.shapes[j]); }, k.now, k.begun2);
 
     // 3D contacts: boxes of which at least one moves with a dynamic 3D body (a plate falling on its
     // hinge into another plate).

@@ -97,14 +97,18 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
     for (int edge = 0; edge < 4 && n > 0; ++edge) {
         auto inside = [&](Vec2 p) {
             switch (edge) {
-                case 0: return p.x >= 0;
-                case 1: return p.x <= w;
-                case 2: return p.y >= 0;
-                default: return p.y <= h;
+                case 0:
+                    return p.x >= 0;
+                case 1:
+                    return p.x <= w;
+                case 2:
+                    return p.y >= 0;
+                default:
+                    return p.y <= h;
             }
         };
         auto cross = [&](Vec2 p, Vec2 q) {
-            float t = edge == 0 ? (0 - p.x) / (q.x - p.x)
+            float t = edge == 0   ? (0 - p.x) / (q.x - p.x)
                       : edge == 1 ? (w - p.x) / (q.x - p.x)
                       : edge == 2 ? (0 - p.y) / (q.y - p.y)
                                   : (h - p.y) / (q.y - p.y);
@@ -144,7 +148,8 @@ double FrameBuilder::Overdraw(const DrawList& list, float width, float height) {
             const DrawCommand& c = list.commands()[k];
             for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
                 auto at = [&](uint32_t j) {
-                    const DrawListVertex& p = v[c.firstVertex + static_cast<uint32_t>(idx[c.firstIndex + i + j])];
+                    const DrawListVertex& p =
+                        v[c.firstVertex + static_cast<uint32_t>(idx[c.firstIndex + i + j])];
                     return Vec2{p.x, p.y};
                 };
                 filled += ClippedArea(at(0), at(1), at(2), width, height);
@@ -450,7 +455,8 @@ bool FrameBuilder::Patch(DrawList& list) {
         const Camera* cam = cameras_[k];
         const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
         for (size_t it = firstItem; it < cameraItems_[k]; ++it)
-            if (!PatchOne(givenWorld_[items_[it].seq], *items_[it].entry->drawer, projections_[k], w, h, list))
+            if (!PatchOne(givenWorld_[items_[it].seq], *items_[it].entry->drawer, projections_[k], w, h,
+                          list))
                 return false;
         firstItem = cameraItems_[k];
     }

@@ -221,7 +221,8 @@ void Renderer::Submit(const DrawList& list) {
             if (known.vertexStamp != list.vertexStamp() || list.vertexStamp() == 0) {
                 known.vertexStamp = list.vertexStamp();
                 known.opaque = c.blend == BlendMode::Alpha && known.opaqueTexture;
-                for (uint32_t n = 0; n < c.vertexCount && known.opaque; ++n) known.opaque = v[n].color.a == 255;
+                for (uint32_t n = 0; n < c.vertexCount && known.opaque; ++n)
+                    known.opaque = v[n].color.a == 255;
             }
             // What covers wholly is copied instead of blended: the same pixels, with less work for the
             // back-end.

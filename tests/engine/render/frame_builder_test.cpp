@@ -167,16 +167,34 @@ TEST_F(Builder, DrawersThatMoveInPlaceArePutOverTheirOldVertices) {
         bool patched;
     };
     const Case cases[] = {
-        {"one moves", [&] { a->transform().SetLocalPosition({-1.5f, 0.2f, 0}); }, true},
-        {"two move", [&] {
+        {"one moves",
+         [&] {
+             a->transform().SetLocalPosition({-1.5f, 0.2f, 0});
+         },
+         true},
+        {"two move",
+         [&] {
              a->transform().SetLocalPosition({-1, 0, 0});
              b->transform().SetLocalPosition({1.2f, 0, 0});
-         }, true},
+         },
+         true},
         {"a tint", [&] { b->color = Color(1, 0, 0, 0.5f); }, true},
-        {"the camera moves", [&] { camera->transform().SetLocalPosition({0.3f, 0, -10}); }, true},
-        {"a picture", [&] { a->sprite = Sprite::FromTexture(Texture::Create(2, 2), {0.5f, 0.5f}, 1.0f); }, false},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetLocalPosition({0.3f, 0, -10});
+         },
+         true},
+        {"a picture",
+         [&] {
+             a->sprite = Sprite::FromTexture(Texture::Create(2, 2), {0.5f, 0.5f}, 1.0f);
+         },
+         false},
         {"the order", [&] { a->sortingOrder = 5; }, false},
-        {"one goes off the target", [&] { b->transform().SetLocalPosition({40, 0, 0}); }, false},
+        {"one goes off the target",
+         [&] {
+             b->transform().SetLocalPosition({40, 0, 0});
+         },
+         false},
     };
     Build();
     Build();
