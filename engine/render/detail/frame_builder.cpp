@@ -510,6 +510,7 @@ void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, f
             i += r.indexCount;
         }
         e.listVertex = static_cast<uint32_t>(firstVertex);
+        e.placed = true;  // exactly what it recorded
         return;
     }
     e.runs.clear();
