@@ -34,6 +34,13 @@ inline void* Allocate(std::size_t size, std::size_t align) {
 
 }  // namespace bench_detail
 
+// The replacements below pair malloc with free themselves; the compiler cannot see that they replace the
+// standard ones.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     return bench_detail::Allocate(size, 0);
 }
@@ -84,3 +91,7 @@ void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
     std::free(p);
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif

@@ -204,7 +204,9 @@ TEST_F(Builder, DrawersThatMoveInPlaceArePutOverTheirOldVertices) {
         k.make();
         Build();
         EXPECT_EQ(builder.patchedLast(), k.patched);
-        if (k.patched) EXPECT_EQ(list.stamp(), stamp) << "the commands stand";
+        if (k.patched) {
+            EXPECT_EQ(list.stamp(), stamp) << "the commands stand";
+        }
         FrameBuilder fresh;
         DrawList expected;
         fresh.Build(World::Get(), expected);
