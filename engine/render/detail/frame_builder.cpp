@@ -369,12 +369,9 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         Put(frameKey_, static_cast<int>(cam->clear));
         Put(frameKey_, cam->backgroundColor);
         Put(frameKey_, cam->pixelWidth()), Put(frameKey_, cam->pixelHeight());
-        GameObject* root = cam->drawRoot.get();
         const size_t firstItem = items_.size();
         for (const Entry& e : world_) {
-            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u))) ||
-                (root && e.object != root && !e.object->transform().IsChildOf(&root->transform())))
-                continue;
+            if (!cam->Draws(*e.object)) continue;
             KnownDepth& known = depths_[k * world_.size() + static_cast<size_t>(&e - world_.data())];
             if (!known.known) known = {proj.view.MultiplyPoint(e.object->transform().position()).z, true};
             items_.push_back(Item{e.drawer->sortingLayerOrder(), e.drawer->sortingOrder, known.depth,
