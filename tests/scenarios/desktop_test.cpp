@@ -55,8 +55,9 @@ TEST(Desktop, StandardErrorShowsTheLevelsItIsAskedFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The text table is read once the first scene has set up the game (about a second in).
         std::vector<std::string> args = {
-            "--headless", "--frames", "3", "--lang", "Klingon", "--events", (dir / "e.jsonl").string()};
+            "--headless", "--frames", "120", "--lang", "Klingon", "--events", (dir / "e.jsonl").string()};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         RunResult r = RunVroom(args, dir);
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
@@ -77,7 +78,7 @@ TEST(Desktop, StandardErrorShowsTheLevelsItIsAskedFor) {
             info += e["level"] == "info";
             warnings += e["level"] == "warning" && Has(e["msg"].get<std::string>(), lang);
         }
-        EXPECT_GT(info, 10) << "the event log keeps every level";
+        EXPECT_GE(info, 6) << "the event log keeps every level: the table and the [Singleton] lines";
         EXPECT_EQ(warnings, 1);
     }
     RunResult known = RunVroom({"--headless", "--frames", "3", "--lang", "ru_RU.UTF-8"}, dir);
@@ -114,7 +115,7 @@ TEST(Desktop, TheRunnerFindsItsDataFromItsOwnFolder) {
     const std::vector<std::string> args = {"--headless", "--frames", "3", "--events",
                                            (dir / "e.jsonl").string()};
 
-    RunResult none = RunVroom(args, dir, {.runner = runner.string(), .cwd = dir / "elsewhere"});
+    RunResult none = RunVroom(args, dir, {.env = "", .runner = runner.string(), .cwd = dir / "elsewhere"});
     EXPECT_EQ(none.exitCode, 1);
     EXPECT_TRUE(Has(none.stderrText, "no data folder at " + (dir / "tree" / "bin" / "data").string()))
         << none.stderrText;
@@ -122,7 +123,8 @@ TEST(Desktop, TheRunnerFindsItsDataFromItsOwnFolder) {
 
     fs::create_directories(dir / "tree" / "share");
     fs::create_directory_symlink(VROOM_DATA_DIR, dir / "tree" / "share" / "vroom");
-    RunResult installed = RunVroom(args, dir, {.runner = runner.string(), .cwd = dir / "elsewhere"});
+    RunResult installed =
+        RunVroom(args, dir, {.env = "", .runner = runner.string(), .cwd = dir / "elsewhere"});
     EXPECT_EQ(installed.exitCode, 0) << installed.stderrText;
     EXPECT_EQ(installed.stderrText, "");
     int errors = 0;

@@ -143,7 +143,7 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
         {{"--frames", "5"}, "cannot open a window", "SDL_VIDEODRIVER=no-such-driver"},
     };
     for (auto& c : cases) {
-        auto r = RunVroom(c.args, dir, {.env = c.env});
+        auto r = RunVroom(c.args, dir, {.env = c.env, .runner = VROOM_RUNNER, .cwd = {}});
         EXPECT_NE(r.exitCode, 0) << c.mentions;
         EXPECT_NE(r.stderrText.find(c.mentions), std::string::npos) << r.stderrText;
         EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;
