@@ -5,6 +5,8 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
+#include "app/version.hpp"
+#include "engine/core/log.hpp"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -35,5 +37,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vroom: %s\n", options.error().c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("vroom %s\n", app::VersionText());
+        return 0;
+    }
+    engine::Log::SetStderrLevel(options->stderrLevel);
+    app::ApplyDefaultFolders(*options);
     return app::Run(*options);
 }

@@ -9,14 +9,18 @@
 #include "app/monkey.hpp"
 #include "app/script.hpp"
 #include "content/boot/content.hpp"
+#include "content/tables/Languages.hpp"
 #include "engine/audio/audio_system.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/platform/frame_loop.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/text_raster.hpp"
 #include "engine/scene/dump.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
@@ -68,6 +72,20 @@ struct PendingAppCommands {
     }
 };
 
+// A --lang the game has no texts for falls back to the base language without a word otherwise.
+void WarnOfUnknownLanguage(const std::string& given) {
+    if (given.empty()) return;
+    const std::string language = engine::Device::LanguageFromLocale(given);
+    std::string known;
+    for (const content::LanguageRow& row : content::kLanguages) {
+        const std::string name = *row.systemName ? row.systemName : row.name;
+        if (language == row.name || language == name) return;
+        known += (known.empty() ? "" : ", ") + name;
+    }
+    engine::Log::Warning("--lang '" + given + "' names no language the game speaks; known: " + known +
+                         " (English texts are shown unless a language was chosen in the options)");
+}
+
 engine::Vec2 ToPixels(const ScriptCommand& c) {
     return {c.x * static_cast<float>(engine::Screen::width()),
             c.y * static_cast<float>(engine::Screen::height())};
@@ -113,6 +131,7 @@ struct Session {
     size_t next = 0;
     long frame = 0;
     int status = 0;
+    bool unwritten = false;  // a screenshot or dump could not be written
 
     // Steps one frame; false once the run is over.
     bool Frame();
@@ -134,12 +153,16 @@ bool Session::Frame() {
     eng->SetRenderThisFrame(!inBackground && (!config.headless || options.renderAll || shot));
     eng->Step(dt);
     display->Present();
-    // A picture or dump that cannot be written is reported (by the writer) and the run goes on.
+    // A picture or dump that cannot be written is reported (by the writer) and fails the run, which
+    // still ends as it would, so that the rest of what it writes is there.
     for (auto& s : options.screenshots)
-        if (s.frame == frame) display->SaveScreenshot(s.path);
-    for (auto& d : options.dumps)
-        if (d.frame == frame && !engine::TreeDump::Write(d.path, frame))
+        if (s.frame == frame && !display->SaveScreenshot(s.path)) unwritten = true;
+    for (auto& d : options.dumps) {
+        if (d.frame == frame && !engine::TreeDump::Write(d.path, frame)) {
             engine::Log::Error("cannot write the dump " + d.path);
+            unwritten = true;
+        }
+    }
     if (monkey) monkey->Check(frame);
     if (monkey && !monkey->done() && engine::Application::quitRequested()) {
         // On a device the game would end here and the child open it again; playing on keeps one run
@@ -158,6 +181,10 @@ int Session::Finish() {
     eng->Shutdown();
     eng.reset();
     engine::EventLog::Get().Close();
+    if (unwritten) {
+        std::fprintf(stderr, "vroom: the run failed: a screenshot or dump could not be written\n");
+        return 1;
+    }
     if (!monkey) return 0;
     // One line for long runs by hand; the event log has the details.
     long errors = engine::Log::Count(engine::LogLevel::Error);
@@ -180,20 +207,31 @@ int Run(const Options& options) {
         return 2;
     }
 
-    s.config = options.engine;
-    if (!s.config.headless) {
-        s.eng = std::make_unique<engine::Engine>(s.config);
-        if (auto window = engine::Display::CreateWindowed(*s.eng)) {
-            s.display = std::move(*window);
-        } else {
-            std::fprintf(stderr, "vroom: no window (%s); running headless\n", window.error().c_str());
-            s.eng.reset();
-            s.config.headless = true;
-        }
+    // A failure to start is one line and a non-zero exit, before anything else is said.
+    if (!engine::Folders::IsDataFolder(options.engine.dataDir)) {
+        std::fprintf(stderr, "vroom: no data folder at %s (give one with --data DIR)\n",
+                     options.engine.dataDir.c_str());
+        return 1;
     }
-    if (!s.eng) s.eng = std::make_unique<engine::Engine>(s.config);
-    if (!s.display) s.display = engine::Display::CreateHeadless(*s.eng);
+    s.config = options.engine;
+    s.eng = std::make_unique<engine::Engine>(s.config);
+    if (!engine::TextRaster::HasDefaultFont()) {
+        std::fprintf(stderr,
+                     "vroom: no font: %s.ttf is neither in the data folder %s nor among the system's fonts\n",
+                     engine::TextRaster::kDefaultFont, s.config.dataDir.c_str());
+        return 1;
+    }
+    if (s.config.headless) {
+        s.display = engine::Display::CreateHeadless(*s.eng);
+    } else if (auto window = engine::Display::CreateWindowed(*s.eng)) {
+        s.display = std::move(*window);
+    } else {
+        std::fprintf(stderr, "vroom: cannot open a window (%s); --headless runs without one\n",
+                     window.error().c_str());
+        return 1;
+    }
     engine::AudioSystem::Attach(*s.eng);
+    WarnOfUnknownLanguage(s.config.language);
 
     content::RegisterAll();
     std::string first = options.scene.empty() ? content::FirstScene() : options.scene;

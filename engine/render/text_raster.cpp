@@ -231,6 +231,10 @@ namespace {
 uint64_t g_textGeneration = 1;
 }
 
+bool TextRaster::HasDefaultFont() {
+    return !FontPath(kDefaultFont, false).empty();
+}
+
 void TextRaster::Reset() {
     S().Close();
     ++g_textGeneration;
