@@ -64,6 +64,7 @@ void Animal::OnCreate() {
 }
 
 void Animal::PrepareSounds() {
+    preparedFor_ = animalName;
     if (animalName.empty()) return;
     if (std::string sirene = SireneClip(animalName); !sirene.empty())
         sireneClip_ = engine::AudioClip::Load(sirene);
@@ -112,6 +113,8 @@ void Animal::OnAnimCompleted(const engine::TrackEntry&) {
 
 void Animal::PlayActionSound(const std::string& name) {
     if (!IsAction(name)) return;
+    // A name given after creation (a character made in code) is prepared on its first sound.
+    if (preparedFor_ != animalName) PrepareSounds();
     engine::AudioSource* voice = audioSource.get();
     if (!wasSirene_ && !SireneClip(animalName).empty()) {
         if (voice) {

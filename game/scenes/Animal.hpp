@@ -72,6 +72,7 @@ class Animal : public TappedObject {
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation_;
     std::string lastCachedAnim_;
     bool wasSirene_ = false;
+    std::string preparedFor_;  // the animalName the clips below belong to
     std::shared_ptr<engine::AudioClip> sireneClip_;
     std::vector<std::shared_ptr<engine::AudioClip>> fartClips_, jumpClips_;
 };

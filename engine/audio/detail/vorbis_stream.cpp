@@ -105,7 +105,9 @@ int VorbisStream::ReadSome(int16_t* out, int frames) {
         const long got = ov_read(&impl_->vf, reinterpret_cast<char*>(out + done * channels), want,
                                  std::endian::native == std::endian::big, 2, 1, &link);
         if (got == 0) break;  // the end
-        if (got < 0) {        // a hole or a damaged page: step on, but not for ever
+        const vorbis_info* vi = got > 0 ? ov_info(&impl_->vf, link) : nullptr;
+        if (got > 0 && (!vi || vi->channels != channels)) break;  // a stream that changes its shape ends
+        if (got < 0) {  // a hole or a damaged page: step on, but not for ever
             ++fruitless;
             if (got != OV_HOLE) break;
             continue;
