@@ -181,10 +181,11 @@ void World::Deactivate(GameObject* root) {
     std::vector<GameObject*> sub;
     CollectSubtree(root, sub);
     std::vector<Ref<GameObject>> refs(sub.begin(), sub.end());
+    std::vector<Ref<Component>> comps;  // one object's at a time, its room kept for the next
     for (auto& r : refs) {
         GameObject* go = r.get();
         if (!go) continue;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : go->components_) comps.emplace_back(c.get());
         for (auto& cr : comps)
             if (Component* c = cr.get(); c && c->active_ && !c->owner_->activeInHierarchy())
