@@ -6,6 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/data_index.hpp"
 #include "engine/platform/prefs.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/resources.hpp"
@@ -36,6 +37,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_en
     Screen::Set(config_.width, config_.height, config_.dpi);
     Random::InitState(config_.seed);
     SceneManager::Reset();
+    DataIndex::Forget();  // each engine lists its data folder afresh, once
     EventLog::Get().BindClock([] { return Time::realtime(); }, [] { return Time::frameCount(); });
     world_ = std::make_unique<World>();
     // Every frame has a scene to put new objects in, even before the first load.

@@ -2,11 +2,14 @@
 # <data>/Sounds/.
 include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/encoder.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/soundcheck.cmake)
 
 get_filename_component(_sg_dir ${CMAKE_CURRENT_LIST_DIR}/../tools/soundgen ABSOLUTE)
 add_executable(vroom_soundgen ${_sg_dir}/main.cpp ${_sg_dir}/clips.cpp ${_sg_dir}/synth.cpp ${_sg_dir}/fx.cpp ${_sg_dir}/puzzle.cpp
                ${_sg_dir}/vehicles.cpp ${_sg_dir}/music.cpp)
 target_include_directories(vroom_soundgen PRIVATE ${VROOM_CONTENT_INCLUDE} ${VROOM_GAME_INCLUDE} ${VROOM_ENGINE_INCLUDE})
+# Every clip is cut and made to the loudness of its kind as it is written (soundcheck's rules).
+target_link_libraries(vroom_soundgen PRIVATE vroom_soundrules)
 # A build tool: optimised and without sanitizers even in test builds, so generation stays quick.
 target_compile_options(vroom_soundgen PRIVATE -O2 -fno-sanitize=all)
 target_link_options(vroom_soundgen PRIVATE -fno-sanitize=all)

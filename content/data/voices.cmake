@@ -4,6 +4,7 @@
 # out and the names play silently.
 include(${CMAKE_CURRENT_LIST_DIR}/../tables/tables.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/encoder.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/soundcheck.cmake)
 
 find_program(VROOM_ESPEAK espeak-ng)
 if(NOT VROOM_ESPEAK)
@@ -38,9 +39,10 @@ foreach(lang ${VROOM_LANGUAGES})
     COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
             -DNAMES=${_names_arg} -DOUT_DIR=${_wav_dir} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices
             -P ${_speak_script}
+    COMMAND vroom_soundcheck fix name ${_wav_dir}
     COMMAND vroom_oggenc --tree ${_wav_dir} ${_names_dir}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${_old}
-    DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE} vroom_oggenc
+    DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE} vroom_oggenc vroom_soundcheck
     COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_outs})
 endforeach()

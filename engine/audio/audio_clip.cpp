@@ -1,8 +1,6 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <SDL.h>
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,10 +10,13 @@
 #include <set>
 
 #include "engine/audio/detail/audio_backend.hpp"
+#include "engine/audio/detail/sound_bounds.hpp"
 #include "engine/audio/detail/vorbis_stream.hpp"
+#include "engine/audio/detail/wav_header.hpp"
 #include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/data_index.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/scene/resources.hpp"
 
@@ -54,11 +55,6 @@ std::string StemOf(const std::string& path) {
     return s;
 }
 
-// The most a clip may hold once converted: a header with a tiny sample rate would otherwise ask for
-// gigabytes.
-constexpr double kMaxClipSeconds = 10 * 60;
-constexpr double kMaxClipBytes = 64.0 * 1024 * 1024;
-
 // Sound at the mixing rate: 16-bit samples, mono or stereo.
 struct MixPcm {
     std::vector<int16_t> samples;
@@ -74,7 +70,7 @@ Result<MixPcm> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat for
         static_cast<double>(bytes) / (SDL_AUDIO_BITSIZE(format) / 8.0 * static_cast<double>(channels));
     const double seconds = inFrames / rate;
     const double convertedBytes = seconds * kMixRate * out.channels * static_cast<double>(sizeof(int16_t));
-    if (seconds > kMaxClipSeconds || convertedBytes > kMaxClipBytes)
+    if (seconds > kMaxSoundSeconds || convertedBytes > static_cast<double>(kMaxSoundBytes))
         return Fail("is too long (" + std::to_string(static_cast<long long>(seconds)) + " s at " +
                     std::to_string(rate) + " Hz; at most 10 minutes and 64 MiB)");
     SDL_AudioCVT cvt;
@@ -97,47 +93,71 @@ Result<MixPcm> ConvertToMix(const Uint8* data, size_t bytes, SDL_AudioFormat for
     return out;
 }
 
-// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long.
-Result<std::shared_ptr<AudioClip>> DecodeOgg(std::string& bytes, const std::string& file,
+// Decodes Ogg Vorbis bytes whole, or keeps them for streaming when long. The declared format is checked
+// before any sample is made, and decoding stops at the bound whatever the stream turns out to hold.
+Result<std::shared_ptr<AudioClip>> DecodeOgg(std::string bytes, const std::string& name,
                                              const std::string& clipPath) {
-    int channels = 0, rate = 0;
-    int64_t length = 0;
-    if (VorbisStream::Probe(bytes, channels, rate, length) && rate == kMixRate && channels <= 2 &&
-        static_cast<double>(length) > kStreamSeconds * kMixRate)
-        return AudioClipFactory::MakeStreamed(StemOf(file), clipPath, channels, length, std::move(bytes));
-    short* decoded = nullptr;
-    const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                static_cast<int>(bytes.size()), &channels, &rate, &decoded);
-    if (frames <= 0 || !decoded || channels < 1 || rate <= 0) {
-        std::free(decoded);
-        return Fail(frames == 0 ? "holds no samples" : "is not a readable Ogg Vorbis file");
+    auto shared = std::make_shared<const std::string>(std::move(bytes));
+    VorbisStream stream;
+    if (!stream.Open(shared)) {
+        VorbisInfo declared;
+        if (VorbisStream::Probe(*shared, declared))
+            if (auto refusal = RefuseSoundFormat(declared.channels, declared.rate, declared.frames))
+                return Fail(*refusal);
+        return Fail("is not a readable Ogg Vorbis file");
     }
+    const VorbisInfo info = stream.info();
+    if (auto refusal = RefuseSoundFormat(info.channels, info.rate, info.frames)) return Fail(*refusal);
+    if (info.rate == kMixRate && static_cast<double>(info.frames) > kStreamSeconds * kMixRate)
+        return AudioClipFactory::MakeStreamed(name, clipPath, info.channels, info.frames,
+                                              std::string(*shared));
+    std::vector<int16_t> decoded;
+    stream.ReadNative(decoded, std::min(info.frames, MaxSoundFrames(info.channels, info.rate)));
+    if (decoded.empty()) return Fail("holds no samples");
     Result<MixPcm> pcm =
-        ConvertToMix(reinterpret_cast<const Uint8*>(decoded),
-                     static_cast<size_t>(frames) * channels * sizeof(short), AUDIO_S16SYS, channels, rate);
-    std::free(decoded);
+        ConvertToMix(reinterpret_cast<const Uint8*>(decoded.data()), decoded.size() * sizeof(int16_t),
+                     AUDIO_S16SYS, info.channels, info.rate);
     if (!pcm) return Fail(pcm.error());
-    return AudioClipFactory::Make(StemOf(file), clipPath, pcm->channels, std::move(pcm->samples));
+    return AudioClipFactory::Make(name, clipPath, pcm->channels, std::move(pcm->samples));
 }
 
-// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV; never throws.
-Result<std::shared_ptr<AudioClip>> ReadSound(const std::string& file, const std::string& clipPath) {
-    // Quietly: the caller reports a missing clip once, with its own words.
-    std::optional<std::string> bytes = Files::Exists(file) ? Files::ReadText(file, false) : std::nullopt;
-    if (!bytes) return Fail("cannot be read");
-    if (bytes->rfind("OggS", 0) == 0) return DecodeOgg(*bytes, file, clipPath);
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+// Decodes WAV bytes through SDL, once their declared format is within the bounds.
+Result<std::shared_ptr<AudioClip>> DecodeWav(std::string bytes, const std::string& name,
+                                             const std::string& clipPath) {
+    Result<WavHeader> header = ReadWavHeader(bytes);
+    if (!header) return Fail(header.error());
+    if (header->frames == 0) return Fail("holds no samples");
+    if (auto refusal = RefuseSoundFormat(header->channels, header->rate, header->frames))
+        return Fail(*refusal);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return Fail(SDL_GetError());
     SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 len = 0;
     if (!SDL_LoadWAV_RW(rw, 1, &wav, &data, &len)) return Fail(SDL_GetError());
-    Result<MixPcm> pcm = wav.channels < 1 || wav.freq <= 0
-                             ? Result<MixPcm>(Fail("has no channels"))
+    Result<MixPcm> pcm = RefuseSoundFormat(wav.channels, wav.freq, 0)
+                             ? Result<MixPcm>(Fail("has a format SDL reads otherwise than its header says"))
                              : ConvertToMix(data, len, wav.format, wav.channels, wav.freq);
     SDL_FreeWAV(data);
     if (!pcm) return Fail(pcm.error());
-    return AudioClipFactory::Make(StemOf(file), clipPath, pcm->channels, std::move(pcm->samples));
+    return AudioClipFactory::Make(name, clipPath, pcm->channels, std::move(pcm->samples));
+}
+
+Result<std::shared_ptr<AudioClip>> DecodeSound(std::string bytes, const std::string& name,
+                                               const std::string& clipPath) {
+    if (bytes.rfind("OggS", 0) == 0) return DecodeOgg(std::move(bytes), name, clipPath);
+    return DecodeWav(std::move(bytes), name, clipPath);
+}
+
+// Reads a sound file: Ogg Vorbis (by its "OggS" start) or WAV; never throws.
+Result<std::shared_ptr<AudioClip>> ReadSound(const std::string& file, const std::string& clipPath) {
+    std::optional<uint64_t> size = Files::Size(file);
+    if (!size) return Fail("cannot be read");
+    if (*size > static_cast<uint64_t>(kMaxSoundFileBytes)) return Fail("is larger than 64 MiB");
+    // Quietly: the caller reports a missing clip once, with its own words.
+    std::optional<std::string> bytes = Files::ReadText(file, false, static_cast<size_t>(kMaxSoundFileBytes));
+    if (!bytes) return Fail("cannot be read");
+    return DecodeSound(std::move(*bytes), StemOf(file), clipPath);
 }
 
 // "file:///a/b%20c.wav" → "/a/b c.wav"; a plain path is taken as it is. "" for other addresses (the game
@@ -224,6 +244,10 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, std::span<const f
     return AudioClipFactory::Make(std::move(name), "", channels, std::move(pcm));
 }
 
+Result<std::shared_ptr<AudioClip>> AudioClip::Decode(std::string bytes, const std::string& name) {
+    return DecodeSound(std::move(bytes), name, "");
+}
+
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& pathOrUrl) {
     std::string file = FileOfAddress(pathOrUrl);
     Result<std::shared_ptr<AudioClip>> clip =
@@ -243,17 +267,13 @@ std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> AudioClip::LoadA
     std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     std::vector<std::pair<std::string, std::shared_ptr<AudioClip>>> out =
         Resources::GetAll<AudioClip>(prefix);
-    std::string dir = DataDir();
-    std::error_code ec;
-    if (!dir.empty() && IsSafeResourcePath(prefix.empty() ? "." : prefix)) {
-        fs::path root = fs::path(dir) / prefix;
+    if (!DataDir().empty() && IsSafeResourcePath(prefix.empty() ? "." : prefix)) {
         std::vector<std::string> found;
-        for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-            if (!it->is_regular_file(ec) ||
-                (it->path().extension() != ".ogg" && it->path().extension() != ".wav"))
-                continue;
-            std::string rel = fs::relative(it->path(), root, ec).replace_extension().generic_string();
-            if (!ec) found.push_back(prefix + rel);
+        for (const std::string& file : DataIndex::Under(prefix)) {
+            const size_t dot = file.rfind('.');
+            if (dot == std::string::npos || file.find('/', dot) != std::string::npos) continue;
+            const std::string ext = file.substr(dot);
+            if (ext == ".ogg" || ext == ".wav") found.push_back(file.substr(0, dot));
         }
         // A clip kept both ways is one clip.
         std::sort(found.begin(), found.end());
@@ -272,13 +292,9 @@ std::vector<int16_t> AudioClip::DecodeAll() const {
     if (!encoded_) return pcm_;
     VorbisStream stream;
     if (!stream.Open(encoded_)) return {};
-    std::vector<int16_t> stereo(static_cast<size_t>(streamFrames_) * 2);
-    const int got = stream.Read(stereo.data(), static_cast<int>(streamFrames_), false);
-    stereo.resize(static_cast<size_t>(got) * 2);
-    if (channels_ == 2) return stereo;
-    std::vector<int16_t> mono(static_cast<size_t>(got));
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] = stereo[2 * i];
-    return mono;
+    std::vector<int16_t> out;
+    stream.ReadNative(out, streamFrames_);
+    return out;
 }
 
 std::string AudioClip::FileOf(const std::string& withoutExtension) {

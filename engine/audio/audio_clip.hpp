@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/error_policy.hpp"
+
 namespace engine {
 
 inline constexpr int kMixRate = 44100;
@@ -24,6 +26,9 @@ class AudioClip {
     // (resampled to kMixRate when different). channels is 1 or 2. nullptr (and a warning) for bad input.
     static std::shared_ptr<AudioClip> Create(std::string name, std::span<const float> samples, int channels,
                                              int sampleRate = kMixRate);
+    // A clip from the bytes of an Ogg Vorbis or WAV file, named name, or why it cannot be one: a damaged
+    // file, or one that declares more than 1–2 channels at 8–96 kHz, 10 minutes or 64 MiB decoded allow.
+    static Result<std::shared_ptr<AudioClip>> Decode(std::string bytes, const std::string& name);
     // A clip from an Ogg Vorbis or WAV file on disk, or from a "file://" address. Every call reads the
     // file afresh.
     static std::shared_ptr<AudioClip> LoadFile(const std::string& pathOrUrl);

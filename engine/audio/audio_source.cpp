@@ -37,9 +37,13 @@ float AudioSource::clampedPitch() const {
     return std::isfinite(pitch) ? std::clamp(pitch, 0.05f, 8.0f) : 1.0f;
 }
 
+void AudioSource::SetDuck(float gain) {
+    duck_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 1.0f;
+}
+
 float AudioSource::effectiveGain() const {
     if (mute || !std::isfinite(volume)) return 0;
-    float g = std::clamp(volume, 0.0f, 1.0f);
+    float g = std::clamp(volume, 0.0f, 1.0f) * duck_;
     return output ? g * output->gain() : g;
 }
 

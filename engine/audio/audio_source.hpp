@@ -52,7 +52,12 @@ class AudioSource final : public Component {
     void SetTime(double seconds);
     void SetTimeSamples(int64_t frames);
 
-    // volume × the output group chain's gain; 0 when muted.
+    // An attenuation on top of volume while another sound must be heard (a spoken name over a siren):
+    // 0..1, not a setting, and not part of the "audio" event.
+    void SetDuck(float gain);
+    float duck() const { return duck_; }
+
+    // volume × duck × the output group chain's gain; 0 when muted.
     float effectiveGain() const;
 
   protected:
@@ -77,6 +82,7 @@ class AudioSource final : public Component {
     double pos_ = 0;         // frames into the clip (fractional under pitch)
     int64_t delayLeft_ = 0;  // frames of audio clock before a delayed start
     VoiceId voice_ = 0;
+    float duck_ = 1;
     float sentGain_ = -1, sentPitch_ = -1;
     bool sentLoop_ = false;
 };

@@ -3,11 +3,19 @@
 #include <algorithm>
 
 #include "engine/core/random.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/hideseek/HidePlate.hpp"
 #include "game/vehicles/Animal.hpp"
 
 namespace game {
+
+namespace {
+constexpr float kDuckGain = 0.316f;       // -10 dB
+constexpr double kLongClipLeft = 0.3;     // seconds still to sound for a clip to be ducked
+constexpr float kDuckPerSecond = 12.0f;   // the fade down (about 0.1 s) ...
+constexpr float kUnduckPerSecond = 4.0f;  // ... and back up (about 0.3 s)
+}  // namespace
 
 TappedNameController::TappedNameController() {
     RegisterMethod("tapEventDelayed", [this] { tapEventDelayed(); });
@@ -75,12 +83,42 @@ void TappedNameController::RunAnim(const std::string& sound, const std::string& 
         CancelInvoke("HideUp");
         Invoke("HideUp", showDuration);
     }
-    if (LocalizedAudioSource* voice = localAudioSource.get()) voice->PlayClip(sound);
+    if (LocalizedAudioSource* voice = localAudioSource.get()) {
+        voice->PlayClip(sound);
+        DuckUnderName();
+    }
     if (!openSounds.empty()) {
         size_t i = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(openSounds.size())));
         if (engine::AudioSource* s = openSounds[i].get()) s->Play();
     }
     nextText = text;
+}
+
+void TappedNameController::DuckUnderName() {
+    LocalizedAudioSource* voice = localAudioSource.get();
+    engine::AudioSource* name = voice ? voice->myAudioSource.get() : nullptr;
+    if (!name || !name->isPlaying()) return;
+    for (Animal* animal : engine::FindAll<Animal>()) {
+        engine::AudioSource* s = animal->audioSource.get();
+        if (!s || s == name || !s->isPlaying() || !s->clip()) continue;
+        if (!s->loop && s->clip()->length() - s->time() < kLongClipLeft) continue;
+        if (std::none_of(ducked_.begin(), ducked_.end(), [&](auto& r) { return r.get() == s; }))
+            ducked_.emplace_back(s);
+    }
+}
+
+void TappedNameController::UpdateDucking(float dt) {
+    if (ducked_.empty()) return;
+    LocalizedAudioSource* voice = localAudioSource.get();
+    engine::AudioSource* name = voice ? voice->myAudioSource.get() : nullptr;
+    const bool speaking = name && name->isPlaying();
+    const float target = speaking ? kDuckGain : 1.0f;
+    const float rate = speaking ? kDuckPerSecond : kUnduckPerSecond;
+    duckLevel_ += (target - duckLevel_) * std::clamp(rate * dt, 0.0f, 1.0f);
+    if (!speaking && duckLevel_ > 0.99f) duckLevel_ = 1;
+    for (auto& r : ducked_)
+        if (engine::AudioSource* s = r.get()) s->SetDuck(duckLevel_);
+    if (duckLevel_ == 1) ducked_.clear();
 }
 
 void TappedNameController::ShowUp() {
@@ -95,6 +133,7 @@ void TappedNameController::HideUp() {
 }
 
 void TappedNameController::OnFrame() {
+    UpdateDucking(static_cast<float>(engine::Time::deltaTime()));
     float s = static_cast<float>(engine::Time::deltaTime()) * 90.0f;
     lerp += std::clamp(0.00075f * s, 0.0f, 1.0f) * (0.5f - lerp);
     lerp2 += std::clamp(0.00035f * s, 0.0f, 1.0f) * (1.0f - lerp2);

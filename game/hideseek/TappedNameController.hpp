@@ -7,7 +7,8 @@
 // Easing, every frame with s = dt * 90: lerp += clamp(0.00075 s) (0.5 - lerp); lerp2 += clamp(0.00035 s)
 // (1 - lerp2); currentY += (dstY - currentY) clamp(s lerp); height += clamp(s lerp2) (currentY - height).
 // The label's key becomes the name + "_name" only on a frame where the banner moves down, so a banner
-// sliding up keeps its old text.
+// sliding up keeps its old text. A vehicle's long clip still sounding when the name is spoken is ducked
+// under it.
 #pragma once
 
 #include <optional>
@@ -62,6 +63,12 @@ class TappedNameController : public engine::Component {
 
   private:
     void StartShowing();
+    // The vehicles' voices still sounding a long clip (a siren) when the name is spoken are faded about
+    // 10 dB under it, and back once it has been said; the name's own timing is untouched.
+    void DuckUnderName();
+    void UpdateDucking(float dt);
+    std::vector<engine::Ref<engine::AudioSource>> ducked_;
+    float duckLevel_ = 1;
 };
 
 }  // namespace game

@@ -11,16 +11,20 @@ void LocalizedAudioSource::OnCreate() {
     if (s && s->clip()) CheckLocalization(s->clip()->path().empty() ? s->clip()->name() : s->clip()->path());
 }
 
-void LocalizedAudioSource::CheckLocalization(const std::string& engSoundName) {
-    engine::AudioSource* s = myAudioSource.get();
-    if (!s) return;
+std::shared_ptr<engine::AudioClip> LocalizedAudioSource::ClipFor(const std::string& engSoundName) {
     LocalizationController* loc = LocalizationController::Instance();
     std::string lang = loc ? loc->systemLang_str : std::string();
     std::string base = loc ? loc->baseLang : std::string("English");
     std::shared_ptr<engine::AudioClip> clip;
     if (!lang.empty()) clip = SoundController::LoadClipIfExists(engSoundName + "_" + lang);
     if (!clip) clip = SoundController::LoadClipIfExists(engSoundName + "_" + base);
-    s->SetClip(std::move(clip));
+    return clip;
+}
+
+void LocalizedAudioSource::CheckLocalization(const std::string& engSoundName) {
+    engine::AudioSource* s = myAudioSource.get();
+    if (!s) return;
+    s->SetClip(ClipFor(engSoundName));
 }
 
 void LocalizedAudioSource::CheckLocalization(engine::AudioSource* baseClip) {

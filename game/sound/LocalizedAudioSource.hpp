@@ -4,6 +4,8 @@
 // looked up by its resource path.
 #pragma once
 
+#include <memory>
+
 #include <string>
 
 #include "engine/audio/audio_source.hpp"
@@ -16,6 +18,9 @@ class LocalizedAudioSource : public engine::Component {
   public:
     engine::Ref<engine::AudioSource> myAudioSource;
 
+    // The clip of engSoundName in the current language, else in the base language; nullptr when neither
+    // exists. Loaded once and kept, so asking early makes the later ask cheap.
+    static std::shared_ptr<engine::AudioClip> ClipFor(const std::string& engSoundName);
     void CheckLocalization(const std::string& engSoundName);
     // Uses the name of the source's object; nothing without a source.
     void CheckLocalization(engine::AudioSource* baseClip);

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "game/localization/LocalizationController.hpp"
+#include "game/sound/LocalizedAudioSource.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace game {
@@ -57,6 +59,24 @@ void Animal::OnCreate() {
         sound->SetToAnimalMixerGroup(audioSource.get());
     }
     transform().SetLocalScale({fixScale, fixScale, 1});
+    PrepareSounds();
+}
+
+void Animal::PrepareSounds() {
+    preparedFor_ = animalName;
+    if (animalName.empty()) return;
+    if (std::string sirene = SireneClip(animalName); !sirene.empty())
+        sireneClip_ = engine::AudioClip::Load(sirene);
+    auto clipsOf = [this](const char* folder) {
+        std::vector<std::shared_ptr<engine::AudioClip>> clips;
+        for (auto& [path, clip] : engine::AudioClip::LoadAll("Sounds/" + animalName + folder))
+            clips.push_back(std::move(clip));
+        return clips;
+    };
+    fartClips_ = clipsOf("/Action_Fart");
+    jumpClips_ = clipsOf("/Action_Jump");
+    // The name banner finds it in the clip cache when it speaks (in the language of the moment).
+    if (LocalizationController::IsExist()) LocalizedAudioSource::ClipFor(soundPath + soundPrefix + "_name");
 }
 
 void Animal::OnFirstFrame() {
@@ -92,24 +112,23 @@ void Animal::OnAnimCompleted(const engine::TrackEntry&) {
 
 void Animal::PlayActionSound(const std::string& name) {
     if (!IsAction(name)) return;
+    // A name given after creation (a character made in code) is prepared on its first sound.
+    if (preparedFor_ != animalName) PrepareSounds();
     engine::AudioSource* voice = audioSource.get();
-    std::string sirene = wasSirene_ ? std::string() : SireneClip(animalName);
-    if (!sirene.empty()) {
+    if (!wasSirene_ && !SireneClip(animalName).empty()) {
         if (voice) {
-            voice->SetClip(engine::AudioClip::Load(sirene));
+            voice->SetClip(sireneClip_);
             voice->Play();
         }
         wasSirene_ = true;
         return;
     }
-    std::string folder = name == "Action_Fart"              ? "/Action_Fart"
-                         : name == "Action_Jump"            ? "/Action_Jump"
-                         : engine::Random::Range(0, 2) == 0 ? "/Action_Fart"
-                                                            : "/Action_Jump";
-    auto clips = engine::AudioClip::LoadAll("Sounds/" + animalName + folder);
+    const bool fart = name == "Action_Fart"   ? true
+                      : name == "Action_Jump" ? false
+                                              : engine::Random::Range(0, 2) == 0;
+    const std::vector<std::shared_ptr<engine::AudioClip>>& clips = fart ? fartClips_ : jumpClips_;
     if (clips.empty() || !voice) return;
-    voice->SetClip(
-        clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))].second);
+    voice->SetClip(clips[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))]);
     voice->Play();
 }
 

@@ -64,10 +64,16 @@ class Animal : public TappedObject {
   private:
     void StartAnimation(const std::string& name);
     void PlayActionSound(const std::string& name);
+    // Finds and decodes the clips this vehicle may sound (its siren, both action folders, its spoken name),
+    // so that no tap has to: called at creation, while its scene loads.
+    void PrepareSounds();
 
     engine::Ref<engine::SkeletonAnimation> skeletonAnimation_;
     std::string lastCachedAnim_;
     bool wasSirene_ = false;
+    std::string preparedFor_;  // the animalName the clips below belong to
+    std::shared_ptr<engine::AudioClip> sireneClip_;
+    std::vector<std::shared_ptr<engine::AudioClip>> fartClips_, jumpClips_;
 };
 
 }  // namespace game

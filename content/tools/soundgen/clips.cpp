@@ -12,28 +12,28 @@ const Clip kClips[] = {
     // opening sounds.
     {.path = "Sounds/FX/click", .make = Click},
     {.path = "Sounds/FX/tap", .make = Tap},
-    {.path = "Sounds/FX/pops1", .make = [] { return Pop(0); }, .peak = 0.5f},
-    {.path = "Sounds/FX/pops2", .make = [] { return Pop(1); }, .peak = 0.5f},
-    {.path = "Sounds/FX/pops3", .make = [] { return Pop(2); }, .peak = 0.5f},
-    {.path = "Sounds/FX/pops4", .make = [] { return Pop(3); }, .peak = 0.5f},
-    {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }, .peak = 0.5f},
-    {.path = "Sounds/FX/banner1", .make = BannerBells, .peak = 0.4f},
-    {.path = "Sounds/FX/banner2", .make = BannerSwish, .peak = 0.4f},
+    {.path = "Sounds/FX/pops1", .make = [] { return Pop(0); }},
+    {.path = "Sounds/FX/pops2", .make = [] { return Pop(1); }},
+    {.path = "Sounds/FX/pops3", .make = [] { return Pop(2); }},
+    {.path = "Sounds/FX/pops4", .make = [] { return Pop(3); }},
+    {.path = "Sounds/FX/pops5", .make = [] { return Pop(4); }},
+    {.path = "Sounds/FX/banner1", .make = BannerBells},
+    {.path = "Sounds/FX/banner2", .make = BannerSwish},
     // The hide-and-seek plates: each kind of plate plays one of its own.
-    {.path = "Sounds/Plates/rustle1", .make = [] { return Rustle(0); }, .peak = 0.4f},
-    {.path = "Sounds/Plates/rustle2", .make = [] { return Rustle(1); }, .peak = 0.4f},
-    {.path = "Sounds/Plates/knock1", .make = [] { return Knock(0); }, .peak = 0.45f},
-    {.path = "Sounds/Plates/knock2", .make = [] { return Knock(1); }, .peak = 0.45f},
-    {.path = "Sounds/Plates/thud", .make = Thud, .peak = 0.5f},
-    {.path = "Sounds/Plates/whoosh", .make = Whoosh, .peak = 0.35f},
+    {.path = "Sounds/Plates/rustle1", .make = [] { return Rustle(0); }},
+    {.path = "Sounds/Plates/rustle2", .make = [] { return Rustle(1); }},
+    {.path = "Sounds/Plates/knock1", .make = [] { return Knock(0); }},
+    {.path = "Sounds/Plates/knock2", .make = [] { return Knock(1); }},
+    {.path = "Sounds/Plates/thud", .make = Thud},
+    {.path = "Sounds/Plates/whoosh", .make = Whoosh},
     // The jigsaw: a piece turning over, and the finished card.
-    {.path = "Sounds/FX/PieceTurn", .make = PieceChime, .peak = 0.35f},
-    {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare, .peak = 0.6f},
+    {.path = "Sounds/FX/PieceTurn", .make = PieceChime},
+    {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
-    {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},
-    {.path = "Sounds/Ambulance/Action_Fart/ambulance_action", .make = AmbulanceSiren, .peak = 0.4f},
-    {.path = "Sounds/Police_Car/Action_Fart/police-car-sirene", .make = PoliceSiren, .peak = 0.4f},
+    {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren},
+    {.path = "Sounds/Ambulance/Action_Fart/ambulance_action", .make = AmbulanceSiren},
+    {.path = "Sounds/Police_Car/Action_Fart/police-car-sirene", .make = PoliceSiren},
     // Every vehicle's actions: the vehicles pick from every clip of these two folders.
     {.path = "Sounds/<vehicle>/Action_Fart/Action_Fart01", .makeFor = Signature},
     {.path = "Sounds/<vehicle>/Action_Fart/Action_Fart02", .makeFor = Engine},
@@ -42,13 +42,14 @@ const Clip kClips[] = {
     {.path = "Sounds/<vehicle>/Action_Jump/Action_Jump02", .makeFor = Bounces},
     {.path = "Sounds/<vehicle>/Action_Jump/Action_Jump03", .makeFor = Whee},
 
-    // Music: "In-game" tracks play at full volume and any other at 0.1, hence the louder menu track.
-    {.path = "Sounds/Music/MainMenu", .make = MenuTune, .peak = 0.85f, .loop = true},
-    {.path = "Sounds/Music/In-game1", .make = [] { return PlayTune(0); }, .peak = 0.32f, .loop = true},
-    {.path = "Sounds/Music/In-game2", .make = [] { return PlayTune(1); }, .peak = 0.32f, .loop = true},
-    {.path = "Sounds/Music/In-game3", .make = [] { return PlayTune(2); }, .peak = 0.32f, .loop = true},
-    {.path = "Sounds/Music/In-game4", .make = [] { return PlayTune(3); }, .peak = 0.32f, .loop = true},
-    {.path = "Sounds/Music/In-game5", .make = [] { return PlayTune(4); }, .peak = 0.32f, .loop = true},
+    // Music: "In-game" tracks play at full volume and any other at 0.1, hence the menu track as loud as
+    // its peaks allow (soundcheck's rules).
+    {.path = "Sounds/Music/MainMenu", .make = MenuTune, .loop = true},
+    {.path = "Sounds/Music/In-game1", .make = [] { return PlayTune(0); }, .loop = true},
+    {.path = "Sounds/Music/In-game2", .make = [] { return PlayTune(1); }, .loop = true},
+    {.path = "Sounds/Music/In-game3", .make = [] { return PlayTune(2); }, .loop = true},
+    {.path = "Sounds/Music/In-game4", .make = [] { return PlayTune(3); }, .loop = true},
+    {.path = "Sounds/Music/In-game5", .make = [] { return PlayTune(4); }, .loop = true},
 };
 
 const int kClipCount = static_cast<int>(std::size(kClips));

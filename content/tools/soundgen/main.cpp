@@ -4,14 +4,15 @@
 #include <cstdio>
 #include <string>
 
+#include "content/tools/soundcheck/rules.hpp"
 #include "content/tools/soundgen/soundgen.hpp"
 
 namespace soundgen {
 
-void Output::Put(const std::string& resourcePath, Samples s, float peak, bool loop) {
+void Output::Put(const std::string& resourcePath, Samples s, bool loop) {
     if (s.empty()) return Fail(resourcePath + " came out empty");
-    Normalise(s, peak);
-    if (!loop) FadeEdges(s, 0.003, 0.003);
+    soundcheck::Fix(s, 1, kRate, soundcheck::KindOf(resourcePath));
+    if (!loop) FadeEdges(s, 0.001, 0.003);
     if (WriteWav(root_ + "/" + resourcePath + ".wav", s))
         ++written_;
     else
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         const size_t mark = path.find(kVehicleMark);
         if (mark == std::string::npos) {
             if (clip.make)
-                out.Put(path, clip.make(), clip.peak, clip.loop);
+                out.Put(path, clip.make(), clip.loop);
             else
                 out.Fail(path + " has no maker");
             continue;
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
             std::string one = path;
             one.replace(mark, kVehicleMark.size(), v.name);
             if (clip.makeFor)
-                out.Put(one, clip.makeFor(v), clip.peak, clip.loop);
+                out.Put(one, clip.makeFor(v), clip.loop);
             else
                 out.Fail(one + " has no per-vehicle maker");
         }

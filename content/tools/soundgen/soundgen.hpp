@@ -1,5 +1,6 @@
 // The game's generated sounds. clips.cpp is the table of every clip the tool writes (resource path,
-// maker, loudness); the families below make the samples. The tool's main writes each clip as
+// maker); the families below make the samples, and the sound rules (content/tools/soundcheck) cut and
+// level each clip by its kind as it is written. The tool's main writes each clip as
 // <data folder>/<path>.wav.
 #pragma once
 
@@ -17,7 +18,6 @@ struct Clip {
     const char* path = "";
     Samples (*make)() = nullptr;                   // a single clip
     Samples (*makeFor)(const Vehicle&) = nullptr;  // a clip per vehicle
-    float peak = 0.45f;                            // peak-normalised to this
     bool loop = false;                             // loops keep their ends whole, so the seam stays seamless
 };
 
@@ -28,9 +28,9 @@ extern const int kClipCount;
 class Output {
   public:
     explicit Output(std::string root) : root_(std::move(root)) {}
-    // Peak-normalises the clip to peak and writes it. One-shot clips get 3 ms edge fades against clicks;
-    // loops are left whole. An empty clip or a failed write is counted for the caller.
-    void Put(const std::string& resourcePath, Samples s, float peak, bool loop = false);
+    // Cuts and levels the clip to the rules of its kind and writes it. One-shot clips get short edge fades
+    // against clicks; loops are left whole. An empty clip or a failed write is counted for the caller.
+    void Put(const std::string& resourcePath, Samples s, bool loop = false);
     void Fail(const std::string& why);
     int written() const { return written_; }
     int failed() const { return failed_; }

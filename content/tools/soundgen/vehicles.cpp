@@ -27,6 +27,27 @@ void SirenTone(Samples& s, double start, double length, double f0, double f1, do
                 .vibratoSemitones = 0.08});
 }
 
+// A horn pitch (the table's 200 … 600 Hz) moved into lo … hi in step with it, so that every vehicle keeps
+// a pitch of its own (a clamp would give the low trucks one and the same).
+double HornInto(const Vehicle& v, double lo, double hi) {
+    const double t = std::clamp((v.hornHz - 200.0) / 400.0, 0.0, 1.0);
+    return lo + t * (hi - lo);
+}
+
+// A tap is answered at once: a little spring squeak as the vehicle gets ready, ahead of the sounds timed
+// to its animation.
+void AddOnset(Samples& s, double f) {
+    Add(s, Note{.length = 0.09,
+                .f0 = f * 1.5,
+                .f1 = f * 1.1,
+                .glide = 0.08,
+                .wave = Wave::Triangle,
+                .amp = 0.3,
+                .attack = 0.002,
+                .decay = 0.04,
+                .release = 0.03});
+}
+
 }  // namespace
 
 Samples FireSiren() {  // hi-lo, a fourth apart
@@ -202,9 +223,10 @@ Samples Engine(const Vehicle& v) {
 // Action_Fart03: a cheeky cartoon toot with a bubble at the end.
 Samples Toot(const Vehicle& v) {
     Samples s = Silence(0.2);
-    const double f = std::clamp(v.hornHz / 2.2, 110.0, 240.0);
+    const double f = HornInto(v, 110, 240);
     // With the first puff of the characters' "Action_Fart", at 0.3 s.
     const double at = 0.28;
+    AddOnset(s, f * 2);
     Add(s, Note{.start = at,
                 .length = 0.45,
                 .f0 = f * 1.2,
@@ -239,7 +261,7 @@ Samples Toot(const Vehicle& v) {
 
 namespace {
 double JumpPitch(const Vehicle& v) {
-    return std::clamp(v.hornHz * 1.1, 320.0, 620.0);
+    return HornInto(v, 320, 620);
 }
 
 // The characters' hop ("Action_Jump") leaves the ground at about 0.2 s and lands at 0.84 s; its sounds
@@ -262,6 +284,7 @@ void AddLanding(Samples& s, double at, double amp) {
 Samples Boing(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
+    AddOnset(s, f);
     Add(s, Note{.start = kTakeOff,
                 .length = 0.6,
                 .f0 = f * 0.5,
@@ -281,6 +304,7 @@ Samples Boing(const Vehicle& v) {
 Samples Bounces(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
+    AddOnset(s, f);
     // Bouncing on the springs: the landing and two settling bounces after it.
     const double at[3] = {kLanding, kLanding + 0.2, kLanding + 0.34}, amp[3] = {0.6, 0.42, 0.3};
     for (int i = 0; i < 3; ++i) {
@@ -308,6 +332,7 @@ Samples Bounces(const Vehicle& v) {
 Samples Whee(const Vehicle& v) {
     Samples s = Silence(0.2);
     const double f = JumpPitch(v);
+    AddOnset(s, f);
     Add(s, Note{.start = kTakeOff,
                 .length = 0.5,
                 .f0 = f * 0.7,

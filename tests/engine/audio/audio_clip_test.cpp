@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/engine.hpp"
+#include "engine/platform/data_index.hpp"
 #include "engine/scene/resources.hpp"
 #include "tests/engine/audio/audio_test_util.hpp"
 
@@ -128,4 +129,77 @@ TEST_F(AudioClipTest, GeneratedClipsClampAndResample) {
     EXPECT_EQ(AudioClip::Create("none", {}, 1), nullptr);
     EXPECT_EQ(AudioClip::Create("endless", std::vector<float>(1000, 0.1f), 1, 1), nullptr);
     EXPECT_EQ(events_.Warnings().size(), 3u);
+}
+
+TEST_F(AudioClipTest, DeclaredFormatsOutsideTheBoundsAreRefusedWithOneWarning) {
+    // 44100 Hz mono 16-bit, one tone: the shape that passes, changed one field at a time.
+    WriteWav(Data("Sounds/three.wav"), 44100, 3, 16, std::vector<float>(441 * 3, 0.1f));
+    WriteWav(Data("Sounds/slow.wav"), 4000, 1, 16, std::vector<float>(400, 0.1f));
+    WriteWav(Data("Sounds/fast.wav"), 192000, 1, 16, std::vector<float>(1920, 0.1f));
+    // 11 minutes at 8 kHz, silent: refused from the header, whatever it would decode to.
+    WriteWav(Data("Sounds/long.wav"), 8000, 1, 16, std::vector<float>(8000 * 660, 0.0f));
+    for (const char* path : {"Sounds/three", "Sounds/slow", "Sounds/fast", "Sounds/long"}) {
+        SCOPED_TRACE(path);
+        events_.Clear();
+        EXPECT_EQ(Resources::Get<AudioClip>(path), nullptr);
+        EXPECT_EQ(events_.Warnings().size(), 1u);
+    }
+}
+
+TEST_F(AudioClipTest, AWavWhoseDataClaimsMoreThanTheFileHoldsGivesWhatItHolds) {
+    WriteWav(Data("claims.wav"), 44100, 1, 16, std::vector<float>(4410, 0.25f));
+    std::fstream f(Data("claims.wav"), std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(40);
+    const uint32_t huge = 0xfffffff0u;
+    f.write(reinterpret_cast<const char*>(&huge), 4);
+    f.close();
+    auto clip = AudioClip::LoadFile(Data("claims.wav").string());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 4410);
+}
+
+TEST_F(AudioClipTest, OggFilesAreDecodedStreamedOrRefusedByWhatTheyDeclare) {
+    const std::filesystem::path corpus = std::filesystem::path(VROOM_SOURCE_DIR) / "fuzz/corpus/sound_clip";
+    struct Case {
+        const char* file;
+        bool accepted, streamed;
+        int channels;
+    } cases[] = {{"mono_22050.ogg", true, false, 1},
+                 {"stereo_44100.ogg", true, false, 2},
+                 {"streamed_9s_44100.ogg", true, true, 2},
+                 {"chained_twice_mono.ogg", true, false, 1},
+                 {"eleven_minutes_8000.ogg", false, false, 0},
+                 {"repro_ogg_97B_segv.ogg", false, false, 0},
+                 {"repro_ogg_2560B_segv_original.ogg", false, false, 0},
+                 {"repro_ogg_131B_2GB.ogg", false, false, 0},
+                 {"repro_ogg_open_failure_leak.ogg", false, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        events_.Clear();
+        auto clip = AudioClip::LoadFile((corpus / c.file).string());
+        ASSERT_EQ(clip != nullptr, c.accepted);
+        EXPECT_EQ(events_.Warnings().size(), c.accepted ? 0u : 1u);
+        if (!clip) continue;
+        EXPECT_EQ(clip->streamed(), c.streamed);
+        EXPECT_EQ(clip->channels(), c.channels);
+        EXPECT_EQ(clip->DecodeAll().size(), static_cast<size_t>(clip->frames() * clip->channels()));
+    }
+}
+
+TEST_F(AudioClipTest, FolderListingsComeFromTheIndexMadeOnce) {
+    WriteWav(Data("Sounds/Taxi/Action_Jump/a.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    ASSERT_EQ(AudioClip::LoadAll("Sounds/Taxi/Action_Jump").size(), 1u);
+    // Written after the listing was made: not seen until the index is made again.
+    WriteWav(Data("Sounds/Taxi/Action_Jump/b.wav"), 44100, 1, 16, std::vector<float>(10, 0.1f));
+    EXPECT_EQ(AudioClip::LoadAll("Sounds/Taxi/Action_Jump").size(), 1u);
+    DataIndex::Forget();
+    EXPECT_EQ(AudioClip::LoadAll("Sounds/Taxi/Action_Jump").size(), 2u);
+
+    // The data folder's index.txt, when there is one, is the listing (a.wav is on disk, not in it); paths
+    // leaving the folder are dropped.
+    std::ofstream(Data("index.txt")) << "Sounds/Taxi/Action_Jump/b.wav\n../outside.wav\n/etc/passwd\n"
+                                        "Sounds/Taxi/Action_Jump/../../x.wav\r\nSounds/Bus/c.ogg\n";
+    DataIndex::Forget();
+    EXPECT_EQ(DataIndex::Under(""),
+              (std::vector<std::string>{"Sounds/Bus/c.ogg", "Sounds/Taxi/Action_Jump/b.wav"}));
 }

@@ -15,6 +15,7 @@
 #include "game/hideseek/HidePlate.hpp"
 #include "game/hideseek/SceneController.hpp"
 #include "game/hideseek/TappedNameController.hpp"
+#include "game/sound/LocalizedAudioSource.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/vehicles/Animal.hpp"
 
@@ -233,3 +234,35 @@ TEST_F(SceneControllerTest, WithoutAnAnimationNothingIsShown) {
 }
 
 }  // namespace
+
+TEST_F(SceneControllerTest, TheNameIsSpokenOverASirenDuckedTenDecibelsAndTheSirenComesBack) {
+    auto clip = [](const std::string& path, double seconds) {
+        std::vector<float> s(static_cast<size_t>(seconds * engine::kMixRate), 0.2f);
+        engine::Resources::Register<engine::AudioClip>(path, engine::AudioClip::Create(path, s, 1));
+    };
+    clip("Sounds/Fire_Truck/Action_Fart/fire-car-sirene", 3.0);
+    clip("Sounds/Names/Fire_Truck_name_English", 1.0);
+    auto* voiceGo = engine::GameObject::Create("Voice", &banner->transform());
+    voiceGo->SetActive(false);
+    voiceGo->AddComponent<engine::AudioSource>();
+    banner->localAudioSource = voiceGo->AddComponent<LocalizedAudioSource>();
+    voiceGo->SetActive(true);
+    Animal* fire = Vehicle("Fire_Truck");
+    Animal* taxi = Vehicle("Taxi");
+    Frames(1);
+    scene->OnTap(&fire->gameObject());  // the siren, 3 s
+    Frames(85);
+    // A short clip that ends as the name begins is left alone.
+    taxi->audioSource->SetClip(engine::AudioClip::Create("short", std::vector<float>(2205, 0.2f), 1));
+    taxi->audioSource->Play();
+    Frames(10);  // the name is due 1.5 s after the tap
+    ASSERT_TRUE(banner->localAudioSource->myAudioSource->isPlaying());
+    Frames(20);
+    EXPECT_NEAR(fire->audioSource->duck(), 0.316f, 0.02f);
+    EXPECT_TRUE(fire->audioSource->isPlaying());
+    EXPECT_FLOAT_EQ(taxi->audioSource->duck(), 1.0f);
+    Frames(60);  // the name has been said
+    EXPECT_FALSE(banner->localAudioSource->myAudioSource->isPlaying());
+    Frames(60);
+    EXPECT_FLOAT_EQ(fire->audioSource->duck(), 1.0f);
+}

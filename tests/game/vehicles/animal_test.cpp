@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.hpp"
 #include "engine/rig/rig_data.hpp"
 #include "engine/rig/skeleton_animation.hpp"
+#include "engine/scene/resources.hpp"
 #include "game/hideseek/HidePlate.hpp"
 #include "game/vehicles/Animal.hpp"
 #include "tests/game/sound/sound_test_util.hpp"
@@ -120,6 +121,19 @@ TEST_F(AnimalTest, AnActionNamedOtherwiseTakesEitherFolderAndOtherNamesAreSilent
     taxi->runAnimationName = "idle";
     Frames(1);
     EXPECT_TRUE(Clips().empty());
+}
+
+TEST_F(AnimalTest, AVehicleHasItsClipsFromItsCreationSoATapLooksNothingUp) {
+    Animal* fire = Vehicle("Fire_Truck", [](Animal& a) {
+        a.actionsAnimNames = {"Action_Fart", "Action_Jump"};
+    });
+    Frames(1);
+    // Whatever is registered or on disk now is not asked for again: the vehicle holds what it found.
+    engine::Resources::Reset(true);
+    for (int i = 0; i < 12; ++i) fire->RunActionAnim();
+    std::set<std::string> heard;
+    for (auto& c : Clips()) heard.insert(c);
+    EXPECT_EQ(heard, (std::set<std::string>{"fire-car-sirene", "Action_Fart01", "Action_Jump01"}));
 }
 
 TEST_F(AnimalTest, AMissingAnimationIsLoggedAndStillSounds) {
