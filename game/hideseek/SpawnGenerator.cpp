@@ -153,8 +153,16 @@ bool SpawnGenerator::AllFound() const {
 }
 
 void SpawnGenerator::OnFrame() {
-    if (auto* menu = dynamic_cast<GameMenu*>(AbstractMenu::GetMenu(MenuListID::GAME)))
-        menu->isNext = AllFound();
+    const bool found = AllFound();
+    if (auto* menu = dynamic_cast<GameMenu*>(AbstractMenu::GetMenu(MenuListID::GAME))) menu->isNext = found;
+    // Once, when the last hidden vehicle turns up (a scene that hid none has nothing to celebrate).
+    if (found && !celebrated_ && !spawnedAnimals.empty()) {
+        celebrated_ = true;
+        std::vector<Animal*> happy;
+        for (const auto& ref : spawnedAnimals)
+            if (Animal* a = ref.get()) happy.push_back(a);
+        if (Celebration* party = celebration.get()) party->Play(happy);
+    }
 }
 
 }  // namespace game

@@ -29,6 +29,13 @@ const Clip kClips[] = {
     // The jigsaw: a piece turning over, and the finished card.
     {.path = "Sounds/FX/PieceTurn", .make = PieceChime, .peak = 0.35f},
     {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare, .peak = 0.6f},
+    // A finished jigsaw, table or scene: the celebration's tune.
+    {.path = "Sounds/FX/CheerTune", .make = CheerTune, .peak = 0.5f},
+    // A touched decoration: these take turns, never the same twice in a row.
+    {.path = "Sounds/FX/react1", .make = [] { return Reaction(0); }, .peak = 0.35f},
+    {.path = "Sounds/FX/react2", .make = [] { return Reaction(1); }, .peak = 0.3f},
+    {.path = "Sounds/FX/react3", .make = [] { return Reaction(2); }, .peak = 0.35f},
+    {.path = "Sounds/FX/react4", .make = [] { return Reaction(3); }, .peak = 0.3f},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
     {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren, .peak = 0.4f},
