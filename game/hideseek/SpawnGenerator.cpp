@@ -158,10 +158,9 @@ void SpawnGenerator::OnFrame() {
     // Once, when the last hidden vehicle turns up (a scene that hid none has nothing to celebrate).
     if (found && !celebrated_ && !spawnedAnimals.empty()) {
         celebrated_ = true;
-        std::vector<Animal*> happy;
-        for (const auto& ref : spawnedAnimals)
-            if (Animal* a = ref.get()) happy.push_back(a);
-        if (Celebration* party = celebration.get()) party->Play(happy);
+        // The vehicles are already acting (a found vehicle runs its action); a second action would cut
+        // that one short.
+        if (Celebration* party = celebration.get()) party->Play();
     }
 }
 

@@ -129,7 +129,9 @@ TEST_F(FindSameScenario, ClearingTheTableIsCelebratedWithATunePraiseAndConfetti)
         }
     }
     EXPECT_EQ(tunes, 1);
-    if (VROOM_WITH_VOICES) EXPECT_EQ(praise, 1) << "spoken in the voice of the vehicle names";
+    if (VROOM_WITH_VOICES) {
+        EXPECT_EQ(praise, 1) << "spoken in the voice of the vehicle names";
+    }
     auto confetti = [](const json& dump) {
         int n = 0;
         for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
