@@ -5,6 +5,24 @@
 
 #include "app/options.hpp"
 #include "app/runner.hpp"
+#include "app/version.hpp"
+#include "engine/core/log.hpp"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "engine/scene/dump.hpp"
+#include "engine/time/time.hpp"
+
+// For the page's own tests (tests/web/): the object tree now, as --dump writes it (docs/web.md).
+extern "C" EMSCRIPTEN_KEEPALIVE int vroom_dump_tree(const char* path) {
+    return engine::TreeDump::Write(path, engine::Time::frameCount()) ? 1 : 0;
+}
+// The game's real-time clock, to match a picture of the page with the runner's picture of that moment.
+extern "C" EMSCRIPTEN_KEEPALIVE double vroom_realtime() {
+    return engine::Time::realtime();
+}
+#endif
 
 #if defined(__ANDROID__)
 // SDL's activity calls SDL_main from libmain.so (the renaming SDL's own main header does).
@@ -19,5 +37,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vroom: %s\n", options.error().c_str());
         return 2;
     }
+    if (options->help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::printf("vroom %s\n", app::VersionText());
+        return 0;
+    }
+    engine::Log::SetStderrLevel(options->stderrLevel);
+    app::ApplyDefaultFolders(*options);
     return app::Run(*options);
 }

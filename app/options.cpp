@@ -32,12 +32,22 @@ bool ParseFrameFile(const std::string& s, FrameFile& out) {
     return true;
 }
 
+// Why a file cannot be written at path ("" when it can be tried): a folder there, or no folder for it.
+std::string WhyNotWritable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return "it is a folder";
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) return "";
+    if (!fs::is_directory(folder, ec)) return "there is no folder " + folder.string();
+    return "";
+}
+
 }  // namespace
 
 engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
     Options o;
     o.engine.headless = false;
-    bool dataGiven = false, prefsGiven = false;
     std::string missing;  // the option whose value is missing
     auto need = [&](size_t& i, const std::string& opt) -> const std::string* {
         if (i + 1 >= args.size()) {
@@ -111,19 +121,20 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.engine.dataDir = *v;
-            dataGiven = true;
         } else if (a == "--prefs") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.engine.prefsPath = *v;
-            prefsGiven = true;
         } else if (a == "--scene") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.scene = *v;
+        } else if (a == "--verbose") {
+            o.stderrLevel = engine::LogLevel::Info;
+        } else if (a == "--quiet") {
+            o.stderrLevel = engine::LogLevel::Error;
         } else if (a == "--help" || a == "-h") {
-            return engine::Fail(
-                "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--dpi D] "
-                "[--seed S] [--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] "
-                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]");
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             return engine::Fail("unknown option '" + a + "' (try --help)");
         }
@@ -137,10 +148,47 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
             return engine::Fail(std::string(opt) + " takes a file, and '" + *path + "' is a folder");
         }
     }
-    // Asked only when needed: the system's preference folder is created on asking.
-    if (!dataGiven) o.engine.dataDir = engine::Folders::DefaultDataFolder();
-    if (!prefsGiven) o.engine.prefsPath = engine::Folders::DefaultPrefsFile();
+    // A picture or dump with nowhere to go would otherwise fail only when its frame comes.
+    for (const auto* list : {&o.screenshots, &o.dumps}) {
+        for (const FrameFile& ff : *list) {
+            const char* opt = list == &o.dumps ? "--dump" : "--screenshot";
+            if (std::string why = WhyNotWritable(ff.path); !why.empty())
+                return engine::Fail(std::string(opt) + " cannot write '" + ff.path + "': " + why);
+        }
+    }
     return o;
+}
+
+void ApplyDefaultFolders(Options& options) {
+    if (options.engine.dataDir.empty()) options.engine.dataDir = engine::Folders::DefaultDataFolder();
+    if (options.engine.prefsPath.empty()) options.engine.prefsPath = engine::Folders::DefaultPrefsFile();
+}
+
+std::string Usage() {
+    return "usage: vroom [options]\n"
+           "The toddlers' vehicle game, in a window or headless (the runner's options are in "
+           "docs/runner.md).\n"
+           "\n"
+           "  --headless            no window and no audio device: draw into memory\n"
+           "  --render-all          headless: draw every frame\n"
+           "  --frames N            stop after N frames\n"
+           "  --fps F               headless: frames per second of the clock (default 60)\n"
+           "  --size WxH            screen size in pixels (default 1280x720)\n"
+           "  --dpi D               headless: the screen's pixels per inch (default 160)\n"
+           "  --seed S              seed of the random source\n"
+           "  --script FILE         scripted input\n"
+           "  --events FILE         write the event log as JSON lines\n"
+           "  --screenshot F:FILE   save the picture of frame F as PNG (repeatable)\n"
+           "  --dump F:FILE         write the object tree of frame F as JSON (repeatable)\n"
+           "  --lang NAME           the system language (English, Russian, ...)\n"
+           "  --data DIR            the read-only data folder\n"
+           "  --prefs FILE          the preference file\n"
+           "  --scene NAME          start from the registered scene NAME\n"
+           "  --monkey N            N random input events, then quit\n"
+           "  --verbose             standard error shows information lines too\n"
+           "  --quiet               standard error shows errors only\n"
+           "  --help                this text\n"
+           "  --version             the version and the commit it was built from\n";
 }
 
 }  // namespace app

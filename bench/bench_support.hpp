@@ -1,5 +1,6 @@
-// What the benches share: where the build's data folder is, a CPU clock, order statistics, the one-line
-// report format that scripts read, and a driver that takes the whole game to its screens headless.
+// What the benches share: where the build's data folder is, CPU and wall clocks, order statistics, the
+// one-line report format that scripts read, the verdicts against the targets, and a driver that takes the
+// whole game to its screens headless.
 #pragma once
 
 #include <sys/resource.h>
@@ -31,6 +32,12 @@ inline std::string DataDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string("data") : (exe.parent_path().parent_path() / "data").string();
+}
+
+inline double WallSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 inline double CpuSeconds() {
@@ -76,6 +83,47 @@ inline void Report(const std::string& scene, const std::string& figure, double v
     Report(scene, figure, Spread{value, value, value, value});
 }
 
+// The targets a bench holds its figures to. After the figures, Print writes
+// "verdict=ok|over figure=<scene>.<figure> limit=<v> value=<v>" for each, and the bench exits with Exit():
+// non-zero when one is over.
+class Verdicts {
+  public:
+    // value must be at most limit.
+    void AtMost(const std::string& scene, const std::string& figure, double value, double limit) {
+        checks_.push_back({scene + "." + figure, value, limit});
+    }
+    // A figure the bench could not make (a screen it could not reach) is over.
+    void Missing(const std::string& scene, const std::string& figure, double limit) {
+        checks_.push_back({scene + "." + figure, -1, limit, true});
+    }
+    void Print() const {
+        for (const Check& c : checks_) {
+            const bool over = c.missing || c.value > c.limit;
+            std::printf("verdict=%s figure=%s limit=%g value=%s\n", over ? "over" : "ok", c.name.c_str(),
+                        c.limit, c.missing ? "none" : Format(c.value).c_str());
+        }
+        std::fflush(stdout);
+    }
+    int Exit() const {
+        for (const Check& c : checks_)
+            if (c.missing || c.value > c.limit) return 1;
+        return 0;
+    }
+
+  private:
+    struct Check {
+        std::string name;
+        double value, limit;
+        bool missing = false;
+    };
+    static std::string Format(double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.4f", v);
+        return buf;
+    }
+    std::vector<Check> checks_;
+};
+
 // The whole game headless at a chosen screen size, driven from inside: buttons are pressed by name, as a
 // tap on them would, and world objects (the tablet's cards) are tapped where the main camera shows them.
 class Game {
@@ -104,13 +152,18 @@ class Game {
     void Start() { engine::SceneManager::LoadNow(content::FirstScene()); }
     // One frame as the runner makes it; drawn or not.
     void Frame(bool draw = false) {
+        ++frames_;
         display_->PollEvents(*engine_);
         engine_->SetRenderThisFrame(draw);
         engine_->Step(display_->NextFrameTime(*engine_));
     }
     void Frames(int n, bool draw = false) {
-        for (int i = 0; i < n; ++i) Frame(draw);
+        for (int i = 0; i < n; ++i) Frame(draw || drawAll_);
     }
+    // Every frame drawn from now on, also those the screens' walks step through.
+    void DrawAll(bool on) { drawAll_ = on; }
+    // Frames stepped so far.
+    long frames() const { return frames_; }
     // Clicks the active button called name; false when there is none.
     bool Click(const std::string& name) {
         engine::GameObject* go = engine::World::Get().FindByName(name);
@@ -133,9 +186,18 @@ class Game {
         }
         engine::Vec3 p = cam->WorldToScreenPoint(go->transform().position());
         engine::Input::Enqueue({engine::RawInput::Kind::Down, 0, {p.x, p.y}});
-        Frame();
+        Frame(drawAll_);
         engine::Input::Enqueue({engine::RawInput::Kind::Up, 0, {p.x, p.y}});
         return true;
+    }
+    // A tap at a place on the screen, fractions from the lower-left, as a script's "tap" makes it.
+    void TapAt(float fx, float fy) {
+        const engine::Vec2 p{fx * static_cast<float>(engine_->config().width),
+                             fy * static_cast<float>(engine_->config().height)};
+        engine::Input::Enqueue({engine::RawInput::Kind::Down, 0, p});
+        Frame(drawAll_);
+        engine::Input::Enqueue({engine::RawInput::Kind::Up, 0, p});
+        Frame(drawAll_);
     }
     // The screens a child sees, each reached from the start and left settled (fades and curtains done).
     bool ToMainMenu() {
@@ -157,6 +219,8 @@ class Game {
   private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::Display> display_;
+    long frames_ = 0;
+    bool drawAll_ = false;
 };
 
 }  // namespace bench

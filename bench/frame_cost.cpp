@@ -1,15 +1,18 @@
 // What a frame of the game costs headless at 1280 x 720, per screen: the game's logic alone (each frame
-// timed, median and 99th percentile), and a drawn frame against one full-screen textured quad (SDL's
-// software rasteriser in both), paired in interleaved rounds. Then the start-up: to the first frame, to an
-// interactive main menu, and the worst start-up frame of our own work (logic and frame building; SDL's
-// filling of pixels left out), the process's peak memory and the data folder's size. Runs without
-// arguments; gates nothing.
+// timed: median and 99th percentile), the heap allocations of a logic frame and of a drawn frame (every
+// operator new counted, after the screen's first second), and a drawn frame against one full-screen
+// textured quad (SDL's software rasteriser in both), paired in interleaved rounds. Then the start-up, in
+// wall-clock time from main: to the first frame, to an interactive main menu, and the worst start-up frame
+// of our own work (logic and frame building; SDL's filling of pixels left out). After the figures, a verdict
+// line for each target; the exit status is non-zero when one is over. Runs without arguments.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/alloc_count.hpp"
 #include "bench/bench_support.hpp"
+#include "bench/screens.hpp"
 #include "engine/render/detail/renderer.hpp"
 #include "engine/render/texture.hpp"
 #include "engine/ui/ui_events.hpp"
@@ -17,10 +20,12 @@
 namespace {
 
 using bench::CpuSeconds;
+using bench::WallSeconds;
 
 constexpr int kWidth = 1280, kHeight = 720;
+constexpr double kLogicP99Limit = 0.1, kLogicAllocLimit = 0, kDrawnAllocLimit = 10;
 
-// From before the engine was made (t0) to an interactive main menu, every frame drawn as in a window.
+// From main (t0) to an interactive main menu, every frame drawn as in a window.
 void Startup(bench::Game& game, double t0) {
     game.Start();
     std::vector<double> own;
@@ -37,9 +42,9 @@ void Startup(bench::Game& game, double t0) {
             r->Submit(r->lastList());
             r->Finish();
         }
-        if (frame == 0) firstFrame = (CpuSeconds() - t0) * 1e3;
+        if (frame == 0) firstFrame = (WallSeconds() - t0) * 1e3;
         if (engine::World::Get().FindByName("CardsButton") && engine::UiEventDispatcher::inputEnabled())
-            menu = (CpuSeconds() - t0) * 1e3;
+            menu = (WallSeconds() - t0) * 1e3;
     }
     bench::Report("startup", "first_frame_ms", firstFrame);
     bench::Report("startup", "menu_ms", menu);
@@ -64,17 +69,40 @@ engine::DrawList FullScreenQuad(const std::shared_ptr<engine::Texture>& picture)
     return list;
 }
 
-void Screen(bench::Game& game, const std::string& scene) {
-    std::vector<double> logic;
+double Mean(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+// drawnLimit: the most a drawn frame may cost in full-screen quads (0: not held to one).
+void Screen(bench::Game& game, const std::string& scene, double drawnLimit, bench::Verdicts& verdicts) {
+    std::vector<double> logic, logicAllocs;
     for (int i = 0; i < 600; ++i) {
+        const uint64_t a0 = bench::Allocations();
         const double t0 = CpuSeconds();
         game.Frame(false);
         logic.push_back((CpuSeconds() - t0) * 1e3);
+        logicAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
     }
-    bench::Report(scene, "logic_ms", bench::SpreadOf(logic), true);
+    const bench::Spread logicSpread = bench::SpreadOf(logic);
+    bench::Report(scene, "logic_ms", logicSpread, true);
+    bench::Report(scene, "allocs_per_logic_frame", bench::SpreadOf(logicAllocs));
+    game.Frames(60, true);  // the first second of drawing makes the screen's pictures
+    std::vector<double> drawnAllocs;
+    for (int i = 0; i < 60; ++i) {
+        const uint64_t a0 = bench::Allocations();
+        game.Frame(true);
+        drawnAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
+    }
+    bench::Report(scene, "allocs_per_drawn_frame", bench::SpreadOf(drawnAllocs));
 
     engine::Renderer* r = engine::Renderer::current();
     auto picture = engine::Texture::Create(kWidth, kHeight, engine::Color(0.4f, 0.7f, 1));
+    // One pixel short of opaque: the yardstick stays a blended quad, as it was before opaque pictures were
+    // copied instead.
+    picture->pixels()[3] = 254;
+    picture->Touch();
     const engine::DrawList quad = FullScreenQuad(picture);
     r->RenderFrame();  // pictures and uploads ready
     r->Submit(quad);
@@ -105,7 +133,13 @@ void Screen(bench::Game& game, const std::string& scene) {
         }
         ratios.push_back(b > 0 ? a / b : 0);
     }
-    bench::Report(scene, "drawn_vs_fullscreen_quad", bench::SpreadOf(ratios));
+    const bench::Spread fill = bench::SpreadOf(ratios);
+    bench::Report(scene, "drawn_vs_fullscreen_quad", fill);
+    bench::Report(scene, "overdraw", engine::FrameBuilder::Overdraw(r->lastList(), kWidth, kHeight));
+    verdicts.AtMost(scene, "logic_ms_p99", logicSpread.p99, kLogicP99Limit);
+    verdicts.AtMost(scene, "allocs_per_logic_frame", Mean(logicAllocs), kLogicAllocLimit);
+    verdicts.AtMost(scene, "allocs_per_drawn_frame", Mean(drawnAllocs), kDrawnAllocLimit);
+    if (drawnLimit > 0) verdicts.AtMost(scene, "drawn_vs_fullscreen_quad", fill.median, drawnLimit);
 }
 
 double FolderMiB(const std::string& dir) {
@@ -120,16 +154,35 @@ double FolderMiB(const std::string& dir) {
 }  // namespace
 
 int main() {
-    const double t0 = CpuSeconds();
-    bench::Game game(kWidth, kHeight);
-    Startup(game, t0);
-    game.Frames(120);  // the menu settles
-    Screen(game, "main_menu");
-    if (!game.ToCards()) return 1;
-    Screen(game, "card_tablet");
-    if (!game.ToPlay("Taxi")) return 1;
-    Screen(game, "play_taxi");
+    const double t0 = WallSeconds();
+    bench::Verdicts verdicts;
+    auto reached = [&](bool ok, bench::Game& game, const std::string& scene, double drawnLimit) {
+        if (ok) {
+            Screen(game, scene, drawnLimit, verdicts);
+        } else {
+            std::fprintf(stderr, "frame_cost: cannot reach %s\n", scene.c_str());
+            verdicts.Missing(scene, "logic_ms_p99", kLogicP99Limit);
+        }
+        return ok;
+    };
+    {
+        bench::Game game(kWidth, kHeight);
+        Startup(game, t0);
+        game.Frames(120);  // the menu settles
+        reached(true, game, "main_menu", 6);
+        reached(bench::ToFindSame(game), game, "find_the_same", 6);
+        bench::BackToMain(game);
+        if (reached(game.ToCards(), game, "card_tablet", 6))
+            reached(game.ToPlay("Taxi"), game, "play_taxi", 6);
+    }
+    {
+        bench::Game game(kWidth, kHeight);
+        if (reached(game.ToMainMenu() && bench::ToJigsaw(game) && bench::FillBubbles(game, 80) > 0, game,
+                    "jigsaw_bubbles", 10))
+            reached(bench::ToRigs(game), game, "vehicle_characters", 0);  // a showcase: its fill is not held
+    }
     bench::Report("all", "peak_memory_mib", bench::PeakMemoryMiB());
     bench::Report("all", "data_mib", FolderMiB(bench::DataDir()));
-    return 0;
+    verdicts.Print();
+    return verdicts.Exit();
 }

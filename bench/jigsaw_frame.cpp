@@ -38,7 +38,7 @@ double Median(int rounds, int frames, F&& f) {
 }
 
 struct Result {
-    double logic = 0, renderer = 0, direct = 0;
+    double logic = 0, renderer = 0, direct = 0, ratio = 0;  // ratio: the median of the rounds' pairs
     int triangles = 0, calls = 0, pieces = 0, bubbles = 0;
 };
 
@@ -88,16 +88,37 @@ Result Measure(int width, int height, bool alone) {
     r->Finish();
     out.triangles = r->stats().triangles;
     out.calls = r->stats().drawCalls;
-    for (int k = 0; k < 2; ++k) {  // alternating, so a busy moment of the machine falls on both sides
-        out.renderer = Median(7, 20, [&] {
-            r->RenderFrame();
-            r->Finish();
-        });
-        out.direct = Median(7, 20, [&] {
-            r->ReplayCaptured();
-            r->Finish();
-        });
+    // Paired rounds, the order swapped every round, so a busy moment of the machine falls on both sides.
+    std::vector<double> ours, bare, ratios;
+    auto time = [&](auto&& f) {
+        const double t0 = CpuSeconds();
+        for (int i = 0; i < 20; ++i) f();
+        return (CpuSeconds() - t0) / 20;
+    };
+    auto renderer = [&] {
+        r->RenderFrame();
+        r->Finish();
+    };
+    auto direct = [&] {
+        r->ReplayCaptured();
+        r->Finish();
+    };
+    for (int k = 0; k < 15; ++k) {
+        double a, b;
+        if (k % 2 == 0) {
+            a = time(renderer);
+            b = time(direct);
+        } else {
+            b = time(direct);
+            a = time(renderer);
+        }
+        ours.push_back(a);
+        bare.push_back(b);
+        ratios.push_back(b > 0 ? a / b : 0);
     }
+    out.renderer = bench::SpreadOf(ours).median;
+    out.direct = bench::SpreadOf(bare).median;
+    out.ratio = bench::SpreadOf(ratios).median;
     return out;
 }
 
@@ -107,7 +128,7 @@ void Print(const char* what, const Result& r) {
     std::printf("  game logic:           %8.3f ms a frame\n", r.logic * 1e3);
     std::printf("  through our renderer: %8.3f ms a frame\n", r.renderer * 1e3);
     std::printf("  bare SDL submission:  %8.3f ms a frame\n", r.direct * 1e3);
-    std::printf("  renderer / bare:      %8.2f\n", r.direct > 0 ? r.renderer / r.direct : 0.0);
+    std::printf("  renderer / bare:      %8.2f (median of paired rounds)\n", r.ratio);
 }
 
 }  // namespace

@@ -1,28 +1,31 @@
-// What our renderer costs over the bare submission of the same triangles, in the game's own screens. A
-// round draws a run of frames through the renderer (frame builder: walk, cull, sort, project, batch; then
-// the SDL submitter) and a run that sends the very triangles of a captured frame straight to SDL, the two
-// paired and interleaved (the order swapped every round), so a busy moment of the machine falls on both
-// alike. The target is tiny (64 x 36), so SDL's software rasteriser fills almost no pixels and what is
-// left is submission on both sides. Nothing moves between the frames, so the renderer keeps its list;
-// rebuilt_vs_sdl pairs the same with a list built afresh every frame, as when everything moved, and
-// moving_builder_ms times the frame builder over frames of the screen playing on. Prints,
-// per scene, the ratio of each round's pair (median, min, max) and the figures of the frame. Runs
-// without arguments.
+// What our renderer costs over the bare submission of the same triangles, in the game's own screens. The
+// target is tiny (64 x 36), so SDL's software rasteriser fills almost no pixels and what is left is
+// submission on both sides. Every ratio comes from paired rounds interleaved in this one run, so a busy
+// moment of the machine falls on both sides alike:
+// - moving_vs_sdl (the headline): the screen plays on; the game steps (not timed), our renderer draws the
+//   frame (frame builder, then the SDL submitter), the game steps again and the very triangles ours sent
+//   are sent again straight to SDL, so each side comes right after the game's logic, as in a window.
+// - renderer_vs_sdl: nothing moves between the frames, so the builder keeps its list (the order of the two
+//   sides swapped every round).
+// - rebuilt_vs_sdl: the same still frame with its list made afresh, as when everything moved at once.
+// builder_ms, kept_builder_ms, moving_builder_ms and submit_ms time the halves apart. After the figures, a
+// verdict line for each target (moving frames <= 1.2 x, the rigged vehicles <= 1.5 x, still frames
+// <= 1.1 x); the exit status is non-zero when one is over. Runs without arguments.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench/bench_support.hpp"
+#include "bench/screens.hpp"
 #include "engine/render/detail/renderer.hpp"
-#include "game/jigsaw/CardsPuzzle.hpp"
-#include "game/menu/MainMenuHelper.hpp"
 
 namespace {
 
 using bench::CpuSeconds;
 
 constexpr int kWidth = 64, kHeight = 36;
-constexpr int kRounds = 21, kFrames = 40;
+constexpr int kRounds = 21, kFrames = 40, kMovingFrames = 10;
+constexpr double kStillLimit = 1.1;
 
 template <class F>
 double SecondsPerFrame(F&& f) {
@@ -31,27 +34,62 @@ double SecondsPerFrame(F&& f) {
     return (CpuSeconds() - t0) / kFrames;
 }
 
-void Measure(bench::Game& game, const std::string& scene) {
+template <class F>
+double Seconds(F&& f) {
+    const double t0 = CpuSeconds();
+    f();
+    return CpuSeconds() - t0;
+}
+
+void Measure(bench::Game& game, const std::string& scene, double movingLimit, bench::Verdicts& verdicts) {
     engine::Renderer* r = engine::Renderer::current();
     r->RenderFrame();  // pictures, uploads and buffers ready, as in any steady frame
     r->Finish();
-    r->SetCapture(true);
-    r->RenderFrame();
-    r->SetCapture(false);
-    r->Finish();
-    const engine::Renderer::Stats stats = r->stats();
 
     auto ours = [&] {
         r->RenderFrame();
         r->Finish();
     };
+    auto bare = [&] {
+        r->ReplayCaptured();
+        r->Finish();
+    };
+    // The back-end calls of the list last drawn, kept for the bare side (not timed).
+    auto capture = [&] {
+        r->SetCapture(true);
+        r->Submit(r->lastList());
+        r->SetCapture(false);
+        r->Finish();
+    };
+
+    // The screen playing on.
+    std::vector<double> moving, movingMs, movingBareMs, movingBuildMs;
+    for (int k = 0; k < kRounds; ++k) {
+        double a = 0, b = 0;
+        for (int i = 0; i < kMovingFrames; ++i) {
+            game.Frame();
+            a += Seconds(ours);
+            capture();
+            game.Frame();  // the bare side, too, comes right after the game's logic
+            b += Seconds(bare);
+        }
+        moving.push_back(b > 0 ? a / b : 0);
+        movingMs.push_back(a * 1e3 / kMovingFrames);
+        movingBareMs.push_back(b * 1e3 / kMovingFrames);
+        for (int i = 0; i < kMovingFrames; ++i) {
+            game.Frame();
+            movingBuildMs.push_back(Seconds([&] { r->BuildFrame(); }) * 1e3);
+        }
+    }
+
+    // Still frames.
+    r->RenderFrame();
+    r->Finish();
+    capture();
+    const engine::Renderer::Stats stats = r->stats();
     auto rebuilt = [&] {
         r->ForgetFrame();
         r->RenderFrame();
-        r->Finish();
-    };
-    auto bare = [&] {
-        r->ReplayCaptured();
         r->Finish();
     };
     auto build = [&] {
@@ -83,57 +121,52 @@ void Measure(bench::Game& game, const std::string& scene) {
         keepMs.push_back(SecondsPerFrame(keep) * 1e3);
         submitMs.push_back(SecondsPerFrame(submit) * 1e3);
     }
-    bench::Report(scene, "renderer_vs_sdl", bench::SpreadOf(ratios));
+    const bench::Spread movingSpread = bench::SpreadOf(moving), still = bench::SpreadOf(ratios);
+    bench::Report(scene, "moving_vs_sdl", movingSpread);
+    bench::Report(scene, "renderer_vs_sdl", still);
     bench::Report(scene, "rebuilt_vs_sdl", bench::SpreadOf(rebuiltRatios));
+    bench::Report(scene, "moving_renderer_ms", bench::SpreadOf(movingMs));
+    bench::Report(scene, "moving_bare_sdl_ms", bench::SpreadOf(movingBareMs));
+    bench::Report(scene, "moving_builder_ms", bench::SpreadOf(movingBuildMs));
     bench::Report(scene, "renderer_ms", bench::SpreadOf(oursMs));
     bench::Report(scene, "bare_sdl_ms", bench::SpreadOf(bareMs));
     bench::Report(scene, "builder_ms", bench::SpreadOf(buildMs));
     bench::Report(scene, "kept_builder_ms", bench::SpreadOf(keepMs));
     bench::Report(scene, "submit_ms", bench::SpreadOf(submitMs));
-    // Frames as they come while the screen plays: the game steps (undrawn), then the frame is built; what
-    // stayed still is put in the list again as it was.
-    std::vector<double> movingMs;
-    for (int k = 0; k < kRounds * 4; ++k) {
-        game.Frame();
-        double t0 = CpuSeconds();
-        r->BuildFrame();
-        movingMs.push_back((CpuSeconds() - t0) * 1e3);
-    }
-    bench::Report(scene, "moving_builder_ms", bench::SpreadOf(movingMs));
     bench::Report(scene, "triangles", stats.triangles);
     bench::Report(scene, "draw_calls", stats.drawCalls);
     bench::Report(scene, "drawers", stats.drawers);
-}
-
-// The scattered 4 x 4 jigsaw over the menu's scenery.
-bool ToJigsaw(bench::Game& game) {
-    if (!game.ToMainMenu()) return false;
-    auto helpers = engine::FindAll<game::MainMenuHelper>();
-    if (helpers.empty()) return false;
-    helpers.front()->GoToBuildPuzzleLevel();
-    game.Frames(30);
-    auto levels = engine::FindAll<game::CardsPuzzle>();
-    if (levels.empty()) return false;
-    levels.front()->puzzleDimm = 4;
-    levels.front()->StartLevel();
-    game.Frames(150);  // zoomed, blown apart and scattered
-    return true;
+    verdicts.AtMost(scene, "moving_vs_sdl", movingSpread.median, movingLimit);
+    verdicts.AtMost(scene, "renderer_vs_sdl", still.median, kStillLimit);
 }
 
 }  // namespace
 
 int main() {
+    bench::Verdicts verdicts;
+    auto reached = [&](bool ok, bench::Game& game, const std::string& scene, double movingLimit) {
+        if (ok) {
+            Measure(game, scene, movingLimit, verdicts);
+        } else {
+            std::fprintf(stderr, "render_overhead: cannot reach %s\n", scene.c_str());
+            verdicts.Missing(scene, "moving_vs_sdl", movingLimit);
+        }
+        return ok;
+    };
     {
         bench::Game game(kWidth, kHeight);
-        if (!game.ToMainMenu()) return 1;
-        Measure(game, "main_menu");
-        if (!game.ToCards()) return 1;
-        Measure(game, "card_tablet");
-        if (!game.ToPlay("Taxi")) return 1;
-        Measure(game, "play_taxi");
+        if (reached(game.ToMainMenu(), game, "main_menu", 1.2)) {
+            reached(bench::ToFindSame(game), game, "find_the_same", 1.2);
+            bench::BackToMain(game);
+            if (reached(game.ToCards(), game, "card_tablet", 1.2))
+                reached(game.ToPlay("Taxi"), game, "play_taxi", 1.2);
+        }
     }
-    bench::Game game(kWidth, kHeight);
-    if (!ToJigsaw(game)) return 1;
-    Measure(game, "jigsaw");
-    return 0;
+    {
+        bench::Game game(kWidth, kHeight);
+        if (reached(game.ToMainMenu() && bench::ToJigsaw(game), game, "jigsaw", 1.2))
+            reached(bench::ToRigs(game), game, "vehicle_characters", 1.5);
+    }
+    verdicts.Print();
+    return verdicts.Exit();
 }

@@ -1,7 +1,6 @@
 #include "engine/engine.hpp"
 
-#include <cassert>
-
+#include "engine/core/error_policy.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -11,6 +10,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/time/detail/time_control.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -29,7 +29,7 @@ struct SaveBatch {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
     g_engine = this;
-    Time::Reset();
+    detail::TimeControl::Reset();
     Input::Reset();
     Application::Reset();
     Application::state().headless = config_.headless;
@@ -51,7 +51,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    assert(g_engine);
+    VROOM_ASSERT(g_engine);
     return *g_engine;
 }
 
@@ -70,7 +70,7 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::Step(double dt) {
     Prefs::BeginBatch();
-    Time::State& t = Time::state();
+    TimeState& t = detail::TimeControl::State();
     if (t.frame > 0) {
         t.realtime += dt;
         t.unscaledDelta = std::min(dt, t.maxDelta);

@@ -62,15 +62,23 @@ ColorTarget* FindColorTarget(GameObject& go) {
 }  // namespace
 
 void AnimationClip::Sample(Transform& root, float t) const {
-    std::vector<Pose> poses;
+    // Most clips move a few objects: their poses sit on the stack (a sample may run inside another, when
+    // switching an object on wakes an animator), more go to the heap.
+    constexpr size_t kInline = 16;
+    Pose inlinePoses[kInline];
+    std::vector<Pose> heapPoses;
+    size_t count = 0;
+    auto poseAt = [&](size_t i) -> Pose& { return i < kInline ? inlinePoses[i] : heapPoses[i - kInline]; };
     for (const ClipTrack& track : tracks) {
         Transform* target = track.path.empty() ? &root : root.Find(track.path);
         if (!target) continue;
-        auto it = std::find_if(poses.begin(), poses.end(), [&](const Pose& p) { return p.target == target; });
-        if (it == poses.end()) {
-            poses.push_back(Pose{});
-            poses.back().target = target;
-            it = poses.end() - 1;
+        Pose* it = nullptr;
+        for (size_t i = 0; i < count && !it; ++i)
+            if (poseAt(i).target == target) it = &poseAt(i);
+        if (!it) {
+            if (count >= kInline) heapPoses.emplace_back();
+            it = &poseAt(count++);
+            it->target = target;
         }
         float v = track.curve.Evaluate(t);
         int k = static_cast<int>(track.property);
@@ -86,7 +94,8 @@ void AnimationClip::Sample(Transform& root, float t) const {
             it->col[k - 10] = true, it->c[k - 10] = v;
         }
     }
-    for (Pose& p : poses) {
+    for (size_t i = 0; i < count; ++i) {
+        Pose& p = poseAt(i);
         Transform& tr = *p.target;
         if (p.pos[0] || p.pos[1] || p.pos[2]) {
             Vec3 lp = tr.localPosition();

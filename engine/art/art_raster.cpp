@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/render/detail/png_writer.hpp"
 
 namespace engine {
 
@@ -213,6 +214,12 @@ std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int heigh
     auto tex = Texture::Create(width, height, options.background);
     DrawArtInto(*tex, art, Whole(width, height), options.samples, options.fit);
     return tex;
+}
+
+bool WriteArtPng(const Art& art, int width, int height, const std::string& path,
+                 const RasterOptions& options) {
+    auto texture = RenderArtToTexture(art, width, height, options);
+    return WritePng(path, texture->width(), texture->height(), texture->pixels());
 }
 
 std::shared_ptr<Texture> RenderArtToTextureLazily(std::shared_ptr<const Art> art, int width, int height,

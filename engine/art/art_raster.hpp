@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/art/art.hpp"
 #include "engine/render/texture.hpp"
@@ -32,6 +33,11 @@ std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int heigh
 // nothing until then.
 std::shared_ptr<Texture> RenderArtToTextureLazily(std::shared_ptr<const Art> art, int width, int height,
                                                   const RasterOptions& options = {});
+
+// The art drawn into a width x height picture and written as a PNG file (pictures made by build tools,
+// such as the desktop icons). False, with an error line, when the file cannot be written.
+bool WriteArtPng(const Art& art, int width, int height, const std::string& path,
+                 const RasterOptions& options = {});
 
 // Blends the art over an existing CPU texture, its box placed in the pixel rectangle; then Touch()es it.
 // Does nothing for render targets.

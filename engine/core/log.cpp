@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 bool g_quiet = false;
+LogLevel g_stderrLevel = LogLevel::Warning;
 long g_counts[3] = {0, 0, 0};
 const char* LevelName(LogLevel l) {
     switch (l) {
@@ -59,6 +60,10 @@ void Log::SetQuiet(bool quiet) {
     g_quiet = quiet;
 }
 
+void Log::SetStderrLevel(LogLevel lowest) {
+    g_stderrLevel = lowest;
+}
+
 long Log::Count(LogLevel level) {
     return g_counts[static_cast<int>(level)];
 }
@@ -68,15 +73,17 @@ void Log::Write(LogLevel level, std::string_view msg, const char* file) {
     ++g_counts[static_cast<int>(level)];
     if (!g_quiet) {
 #if defined(__ANDROID__)
-        // An app's standard error goes nowhere; logcat shows these under the tag "vroom".
+        // An app's standard error goes nowhere; logcat shows these under the tag "vroom", every level
+        // (logcat filters by level itself).
         const int priority = level == LogLevel::Error     ? ANDROID_LOG_ERROR
                              : level == LogLevel::Warning ? ANDROID_LOG_WARN
                                                           : ANDROID_LOG_INFO;
         __android_log_print(priority, "vroom", "%.*s%s%.*s", static_cast<int>(sys.size()), sys.data(),
                             sys.empty() ? "" : ": ", static_cast<int>(msg.size()), msg.data());
 #else
-        std::fprintf(stderr, "[%s] %.*s%s%.*s\n", LevelName(level), static_cast<int>(sys.size()), sys.data(),
-                     sys.empty() ? "" : ": ", static_cast<int>(msg.size()), msg.data());
+        if (level >= g_stderrLevel)
+            std::fprintf(stderr, "[%s] %.*s%s%.*s\n", LevelName(level), static_cast<int>(sys.size()),
+                         sys.data(), sys.empty() ? "" : ": ", static_cast<int>(msg.size()), msg.data());
 #endif
     }
     Json fields{{"level", LevelName(level)}, {"msg", std::string(msg)}};

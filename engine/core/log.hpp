@@ -25,6 +25,9 @@ class Log {
     static void Write(LogLevel level, std::string_view msg, const char* file = __builtin_FILE());
     // Quiet keeps standard error clean (tests); the event log still gets every line.
     static void SetQuiet(bool quiet);
+    // Standard error shows lines from this level up: warnings and errors by default, information too
+    // with the runner's --verbose, errors only with --quiet. The event log still gets every line.
+    static void SetStderrLevel(LogLevel lowest);
     // Lines written at a level since the start of the process (long runs report their errors).
     static long Count(LogLevel level);
 };

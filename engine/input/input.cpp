@@ -45,13 +45,17 @@ void Input::BeginFrame() {
     std::erase_if(s_.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
-    std::vector<int> changed;  // fingers that already changed phase this frame
+    // Kept from frame to frame, so that a frame without input allocates nothing.
+    static std::vector<int> changed;  // fingers that already changed phase this frame
+    static std::vector<int> blocked;  // once one event of a finger waits, the rest of it waits too (order)
+    static std::vector<RawInput> later;
+    changed.clear();
+    blocked.clear();
+    later.clear();
     for (auto& t : s_.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    std::deque<RawInput> later;
-    std::vector<int> blocked;  // once one event of a finger waits, the rest of it waits too (order)
     while (!s_.queue.empty()) {
         RawInput e = s_.queue.front();
         s_.queue.pop_front();
@@ -109,7 +113,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
-    s_.queue = std::move(later);
+    s_.queue.insert(s_.queue.end(), later.begin(), later.end());
 }
 
 }  // namespace engine

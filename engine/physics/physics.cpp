@@ -1,8 +1,8 @@
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/physics/rigid_body.hpp"
@@ -22,8 +22,9 @@ uint64_t Key(ObjectId id) {
 }
 
 using Pair = std::pair<uint64_t, uint64_t>;
-std::set<Pair>& Touching() {
-    static std::set<Pair> s;
+// The pairs touching after the last step, sorted.
+std::vector<Pair>& Touching() {
+    static std::vector<Pair> s;
     return s;
 }
 
@@ -73,11 +74,10 @@ bool Dynamic(const RigidBody* body) {
 // Contacts that began this step among colliders, given which of them drive (move with a body that
 // makes contacts) and how two of them overlap. Updates the touching pairs into now.
 template <class C, class OverlapFn>
-std::vector<std::pair<Ref<C>, Ref<C>>> Begun(const std::vector<C*>& cols,
-                                             const std::vector<RigidBody*>& bodies,
-                                             const std::vector<bool>& drives, OverlapFn overlap,
-                                             std::set<Pair>& now) {
-    std::vector<std::pair<Ref<C>, Ref<C>>> begun;
+void Begun(const std::vector<C*>& cols, const std::vector<RigidBody*>& bodies,
+           const std::vector<char>& drives, OverlapFn overlap, std::vector<Pair>& now,
+           std::vector<std::pair<Ref<C>, Ref<C>>>& begun) {
+    begun.clear();
     for (size_t i = 0; i < cols.size(); ++i) {
         for (size_t j = i + 1; j < cols.size(); ++j) {
             if (!drives[i] && !drives[j]) continue;
@@ -85,12 +85,25 @@ std::vector<std::pair<Ref<C>, Ref<C>>> Begun(const std::vector<C*>& cols,
             if (!overlap(i, j)) continue;
             uint64_t a = Key(cols[i]->id()), b = Key(cols[j]->id());
             Pair key = a < b ? Pair{a, b} : Pair{b, a};
-            now.insert(key);
-            if (!Touching().count(key)) begun.emplace_back(cols[i], cols[j]);
+            now.push_back(key);
+            if (!std::binary_search(Touching().begin(), Touching().end(), key))
+                begun.emplace_back(cols[i], cols[j]);
         }
     }
-    return begun;
 }
+
+// What a step works with, kept from step to step so that a steady step allocates nothing.
+struct StepScratch {
+    std::vector<RigidBody*> rigidBodies;
+    std::vector<Collider2D*> cols;
+    std::vector<RigidBody*> bodies, boxBodies;
+    std::vector<char> drives, boxDrives;
+    std::vector<Shape2D> shapes;
+    std::vector<BoxCollider*> boxes;
+    std::vector<Pair> now;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> begun2;
+    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> begun3;
+};
 
 }  // namespace
 
@@ -120,52 +133,63 @@ void Physics::Reset() {
 
 void Physics::Step(float dt) {
     if (!World::HasCurrent() || !(dt > 0)) return;
-    for (RigidBody* b : World::Get().FindAll<RigidBody>())
+    static StepScratch k;
+    const World& world = World::Get();
+    k.rigidBodies.clear();
+    world.ForEachFound<RigidBody>([&](RigidBody* b) { k.rigidBodies.push_back(b); });
+    for (RigidBody* b : k.rigidBodies)
         if (b->isActiveAndEnabled()) b->Step(dt, gravity);
 
     // 2D contacts: a pair counts when at least one side moves with a dynamic planar body (a 2D body),
     // and not both with the same one. Kinematic and 3D bodies only answer queries, so plates resting
     // in front of each other, or turning in depth on a hinge, report nothing in 2D.
-    std::set<Pair> now;
-    std::vector<Collider2D*> cols = Colliders2D();
-    std::vector<RigidBody*> bodies;
-    std::vector<bool> drives;
-    std::vector<Shape2D> shapes;
-    for (Collider2D* c : cols) {
+    k.now.clear();
+    k.cols.clear();
+    world.ForEachFound<Collider2D>([&](Collider2D* c) {
+        if (c->isActiveAndEnabled()) k.cols.push_back(c);
+    });
+    k.bodies.clear();
+    k.drives.clear();
+    k.shapes.clear();
+    for (Collider2D* c : k.cols) {
         RigidBody* body = c->attachedBody();
-        bodies.push_back(body);
-        drives.push_back(Dynamic(body) && body->planar);
-        shapes.push_back(c->WorldShape());
+        k.bodies.push_back(body);
+        k.drives.push_back(Dynamic(body) && body->planar);
+        k.shapes.push_back(c->WorldShape());
     }
-    auto begun2 = Begun(
-        cols, bodies, drives, [&](size_t i, size_t j) { return ShapesOverlap(shapes[i], shapes[j]); }, now);
+    Begun(
+        k.cols, k.bodies, k.drives,
+        [&](size_t i, size_t j) { return ShapesOverlap(k.shapes[i], k.shapes[j]); }, k.now, k.begun2);
 
     // 3D contacts: boxes of which at least one moves with a dynamic 3D body (a plate falling on its
     // hinge into another plate).
-    std::vector<BoxCollider*> boxes;
-    std::vector<RigidBody*> boxBodies;
-    std::vector<bool> boxDrives;
+    k.boxes.clear();
+    k.boxBodies.clear();
+    k.boxDrives.clear();
     bool anyDrives = false;
-    for (BoxCollider* b : World::Get().FindAll<BoxCollider>()) {
-        if (!b->isActiveAndEnabled()) continue;
+    world.ForEachFound<BoxCollider>([&](BoxCollider* b) {
+        if (!b->isActiveAndEnabled()) return;
         RigidBody* body = b->attachedBody();
-        boxes.push_back(b);
-        boxBodies.push_back(body);
-        boxDrives.push_back(Dynamic(body) && !body->planar);
-        anyDrives = anyDrives || boxDrives.back();
-    }
-    std::vector<std::pair<Ref<BoxCollider>, Ref<BoxCollider>>> begun3;
+        k.boxes.push_back(b);
+        k.boxBodies.push_back(body);
+        k.boxDrives.push_back(Dynamic(body) && !body->planar);
+        anyDrives = anyDrives || k.boxDrives.back();
+    });
+    k.begun3.clear();
     if (anyDrives)
-        begun3 = Begun(
-            boxes, boxBodies, boxDrives, [&](size_t i, size_t j) { return boxes[i]->Overlaps(*boxes[j]); },
-            now);
+        Begun(
+            k.boxes, k.boxBodies, k.boxDrives,
+            [&](size_t i, size_t j) { return k.boxes[i]->Overlaps(*k.boxes[j]); }, k.now, k.begun3);
 
-    Touching() = std::move(now);
-    for (auto& [a, b] : begun2) {
+    std::sort(k.now.begin(), k.now.end());
+    k.now.erase(std::unique(k.now.begin(), k.now.end()), k.now.end());
+    std::swap(Touching(), k.now);
+    // The begun lists are read while handlers run (a step never runs inside a handler).
+    for (auto& [a, b] : k.begun2) {
         if (a && b) Tell(*a, *b, &ContactHandler2D::OnContactBegin2D);
         if (a && b) Tell(*b, *a, &ContactHandler2D::OnContactBegin2D);
     }
-    for (auto& [a, b] : begun3) {
+    for (auto& [a, b] : k.begun3) {
         if (a && b) Tell(*a, *b, &ContactHandler3D::OnContactBegin3D);
         if (a && b) Tell(*b, *a, &ContactHandler3D::OnContactBegin3D);
     }

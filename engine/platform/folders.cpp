@@ -21,7 +21,23 @@ std::string Take(char* sdlPath) {
 
 std::string Folders::DefaultDataFolder() {
     std::string base = Take(SDL_GetBasePath());
-    return base.empty() ? "data" : base + "data";
+    if (base.empty()) return "data";
+    const std::string buildTree = base + "data";
+#if defined(VROOM_INSTALLED_DATA_DIR)
+    const std::string installed = base + VROOM_INSTALLED_DATA_DIR;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(buildTree, ec) && std::filesystem::is_directory(installed, ec))
+        return std::filesystem::path(installed).lexically_normal().string();
+#endif
+    return buildTree;
+}
+
+bool Folders::IsDataFolder(const std::string& dir) {
+#if defined(__ANDROID__)
+    if (dir == "data") return true;
+#endif
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec);
 }
 
 std::string Folders::SystemFontFile(const std::string& file) {

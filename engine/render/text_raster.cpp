@@ -21,7 +21,10 @@ struct FontKey {
     std::string name;
     int size;
     bool bold;
-    auto operator<=>(const FontKey&) const = default;
+    // By hand: the C++ library of the web build has no three-way comparison of strings yet.
+    bool operator<(const FontKey& o) const {
+        return std::tie(name, size, bold) < std::tie(o.name, o.size, o.bold);
+    }
 };
 
 using ImageKey = std::tuple<std::string, std::string, int, bool, int, float>;
@@ -226,6 +229,10 @@ TextImage TextRaster::RenderLines(const std::vector<std::string>& lines, const T
 
 namespace {
 uint64_t g_textGeneration = 1;
+}
+
+bool TextRaster::HasDefaultFont() {
+    return !FontPath(kDefaultFont, false).empty();
 }
 
 void TextRaster::Reset() {

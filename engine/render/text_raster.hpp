@@ -52,6 +52,9 @@ class TextRaster {
     static int LineHeight(const TextStyle& style);
     // Widths and heights in a font (as TextStyle::font names it), at any pixel size.
     static std::unique_ptr<TextMeasure> Measure(const std::string& font, bool bold);
+    // Whether the default font's file can be found (in the data folder or among the system's fonts):
+    // without it no text is drawn, so the runner refuses to start.
+    static bool HasDefaultFont();
     // Forgets cached pictures and open fonts (tests, or when the data folder changes).
     static void Reset();
     static uint64_t generation();  // changes with every Reset

@@ -1,8 +1,8 @@
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -25,7 +25,8 @@ World::~World() {
 }
 
 World& World::Get() {
-    assert(g_current && "no world: create an Engine (or a World in tests) first");
+    // No world: create an Engine (or a World in tests) first.
+    VROOM_ASSERT(g_current != nullptr);
     return *g_current;
 }
 
@@ -64,8 +65,8 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
-    assert(buildDepth_ > 0);
-    if (--buildDepth_ > 0) return;
+    VROOM_ASSERT(buildDepth_ > 0);
+    if (buildDepth_ <= 0 || --buildDepth_ > 0) return;
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& r : pending)
@@ -180,10 +181,11 @@ void World::Deactivate(GameObject* root) {
     std::vector<GameObject*> sub;
     CollectSubtree(root, sub);
     std::vector<Ref<GameObject>> refs(sub.begin(), sub.end());
+    std::vector<Ref<Component>> comps;  // one object's at a time, its room kept for the next
     for (auto& r : refs) {
         GameObject* go = r.get();
         if (!go) continue;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : go->components_) comps.emplace_back(c.get());
         for (auto& cr : comps)
             if (Component* c = cr.get(); c && c->active_ && !c->owner_->activeInHierarchy())

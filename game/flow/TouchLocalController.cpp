@@ -59,7 +59,8 @@ void TouchLocalController::OnFrame() {
     if (!tap || !tap->IsTapEnable()) return;
     if (!TouchQueries::TouchesAccepted() && !isMenuTapAllowed) return;
     engine::Ref<engine::Component> self(this);
-    // The owner's callbacks may be replaced while they run: call what is set at that moment.
+    // The owner's callbacks may be replaced while they run: call what is set at that moment. The steps
+    // capture no more than two pointers each, so making them every frame allocates nothing.
     TrackFingers(touchesList, {[this](TouchData& d, Vec2 p) {
                                    if (startTouchCallback) startTouchCallback(d, p);
                                },
@@ -69,7 +70,7 @@ void TouchLocalController::OnFrame() {
                                [this](TouchData& d, Vec2 p) {
                                    if (endTouchCallback) endTouchCallback(d, p);
                                },
-                               [self, this] { return self && isTapEnable; }});
+                               [&self, this] { return self && isTapEnable; }});
 }
 
 }  // namespace game

@@ -87,6 +87,10 @@ struct SceneCase {
     const char* vehicle;  // a card of the tablet that leads there
 };
 
+void PrintTo(const SceneCase& c, std::ostream* os) {
+    *os << c.scene << " (through the " << c.vehicle << " card)";
+}
+
 class EveryScene : public HideSeekScenario, public ::testing::WithParamInterface<SceneCase> {};
 
 TEST_P(EveryScene, TapsFindEveryHiddenVehicleAndTheNextSceneControlSlidesIn) {

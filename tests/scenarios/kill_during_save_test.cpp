@@ -94,4 +94,5 @@ TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
     EXPECT_GE(killedWhileRunning, 4) << "most kills must land while the game runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, KillDuringSave, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Seeds, KillDuringSave, testing::Values(1, 2),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

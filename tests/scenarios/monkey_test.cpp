@@ -43,4 +43,5 @@ TEST_P(MonkeyScenario, FiftyThousandRandomEventsLeaveNoErrorLine) {
     EXPECT_GE(answers, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyScenario, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyScenario, testing::Values(1, 2, 3, 4),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });

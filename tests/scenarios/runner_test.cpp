@@ -115,6 +115,7 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
     struct Case {
         std::vector<std::string> args;
         std::string mentions;
+        std::string env = "";
     };
     std::vector<Case> cases = {
         {{"--bogus"}, "--bogus"},
@@ -135,9 +136,14 @@ TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {
         {{"--headless", "--frames", "5", "--events", folder}, "is a folder"},
         {{"--headless", "--prefs", folder, "--frames", "1"}, "is a folder"},
         {{"--headless", "--scene", "NoSuchScene", "--frames", "1"}, "NoSuchScene"},
+        {{"--headless", "--frames", "5", "--screenshot", "1:" + folder}, "is a folder"},
+        {{"--headless", "--frames", "5", "--dump", "1:" + (dir / "nowhere" / "d.json").string()},
+         "no folder"},
+        {{"--headless", "--frames", "5", "--data", (dir / "no-data").string()}, "no data folder"},
+        {{"--frames", "5"}, "cannot open a window", "SDL_VIDEODRIVER=no-such-driver"},
     };
     for (auto& c : cases) {
-        auto r = RunVroom(c.args, dir);
+        auto r = RunVroom(c.args, dir, {.env = c.env, .runner = VROOM_RUNNER, .cwd = {}});
         EXPECT_NE(r.exitCode, 0) << c.mentions;
         EXPECT_NE(r.stderrText.find(c.mentions), std::string::npos) << r.stderrText;
         EXPECT_EQ(std::count(r.stderrText.begin(), r.stderrText.end(), '\n'), 1) << r.stderrText;

@@ -12,21 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dirs.hpp"
+
 namespace testing_support {
 
 struct RunResult {
     int exitCode = -1;
     std::string stderrText;
+    std::string stdoutText;
 };
-
-// A fresh folder for one test's files.
-inline std::filesystem::path ScratchDir(const std::string& name) {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("vroom-test-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 inline std::string Quote(const std::string& s) {
     std::string q = "'";
@@ -34,29 +28,37 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// Runs the runner in dir; without a --prefs of the test's own, the preference file stays in dir too.
-inline RunResult RunVroom(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null ") + Quote(VROOM_RUNNER);
-    if (std::find(args.begin(), args.end(), "--prefs") == args.end())
-        cmd += " --prefs " + Quote((dir / "prefs.json").string());
-    for (auto& a : args) cmd += " " + Quote(a);
-    auto err = dir / "stderr.txt";
-    cmd += " 2>" + Quote(err.string()) + " >/dev/null";
-    int status = std::system(cmd.c_str());
-    RunResult r;
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream f(err);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    r.stderrText = ss.str();
-    return r;
-}
-
 inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+// Runs the runner in dir; without a --prefs of the test's own, the preference file stays in dir too.
+// How a run may differ: further NAME=value words before the command (a later one wins), another copy
+// of the runner, a working folder of its own.
+struct RunSetting {
+    std::string env;
+    std::string runner = VROOM_RUNNER;
+    std::filesystem::path cwd;
+};
+
+inline RunResult RunVroom(const std::vector<std::string>& args, const std::filesystem::path& dir,
+                          const RunSetting& setting = {}) {
+    std::string cmd = setting.cwd.empty() ? "" : "cd " + Quote(setting.cwd.string()) + " && ";
+    cmd += "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null " + setting.env + " " + Quote(setting.runner);
+    if (std::find(args.begin(), args.end(), "--prefs") == args.end())
+        cmd += " --prefs " + Quote((dir / "prefs.json").string());
+    for (auto& a : args) cmd += " " + Quote(a);
+    auto err = dir / "stderr.txt", out = dir / "stdout.txt";
+    cmd += " 2>" + Quote(err.string()) + " >" + Quote(out.string());
+    int status = std::system(cmd.c_str());
+    RunResult r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.stderrText = ReadText(err);
+    r.stdoutText = ReadText(out);
+    return r;
 }
 
 inline std::vector<nlohmann::json> ReadEvents(const std::filesystem::path& p) {

@@ -1,13 +1,14 @@
 #include "engine/render/detail/draw_list.hpp"
 
-#include <cassert>
+#include <algorithm>
 
 #include "engine/core/change_stamp.hpp"
+#include "engine/core/error_policy.hpp"
 
 namespace engine {
 
 void DrawList::Clear() {
-    stamp_ = 0;
+    stamp_ = vertexStamp_ = 0;
     vertices_.clear();
     indices_.clear();
     commands_.clear();
@@ -15,7 +16,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginPass(const std::shared_ptr<Texture>& target, bool clear, Color clearColor) {
-    stamp_ = 0;
+    stamp_ = vertexStamp_ = 0;
     DrawPass p;
     p.target = target;
     p.clear = clear;
@@ -26,7 +27,7 @@ void DrawList::BeginPass(const std::shared_ptr<Texture>& target, bool clear, Col
 
 DrawListVertex* DrawList::Append(const std::shared_ptr<Texture>& texture, BlendMode blend, size_t vertexCount,
                                  size_t indexCount, int** indices, int* base) {
-    stamp_ = 0;
+    stamp_ = vertexStamp_ = 0;
     if (passes_.empty()) BeginPass(nullptr, false, Color::Black());
     DrawPass& pass = passes_.back();
     bool join =
@@ -52,10 +53,13 @@ DrawListVertex* DrawList::Append(const std::shared_ptr<Texture>& texture, BlendM
 }
 
 void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
-    assert(!commands_.empty());
-    stamp_ = 0;
+    VROOM_ASSERT(!commands_.empty());
+    if (commands_.empty()) return;
+    stamp_ = vertexStamp_ = 0;
     DrawCommand& c = commands_.back();
-    assert(unusedVertices <= c.vertexCount && unusedIndices <= c.indexCount);
+    VROOM_ASSERT(unusedVertices <= c.vertexCount && unusedIndices <= c.indexCount);
+    unusedVertices = std::min<size_t>(unusedVertices, c.vertexCount);
+    unusedIndices = std::min<size_t>(unusedIndices, c.indexCount);
     c.vertexCount -= static_cast<uint32_t>(unusedVertices);
     c.indexCount -= static_cast<uint32_t>(unusedIndices);
     vertices_.resize(vertices_.size() - unusedVertices);
@@ -67,8 +71,15 @@ void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
     }
 }
 
+void DrawList::PatchVertices(size_t first, const DrawListVertex* vertices, size_t count) {
+    VROOM_ASSERT(first + count <= vertices_.size());
+    if (first + count > vertices_.size()) return;
+    std::copy(vertices, vertices + count, vertices_.begin() + static_cast<std::ptrdiff_t>(first));
+    vertexStamp_ = stamp_ ? NextChangeStamp() : 0;
+}
+
 void DrawList::Seal() {
-    stamp_ = NextChangeStamp();
+    stamp_ = vertexStamp_ = NextChangeStamp();
 }
 
 }  // namespace engine

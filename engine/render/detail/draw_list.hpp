@@ -51,7 +51,12 @@ class DrawList {
     // Marks the list finished. Its stamp then stays until the list changes again (0 meanwhile), so a
     // submitter may keep what it worked out for the commands under an unchanged stamp.
     void Seal();
+    // Puts count vertices over those from first on: the commands stay as they are, and so does the stamp.
+    void PatchVertices(size_t first, const DrawListVertex* vertices, size_t count);
     uint64_t stamp() const { return stamp_; }
+    // Like stamp, but moved also by PatchVertices: what was worked out from the vertices holds while it
+    // stands.
+    uint64_t vertexStamp() const { return vertexStamp_; }
 
     const std::vector<DrawListVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }
@@ -64,7 +69,7 @@ class DrawList {
     std::vector<int> indices_;
     std::vector<DrawCommand> commands_;
     std::vector<DrawPass> passes_;
-    uint64_t stamp_ = 0;
+    uint64_t stamp_ = 0, vertexStamp_ = 0;
 };
 
 }  // namespace engine

@@ -89,7 +89,75 @@ bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<Dra
     return true;
 }
 
+// The area of triangle abc within [0, w] x [0, h].
+double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
+    Vec2 poly[9] = {a, b, c}, next[9];
+    int n = 3;
+    // One edge of the screen at a time: x >= 0, x <= w, y >= 0, y <= h.
+    for (int edge = 0; edge < 4 && n > 0; ++edge) {
+        auto inside = [&](Vec2 p) {
+            switch (edge) {
+                case 0:
+                    return p.x >= 0;
+                case 1:
+                    return p.x <= w;
+                case 2:
+                    return p.y >= 0;
+                default:
+                    return p.y <= h;
+            }
+        };
+        auto cross = [&](Vec2 p, Vec2 q) {
+            float t = edge == 0   ? (0 - p.x) / (q.x - p.x)
+                      : edge == 1 ? (w - p.x) / (q.x - p.x)
+                      : edge == 2 ? (0 - p.y) / (q.y - p.y)
+                                  : (h - p.y) / (q.y - p.y);
+            return Vec2{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+        };
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            Vec2 p = poly[i], q = poly[(i + 1) % n];
+            if (inside(p)) {
+                next[m++] = p;
+                if (!inside(q)) next[m++] = cross(p, q);
+            } else if (inside(q)) {
+                next[m++] = cross(p, q);
+            }
+        }
+        n = m;
+        std::copy(next, next + m, poly);
+    }
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 p = poly[i], q = poly[(i + 1) % n];
+        twice += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    }
+    return std::fabs(twice) * 0.5;
+}
+
 }  // namespace
+
+double FrameBuilder::Overdraw(const DrawList& list, float width, float height) {
+    if (!(width > 0) || !(height > 0)) return 0;
+    double filled = 0;
+    const auto& v = list.vertices();
+    const auto& idx = list.indices();
+    for (const DrawPass& pass : list.passes()) {
+        if (pass.target) continue;
+        for (uint32_t k = pass.firstCommand; k < pass.firstCommand + pass.commandCount; ++k) {
+            const DrawCommand& c = list.commands()[k];
+            for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
+                auto at = [&](uint32_t j) {
+                    const DrawListVertex& p =
+                        v[c.firstVertex + static_cast<uint32_t>(idx[c.firstIndex + i + j])];
+                    return Vec2{p.x, p.y};
+                };
+                filled += ClippedArea(at(0), at(1), at(2), width, height);
+            }
+        }
+    }
+    return filled / (static_cast<double>(width) * height);
+}
 
 Vec3 FrameBuilder::Projection::Apply(Vec3 p) const {
     if (flat) return {p.x, height - p.y, 0};
@@ -262,6 +330,7 @@ bool FrameBuilder::CollectAll() {
 
 void FrameBuilder::Build(World& world, DrawList& list) {
     ArtImage::NewFrame();
+    ++builds_;
     bool regathered = gatheredWorld_ != &world || gathered_ != world.structureVersion();
     if (regathered) Gather(world);
 
@@ -282,6 +351,8 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     }
 
     // What each camera sees, in what order, and how it projects: the frame's inputs besides the drawers'.
+    // The order goes in as the drawing sequence itself, so drawers moving without passing one another
+    // leave it as it was.
     std::swap(frameKey_, lastFrameKey_);
     frameKey_.clear();
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
@@ -298,36 +369,48 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         Put(frameKey_, static_cast<int>(cam->clear));
         Put(frameKey_, cam->backgroundColor);
         Put(frameKey_, cam->pixelWidth()), Put(frameKey_, cam->pixelHeight());
-        GameObject* root = cam->drawRoot.get();
+        const size_t firstItem = items_.size();
         for (const Entry& e : world_) {
-            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u))) ||
-                (root && e.object != root && !e.object->transform().IsChildOf(&root->transform()))) {
-                Put(frameKey_, ~0u);
-                continue;
-            }
+            if (!cam->Draws(*e.object)) continue;
             KnownDepth& known = depths_[k * world_.size() + static_cast<size_t>(&e - world_.data())];
             if (!known.known) known = {proj.view.MultiplyPoint(e.object->transform().position()).z, true};
-            const float depth = known.depth;
-            const Item& it = items_.emplace_back(Item{e.drawer->sortingLayerOrder(), e.drawer->sortingOrder,
-                                                      depth, static_cast<uint32_t>(&e - world_.data()), &e});
-            Put(frameKey_, it.layer), Put(frameKey_, it.order), Put(frameKey_, it.depth);
+            items_.push_back(Item{e.drawer->sortingLayerOrder(), e.drawer->sortingOrder, known.depth,
+                                  static_cast<uint32_t>(&e - world_.data()), &e});
         }
+        auto first = items_.begin() + static_cast<std::ptrdiff_t>(firstItem);
+        std::sort(first, items_.end(), [](const Item& a, const Item& b) {
+            if (a.layer != b.layer) return a.layer < b.layer;
+            if (a.order != b.order) return a.order < b.order;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            return a.seq < b.seq;
+        });
+        Put(frameKey_, static_cast<uint32_t>(items_.size() - firstItem));
+        for (auto it = first; it != items_.end(); ++it) Put(frameKey_, it->seq);
         cameraItems_.push_back(items_.size());
     }
+    // The interface, above every camera, by canvas order and then tree order.
     overlayOrder_.clear();
     for (size_t i = 0; i < overlay_.size(); ++i) {
         const Entry& e = overlay_[i];
         overlayOrder_.emplace_back(e.canvas ? e.canvas->sortingOrder : e.drawer->overlayOrder(),
                                    static_cast<uint32_t>(i));
-        Put(frameKey_, overlayOrder_.back().first);
     }
+    std::sort(overlayOrder_.begin(), overlayOrder_.end());
+    for (auto& [order, i] : overlayOrder_) Put(frameKey_, i);
 
     // Every drawer is asked what it draws; when nothing at all differs from the last frame (and that
     // frame left no art picture to settle), the last list stands as it is.
     const bool sameDrawers = CollectAll();
-    keptLast_ = sameDrawers && !regathered && settled_ && builtList_ == &list && frameKey_ == lastFrameKey_ &&
-                projections_ == lastProjections_;
+    const bool sameFrame = !regathered && builtList_ == &list && frameKey_ == lastFrameKey_;
+    keptLast_ = sameDrawers && settled_ && sameFrame && projections_ == lastProjections_;
+    patchedLast_ = false;
     if (keptLast_) return;
+    // The same drawers in the same order: those that changed are made again and put over their old
+    // vertices, as long as each still sends what it sent before in the same shape.
+    if (sameFrame && Patch(list)) {
+        patchedLast_ = true;
+        return;
+    }
 
     list.Clear();
     stats_ = {};
@@ -348,23 +431,12 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         }
         const Projection& proj = projections_[k];
         float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
-        auto first = items_.begin() + static_cast<std::ptrdiff_t>(firstItem),
-             last = items_.begin() + static_cast<std::ptrdiff_t>(cameraItems_[k]);
+        for (size_t it = firstItem; it < cameraItems_[k]; ++it)
+            Emit(givenWorld_[items_[it].seq], *items_[it].entry->drawer, proj, w, h, list);
         firstItem = cameraItems_[k];
-        std::sort(first, last, [](const Item& a, const Item& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.depth != b.depth) return a.depth > b.depth;
-            return a.seq < b.seq;
-        });
-        for (auto it = first; it != last; ++it)
-            Emit(givenWorld_[it->seq], *it->entry->drawer, proj, w, h, list);
     }
 
-    // The interface, above every camera, by canvas order and then tree order.
     list.BeginPass(nullptr, !screenCleared, Color::Black());
-    std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
     Projection flat = Flat(sh);
     for (auto& [order, i] : overlayOrder_) Emit(givenOverlay_[i], *overlay_[i].drawer, flat, sw, sh, list);
 
@@ -373,10 +445,55 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     list.Seal();
 }
 
+bool FrameBuilder::Patch(DrawList& list) {
+    settled_ = true;
+    size_t firstItem = 0;
+    for (size_t k = 0; k < cameras_.size(); ++k) {
+        const Camera* cam = cameras_[k];
+        const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
+        for (size_t it = firstItem; it < cameraItems_[k]; ++it)
+            if (!PatchOne(givenWorld_[items_[it].seq], *items_[it].entry->drawer, projections_[k], w, h,
+                          list))
+                return false;
+        firstItem = cameraItems_[k];
+    }
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    const Projection flat = Flat(sh);
+    for (auto& [order, i] : overlayOrder_)
+        if (!PatchOne(givenOverlay_[i], *overlay_[i].drawer, flat, sw, sh, list)) return false;
+    return true;
+}
+
+bool FrameBuilder::PatchOne(Given& given, const Drawer& d, const Projection& proj, float width, float height,
+                            DrawList& list) {
+    Emitted& e = given.emitted;
+    if (given.same && e.valid && e.width == width && e.height == height && e.projection == proj) return true;
+    if (!e.placed) return false;
+    // Made again aside; the old shape kept to compare.
+    std::swap(e.runs, oldRuns_);
+    std::swap(e.indices, oldIndices_);
+    const uint32_t at = e.listVertex;
+    patch_.Clear();
+    Emit(given, d, proj, width, height, patch_);
+    e.listVertex = at;
+    bool sameShape = e.placed && e.runs.size() == oldRuns_.size() && e.indices == oldIndices_;
+    for (size_t r = 0; sameShape && r < e.runs.size(); ++r) {
+        const Emitted::Run &a = e.runs[r], &b = oldRuns_[r];
+        sameShape = a.texture == b.texture && a.blend == b.blend && a.vertexCount == b.vertexCount &&
+                    a.indexCount == b.indexCount;
+    }
+    if (!sameShape) return false;
+    list.PatchVertices(at, e.vertices.data(), e.vertices.size());
+    return true;
+}
+
 void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
                         DrawList& list) {
     Emitted& e = given.emitted;
-    if (given.same && e.valid && e.width == width && e.height == height && e.projection == proj) {
+    const size_t firstVertex = list.vertices().size();
+    // Kept from the last frame, or made this frame already (by a patch that did not hold).
+    if ((e.madeAt == builds_ || (given.same && e.valid)) && e.width == width && e.height == height &&
+        e.projection == proj) {
         // Same batches through the same camera: what it put in the list last time, put again.
         const DrawListVertex* v = e.vertices.data();
         const int* i = e.indices.data();
@@ -389,6 +506,8 @@ void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, f
             v += r.vertexCount;
             i += r.indexCount;
         }
+        e.listVertex = static_cast<uint32_t>(firstVertex);
+        e.placed = true;  // exactly what it recorded
         return;
     }
     e.runs.clear();
@@ -397,9 +516,13 @@ void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, f
     e.projection = proj;
     e.width = width, e.height = height;
     e.valid = true;  // until a batch shows art whose picture is still to settle
+    e.madeAt = builds_;
     recording_ = &e;
     for (const DrawBatch& b : given.batches) EmitBatch(d, b, proj, width, height, list);
     recording_ = nullptr;
+    // Its vertices lie together in the list, to be put over in place, unless some of them went unrecorded.
+    e.listVertex = static_cast<uint32_t>(firstVertex);
+    e.placed = list.vertices().size() - firstVertex == e.vertices.size();
 }
 
 void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projection& proj, float width,

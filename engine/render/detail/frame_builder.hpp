@@ -5,7 +5,9 @@
 // draw the same way into one command. Its buffers are kept, so a steady frame allocates nothing.
 // A drawer whose inputs stamp has not moved is not asked again (its batches are what they were).
 // A frame whose every input is what it was last frame (each drawer's batches, material and order, the
-// cameras, the screen, and no art picture still to settle) keeps the last list as it stands.
+// cameras, the screen, and no art picture still to settle) keeps the last list as it stands. A frame in
+// which the same drawers draw in the same order and those that changed send the same shape as before
+// (textures, counts, indices) keeps the list too, with the changed drawers' vertices put over in place.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +36,11 @@ class FrameBuilder {
     const Stats& stats() const { return stats_; }
     // Whether the last Build kept the list of the frame before (nothing it is made from had changed).
     bool keptLast() const { return keptLast_; }
+    // Whether the last Build kept the list's commands and put the changed drawers' vertices over in place.
+    bool patchedLast() const { return patchedLast_; }
+    // The pixels list fills on the screen (its screen passes' triangles, each clipped to the width x
+    // height screen) over the screen's pixels: 1 is the screen covered once. Benchmarks report it.
+    static double Overdraw(const DrawList& list, float width, float height);
     // The next Build makes everything afresh (benchmarks time a frame in which everything moved).
     void Forget();
 
@@ -78,6 +85,10 @@ class FrameBuilder {
         Projection projection;
         float width = 0, height = 0;
         bool valid = false;
+        // Where its vertices start in the list last built, and whether they lie there as recorded.
+        uint32_t listVertex = 0;
+        bool placed = false;
+        uint64_t madeAt = 0;  // the Build that made it
     };
     // What one drawer gave the last frame, to tell whether it gives the same again.
     struct Given {
@@ -121,6 +132,11 @@ class FrameBuilder {
     // Collects what every drawer gives this frame; true when all of it is what it gave last frame.
     bool CollectAll();
     bool CollectInto(const Entry& e, Given& given);
+    // Puts the drawers that changed over their old vertices in the last list; false when one no longer
+    // sends the same shape (textures, counts, indices), and the list must be built again.
+    bool Patch(DrawList& list);
+    bool PatchOne(Given& given, const Drawer& d, const Projection& proj, float width, float height,
+                  DrawList& list);
     void Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
               DrawList& list);
     void EmitBatch(const Drawer& d, const DrawBatch& b, const Projection& proj, float width, float height,
@@ -135,7 +151,7 @@ class FrameBuilder {
     // art picture made.
     std::vector<uint32_t> frameKey_, lastFrameKey_;
     const DrawList* builtList_ = nullptr;
-    bool settled_ = false, keptLast_ = false;
+    bool settled_ = false, keptLast_ = false, patchedLast_ = false;
     std::vector<Camera*> cameras_;
     std::vector<CameraMemo> cameraMemos_;  // one for each camera, in drawing order
     // Each camera's distance to each world entry, kept while the placement and the cameras stand.
@@ -148,7 +164,11 @@ class FrameBuilder {
     std::vector<std::pair<int, uint32_t>> overlayOrder_;
     DrawSink scratch_;
     std::vector<ArtInputs> scratchArts_;
-    Emitted* recording_ = nullptr;  // the drawer being emitted, while its output is kept
+    uint64_t builds_ = 0;  // Builds so far
+    Emitted* recording_ = nullptr;
+    DrawList patch_;  // a changed drawer's output, made aside to put over its old vertices
+    std::vector<Emitted::Run> oldRuns_;
+    std::vector<int> oldIndices_;  // the drawer being emitted, while its output is kept
     std::vector<DrawVertex> expanded_, clipTmp_;
     std::vector<int> expandedIdx_;
     std::vector<ScreenVertex> repeatV_;

@@ -56,6 +56,7 @@ struct Renderer::Impl {
         SDL_Texture* tex = nullptr;
         uint64_t version = ~0ull;
         std::weak_ptr<Texture> owner;
+        bool opaque = false;  // every pixel's alpha is full (as uploaded)
     };
     std::unordered_map<uint64_t, Uploaded> textures;
     uint64_t sweptAt = 0;  // Texture::destroyedCount() at the last sweep
@@ -65,6 +66,11 @@ struct Renderer::Impl {
     struct Resolved {
         SDL_Texture* tex = nullptr;
         uint64_t version = 0;
+        bool opaqueTexture = false;
+        // Whether the command covers what is under it wholly (an opaque picture or plain colour, every
+        // vertex at full alpha, blended normally), for the list's vertices at vertexStamp.
+        bool opaque = false;
+        uint64_t vertexStamp = 0;
     };
     std::vector<Resolved> resolved;
     const DrawList* resolvedList = nullptr;
@@ -76,7 +82,7 @@ struct Renderer::Impl {
         if (screen) SDL_DestroyTexture(screen);
     }
 
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& t) {
+    SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool* opaque = nullptr) {
         if (!t || t.get() == Texture::White().get()) return nullptr;
         Uploaded& u = textures[t->serial()];
         if (!u.tex) {
@@ -96,9 +102,13 @@ struct Renderer::Impl {
             SDL_SetTextureScaleMode(u.tex, t->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         if (!t->isTarget() && u.version != t->version()) {
-            SDL_UpdateTexture(u.tex, nullptr, t->pixels().data(), t->width() * 4);
+            const std::vector<uint8_t>& px = t->pixels();
+            SDL_UpdateTexture(u.tex, nullptr, px.data(), t->width() * 4);
             u.version = t->version();
+            u.opaque = true;
+            for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
         }
+        if (opaque) *opaque = u.opaque && !t->isTarget();
         return u.tex;
     }
 
@@ -194,22 +204,33 @@ void Renderer::Submit(const DrawList& list) {
         for (uint32_t k = pass.firstCommand; k < pass.firstCommand + pass.commandCount; ++k) {
             const DrawCommand& c = commands[k];
             SDL_Texture* tex = nullptr;
+            Impl::Resolved& known = im.resolved[k];
             if (c.texture) {
-                Impl::Resolved& known = im.resolved[k];
                 if (!known.tex || known.version != c.texture->version()) {
-                    known.tex = im.Upload(c.texture);
+                    known.tex = im.Upload(c.texture, &known.opaqueTexture);
                     known.version = c.texture->version();
+                    known.vertexStamp = 0;
                 }
                 tex = known.tex;
                 if (!tex) continue;
+            } else {
+                known.opaqueTexture = true;
             }
-            SDL_BlendMode blend = ToSdl(c.blend);
+            const SDL_Vertex* v = vertices + c.firstVertex;
+            const int* i = indices + c.firstIndex;
+            if (known.vertexStamp != list.vertexStamp() || list.vertexStamp() == 0) {
+                known.vertexStamp = list.vertexStamp();
+                known.opaque = c.blend == BlendMode::Alpha && known.opaqueTexture;
+                for (uint32_t n = 0; n < c.vertexCount && known.opaque; ++n)
+                    known.opaque = v[n].color.a == 255;
+            }
+            // What covers wholly is copied instead of blended: the same pixels, with less work for the
+            // back-end.
+            SDL_BlendMode blend = known.opaque ? SDL_BLENDMODE_NONE : ToSdl(c.blend);
             if (tex)
                 SDL_SetTextureBlendMode(tex, blend);
             else
                 SDL_SetRenderDrawBlendMode(im.r, blend);
-            const SDL_Vertex* v = vertices + c.firstVertex;
-            const int* i = indices + c.firstIndex;
             if (SDL_RenderGeometry(im.r, tex, v, static_cast<int>(c.vertexCount), i,
                                    static_cast<int>(c.indexCount)) != 0) {
                 static bool warned = false;

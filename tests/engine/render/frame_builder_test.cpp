@@ -153,6 +153,74 @@ TEST_F(Builder, ASteadyFrameReusesItsBuffers) {
     EXPECT_EQ(list.commands().data(), commands);
 }
 
+// A frame in which drawers moved or changed colour without passing one another keeps the list's commands
+// and puts the new vertices over the old; a change of shape or order builds the list again. Either way
+// the list is the one a fresh builder makes.
+TEST_F(Builder, DrawersThatMoveInPlaceArePutOverTheirOldVertices) {
+    auto t = Texture::Create(2, 2);
+    SpriteDrawer* a = MakeSprite("a", {-1, 0, 0}, t, 0);
+    SpriteDrawer* b = MakeSprite("b", {1, 0, 0}, Texture::White(), 1);
+    MakeSprite("c", {0, 1, 0}, t, 2);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool patched;
+    };
+    const Case cases[] = {
+        {"one moves",
+         [&] {
+             a->transform().SetLocalPosition({-1.5f, 0.2f, 0});
+         },
+         true},
+        {"two move",
+         [&] {
+             a->transform().SetLocalPosition({-1, 0, 0});
+             b->transform().SetLocalPosition({1.2f, 0, 0});
+         },
+         true},
+        {"a tint", [&] { b->color = Color(1, 0, 0, 0.5f); }, true},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetLocalPosition({0.3f, 0, -10});
+         },
+         true},
+        {"a picture",
+         [&] {
+             a->sprite = Sprite::FromTexture(Texture::Create(2, 2), {0.5f, 0.5f}, 1.0f);
+         },
+         false},
+        {"the order", [&] { a->sortingOrder = 5; }, false},
+        {"one goes off the target",
+         [&] {
+             b->transform().SetLocalPosition({40, 0, 0});
+         },
+         false},
+    };
+    Build();
+    Build();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        const uint64_t stamp = list.stamp();
+        k.make();
+        Build();
+        EXPECT_EQ(builder.patchedLast(), k.patched);
+        if (k.patched) {
+            EXPECT_EQ(list.stamp(), stamp) << "the commands stand";
+        }
+        FrameBuilder fresh;
+        DrawList expected;
+        fresh.Build(World::Get(), expected);
+        ASSERT_EQ(list.vertices().size(), expected.vertices().size());
+        EXPECT_EQ(list.indices(), expected.indices());
+        ASSERT_EQ(list.commands().size(), expected.commands().size());
+        for (size_t i = 0; i < list.commands().size(); ++i)
+            EXPECT_EQ(list.commands()[i].texture, expected.commands()[i].texture);
+        EXPECT_EQ(std::memcmp(list.vertices().data(), expected.vertices().data(),
+                              list.vertices().size() * sizeof(DrawListVertex)),
+                  0);
+    }
+}
+
 // Within one order the farther draws first, by distances worked out again after anything moved.
 TEST_F(Builder, AnObjectThatComesNearerDrawsLater) {
     auto near = Texture::Create(2, 2), far = Texture::Create(2, 2);
@@ -401,4 +469,47 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     strip->materialInstance().SetFloat("BendScale", 0.9f);
     Build();
     EXPECT_TRUE(builder.keptLast());
+}
+
+namespace {
+
+void Quad(DrawList& list, float x0, float y0, float x1, float y1) {
+    int* idx = nullptr;
+    int base = 0;
+    DrawListVertex* v = list.Append(nullptr, BlendMode::Alpha, 4, 6, &idx, &base);
+    v[0].x = x0, v[0].y = y0, v[1].x = x1, v[1].y = y0, v[2].x = x1, v[2].y = y1, v[3].x = x0, v[3].y = y1;
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 6; ++i) idx[i] = base + quad[i];
+}
+
+}  // namespace
+
+// Overdraw counts the screen's pixels each triangle fills, only within the screen, and only on it.
+TEST(Overdraw, CountsFilledScreenPixelsOverTheScreen) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawList&)> make;
+        double expected;
+    };
+    const Case cases[] = {
+        {"nothing", [](DrawList&) {}, 0},
+        {"the screen once", [](DrawList& l) { Quad(l, 0, 0, 64, 48); }, 1},
+        {"a quarter", [](DrawList& l) { Quad(l, 0, 0, 32, 24); }, 0.25},
+        {"twice over", [](DrawList& l) { Quad(l, 0, 0, 64, 48), Quad(l, 0, 0, 64, 48); }, 2},
+        {"half of it off the screen", [](DrawList& l) { Quad(l, 32, -24, 96, 24); }, 0.25},
+        {"far beyond every edge", [](DrawList& l) { Quad(l, -1000, -1000, 1000, 1000); }, 1},
+        {"into a texture: not the screen",
+         [](DrawList& l) {
+             l.BeginPass(Texture::CreateTarget(8, 8), true, Color::Black());
+             Quad(l, 0, 0, 64, 48);
+         },
+         0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        DrawList list;
+        list.BeginPass(nullptr, true, Color::Black());
+        k.make(list);
+        EXPECT_NEAR(FrameBuilder::Overdraw(list, 64, 48), k.expected, 1e-6);
+    }
 }

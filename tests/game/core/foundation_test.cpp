@@ -11,6 +11,7 @@
 #include "game/core/Pools.hpp"
 #include "game/core/UtilsS.hpp"
 #include "tests/support/recorder.hpp"
+#include "tests/support/scratch_dirs.hpp"
 
 using namespace engine;
 using namespace game;
@@ -137,7 +138,7 @@ TEST(UtilsS, HierarchySearchAndBounds) {
 }
 
 TEST(UtilsS, ReadFilePrefersTheLanguageVariant) {
-    auto dir = std::filesystem::temp_directory_path() / ("vroom-readfile-" + std::to_string(::getpid()));
+    auto dir = testing_support::ScratchDir("readfile");
     std::filesystem::create_directories(dir / "Sounds");
     auto write = [&](const char* name, const char* text) { std::ofstream(dir / "Sounds" / name) << text; };
     write("Sound.xml", "plain");

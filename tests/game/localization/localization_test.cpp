@@ -35,6 +35,11 @@ struct FormatCase {
     Table expected;
 };
 
+// Failures name the case and show its text escaped, not the struct's raw bytes.
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name << " " << ::testing::PrintToString(c.text);
+}
+
 class TableFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(TableFormat, ReadsExactlyTheseTexts) {

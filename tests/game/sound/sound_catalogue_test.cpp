@@ -29,6 +29,10 @@ struct RangeCase {
     std::vector<std::string> names;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "Sufix=\"" << c.sufix << "\"";
+}
+
 class SufixRanges : public CatalogueTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(SufixRanges, ExpandIntoNumberedVariants) {
@@ -44,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"08-11", {"X08", "X09", "X10", "X11"}},
                       RangeCase{"1-12",
                                 {"X1", "X2", "X3", "X4", "X5", "X6", "X7", "X8", "X9", "X10", "X11", "X12"}},
-                      RangeCase{"5-5", {"X5"}}, RangeCase{"3-1", {}}));
+                      RangeCase{"5-5", {"X5"}}, RangeCase{"3-1", {}}),
+    // "01-03" names the case "01_to_03".
+    [](const auto& info) {
+        std::string name = info.param.sufix;
+        return name.replace(name.find('-'), 1, "_to_");
+    });
 
 TEST_F(CatalogueTest, WithoutARangeOneVariantWithTheBareName) {
     ASSERT_TRUE(Sound()->ReadCatalogue(

@@ -1,0 +1,40 @@
+# What `cmake --install` puts where (GNU install folders below the prefix): the runner in bin/, the data
+# folder's contents in share/vroom/ (the runner finds them from its own folder), the desktop entry, the
+# icons drawn from the game's own art, the AppStream metadata, the man page and the licences.
+set(VROOM_APP_ID org.vroomgame.Vroom)
+set(VROOM_ICON_SIZES 16 24 32 48 64 128 256 512)
+set(_pkg_src ${PROJECT_SOURCE_DIR}/packaging)
+set(_pkg_out ${PROJECT_BINARY_DIR}/packaging)
+
+install(TARGETS vroom RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${VROOM_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vroom)
+
+# The icons: a vehicle's card drawn at each size by a small tool over the content library.
+add_executable(vroom_icongen ${PROJECT_SOURCE_DIR}/content/tools/icongen/main.cpp)
+target_link_libraries(vroom_icongen PRIVATE vroom_content)
+set_target_properties(vroom_icongen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tools)
+set(_icons)
+foreach(size IN LISTS VROOM_ICON_SIZES)
+  list(APPEND _icons ${_pkg_out}/icons/${size}x${size}/apps/${VROOM_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${_icons}
+  COMMAND vroom_icongen ${_pkg_out}/icons ${VROOM_APP_ID} ${VROOM_ICON_SIZES}
+  DEPENDS vroom_icongen
+  COMMENT "Drawing the desktop icons into ${_pkg_out}/icons" VERBATIM)
+
+# The man page, gzipped as Debian keeps them (-n: no name or time inside, so builds repeat).
+configure_file(${_pkg_src}/vroom.6.in ${_pkg_out}/vroom.6 @ONLY)
+add_custom_command(OUTPUT ${_pkg_out}/vroom.6.gz
+  COMMAND gzip -9nf -k ${_pkg_out}/vroom.6
+  DEPENDS ${_pkg_out}/vroom.6 VERBATIM)
+add_custom_target(vroom_desktop_files ALL DEPENDS ${_icons} ${_pkg_out}/vroom.6.gz)
+
+configure_file(${_pkg_src}/vroom.desktop.in ${_pkg_out}/${VROOM_APP_ID}.desktop @ONLY)
+configure_file(${_pkg_src}/vroom.metainfo.xml.in ${_pkg_out}/${VROOM_APP_ID}.metainfo.xml @ONLY)
+
+install(DIRECTORY ${_pkg_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${_pkg_out}/${VROOM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${_pkg_out}/${VROOM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${_pkg_out}/vroom.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSE.fonts
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
