@@ -19,6 +19,7 @@ unset(VROOM_ESPEAK_MISSING_TOLD CACHE)
 get_filename_component(_speak_script ${CMAKE_CURRENT_LIST_DIR}/../tools/speak_names.cmake ABSOLUTE)
 set(_names_dir ${VROOM_DATA_DIR}/Sounds/Names)
 set(_voice_outputs)
+set(VROOM_PRAISE_KEYS PRAISE_1 PRAISE_2 PRAISE_3)  # game::Celebration::praisePaths
 foreach(lang ${VROOM_LANGUAGES})
   get_filename_component(_table ${CMAKE_CURRENT_LIST_DIR}/../text/Localization_${lang}.xml ABSOLUTE)
   set(_names ${lang})
@@ -45,6 +46,25 @@ foreach(lang ${VROOM_LANGUAGES})
     DEPENDS ${_table} ${_speak_script} ${VROOM_VEHICLE_TABLE} vroom_oggenc vroom_soundcheck
     COMMENT "Speaking the vehicle names in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_outs})
+
+  # The praise after a finished game, in the same voice: Sounds/Praise/PRAISE_<k>_<language>.ogg.
+  set(_praise_dir ${VROOM_DATA_DIR}/Sounds/Praise)
+  set(_praise_wav_dir ${VROOM_WAV_DIR}/praise/${lang})
+  set(_praise_outs)
+  foreach(n ${_names})
+    foreach(k ${VROOM_PRAISE_KEYS})
+      list(APPEND _praise_outs ${_praise_dir}/${k}_${n}.ogg)
+    endforeach()
+  endforeach()
+  string(REPLACE ";" "," _keys_arg "${VROOM_PRAISE_KEYS}")
+  add_custom_command(OUTPUT ${_praise_outs}
+    COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
+            -DNAMES=${_names_arg} -DKEYS=${_keys_arg} -DOUT_DIR=${_praise_wav_dir}
+            -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices -P ${_speak_script}
+    COMMAND vroom_oggenc --tree ${_praise_wav_dir} ${_praise_dir}
+    DEPENDS ${_table} ${_speak_script} vroom_oggenc
+    COMMENT "Speaking the praise in ${lang}" VERBATIM)
+  list(APPEND _voice_outputs ${_praise_outs})
 endforeach()
 
 add_custom_target(vroom_voices DEPENDS ${_voice_outputs})

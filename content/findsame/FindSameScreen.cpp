@@ -1,8 +1,12 @@
 #include "content/findsame/FindSameScreen.hpp"
 
+#include <iterator>
+
 #include "content/common/Build.hpp"
+#include "content/common/Celebrate.hpp"
 #include "content/findsame/FindSameArt.hpp"
 #include "content/scenery/Scenery.hpp"
+#include "content/sounds/sound_paths.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/collider_2d.hpp"
@@ -48,6 +52,7 @@ void BuildCard(GameObject& root) {
     card->frontSide = Face("FrontSide", root, 0, 10);
     auto* hit = root.AddComponent<BoxCollider>();
     hit->size = {2, 2, 0.1f};
+    Reacts(&root, game::TouchReaction::Kind::Bounce)->amount = 0.12f;
 }
 
 game::FindCardAnimal* BuildMascot(GameObject& screen) {
@@ -87,11 +92,13 @@ void BuildFindSameTable(GameObject& screen) {
     table->transform().SetLocalPosition(kCardsAt);
     const float w = kCardSpacing.x * kCardsInLine + 0.34f, h = kCardSpacing.y + 2 * kCardScale + 0.34f;
     constexpr float kArtPerUnit = 200;
-    ArtObject("TableTop", TableTopArt(w * kArtPerUnit, h * kArtPerUnit),
-              {.position = {0, kCardSpacing.y / 2, 0.05f},
-               .pixelsPerUnit = kArtPerUnit,
-               .sortingOrder = 5,
-               .parent = &table->transform()});
+    Reacts(ArtObject("TableTop", TableTopArt(w * kArtPerUnit, h * kArtPerUnit),
+                     {.position = {0, kCardSpacing.y / 2, 0.05f},
+                      .pixelsPerUnit = kArtPerUnit,
+                      .sortingOrder = 5,
+                      .parent = &table->transform()}),
+           game::TouchReaction::Kind::Wiggle)
+        ->amount = 0.04f;
     GameObject* cards = GameObject::Create("Cards", &table->transform());
 
     auto* rules = screen.AddComponent<game::FindTheSame>();
@@ -103,6 +110,10 @@ void BuildFindSameTable(GameObject& screen) {
     rules->cardHolderTemplate = kFindSameCardTemplate;
     rules->touchLocalController = touch;
     rules->findCardAnimal = BuildMascot(screen);
+    // Confetti behind the table, in the menu's own view.
+    rules->celebration =
+        Celebrate(GameObject::Create("Celebration", &screen.transform()), 0, sounds::kCheerTune,
+                  {std::begin(sounds::kPraise), std::end(sounds::kPraise)});
 }
 
 }  // namespace content

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "content/art/HideArt.hpp"
 #include "content/art/NatureArt.hpp"
 #include "content/art/SceneryArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/common/Celebrate.hpp"
 #include "content/hideseek/NameBanner.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "content/sounds/sound_paths.hpp"
@@ -149,21 +151,24 @@ class ShadowsUnderVehicles : public Component {
 };
 
 void Sky(bool rainbow) {
-    ArtObject("Sky", SkyArt(rainbow), {.position = {0, 2.5f, 30}, .pixelsPerUnit = 17, .sortingOrder = 0});
+    Backdrop(ArtObject("Sky", SkyArt(rainbow),
+                       {.position = {0, 2.5f, 30}, .pixelsPerUnit = 17, .sortingOrder = 0}));
     // In the sky's glow (seen from the camera).
-    ArtObject("Sun", SunArt(), {.position = {-18, 16.5f, 20}, .pixelsPerUnit = 40, .sortingOrder = 1});
+    Reacts(ArtObject("Sun", SunArt(), {.position = {-18, 16.5f, 20}, .pixelsPerUnit = 40, .sortingOrder = 1}),
+           game::TouchReaction::Kind::Spin);
 }
 
 void Ground(const char* fill, const char* rim, float top) {
     const float bottom = -17;
-    ArtObject("Ground", GroundArt(fill, rim, 9000, (top - bottom) * 100),
-              {.position = {0, bottom, 8}, .pixelsPerUnit = 100, .sortingOrder = 4});
+    Backdrop(ArtObject("Ground", GroundArt(fill, rim, 9000, (top - bottom) * 100),
+                       {.position = {0, bottom, 8}, .pixelsPerUnit = 100, .sortingOrder = 4}));
 }
 
 void Hills(float y) {
-    ArtObject("Hills", HillsArt(), {.position = {0, y, 9}, .pixelsPerUnit = 40, .sortingOrder = 3})
-        ->transform()
-        .SetLocalScale({2.0f, 1, 1});
+    GameObject* hills =
+        ArtObject("Hills", HillsArt(), {.position = {0, y, 9}, .pixelsPerUnit = 40, .sortingOrder = 3});
+    hills->transform().SetLocalScale({2.0f, 1, 1});
+    Backdrop(hills);
 }
 
 // Grass along the front, each tuft with its own wind.
@@ -185,8 +190,12 @@ void DecorateFarm() {
     Sky(false);
     Hills(-2.6f);
     Ground("#62c15a", "#8fd672", -1.4f);
-    ArtObject("Barn", BarnArt(), {.position = {-14.5f, -2.2f, 6}, .pixelsPerUnit = 55, .sortingOrder = 5});
-    ArtObject("Fence", FenceArt(), {.position = {12, -2.4f, 6}, .pixelsPerUnit = 45, .sortingOrder = 5});
+    Reacts(ArtObject("Barn", BarnArt(),
+                     {.position = {-14.5f, -2.2f, 6}, .pixelsPerUnit = 55, .sortingOrder = 5}),
+           game::TouchReaction::Kind::Bounce);
+    Reacts(
+        ArtObject("Fence", FenceArt(), {.position = {12, -2.4f, 6}, .pixelsPerUnit = 45, .sortingOrder = 5}),
+        game::TouchReaction::Kind::Wiggle);
     SwayingTree("TreeLeft", {-18.5f, -5.2f, 1.5f}, 2.2f, 6);
     SwayingTree("TreeRight", {18.5f, -5.0f, 2}, 2.0f, 6);
     TapCloud("CloudLeft", {-6, 9.5f, 8}, 55);
@@ -198,9 +207,12 @@ void DecorateFarm() {
 void DecorateBuildingSite() {
     Sky(false);
     Ground("#e9c46a", "#f4d58d", -1.6f);
-    ArtObject("Crane", CraneArt(), {.position = {15, -2.3f, 7}, .pixelsPerUnit = 55, .sortingOrder = 5});
-    ArtObject("Bricks", BricksArt(),
-              {.position = {-15.5f, -3.0f, 5}, .pixelsPerUnit = 45, .sortingOrder = 5});
+    Reacts(
+        ArtObject("Crane", CraneArt(), {.position = {15, -2.3f, 7}, .pixelsPerUnit = 55, .sortingOrder = 5}),
+        game::TouchReaction::Kind::Wiggle);
+    Reacts(ArtObject("Bricks", BricksArt(),
+                     {.position = {-15.5f, -3.0f, 5}, .pixelsPerUnit = 45, .sortingOrder = 5}),
+           game::TouchReaction::Kind::Bounce);
     SwayingTree("Tree", {-19, -5.4f, 2}, 2.0f, 6);
     TapCloud("CloudLeft", {-9, 10.5f, 9}, 50);
     TapCloud("CloudRight", {7, 9.5f, 8}, 60);
@@ -211,10 +223,12 @@ void DecorateBuildingSite() {
 void DecorateTown() {
     Sky(false);
     Ground("#ced4da", "#e9ecef", -1.6f);
-    ArtObject("HousesLeft", HousesArt(),
-              {.position = {-17, -2.1f, 8}, .pixelsPerUnit = 55, .sortingOrder = 5});
-    ArtObject("HousesRight", HousesArt(),
-              {.position = {19, -2.1f, 8}, .pixelsPerUnit = 55, .sortingOrder = 5});
+    Reacts(ArtObject("HousesLeft", HousesArt(),
+                     {.position = {-17, -2.1f, 8}, .pixelsPerUnit = 55, .sortingOrder = 5}),
+           game::TouchReaction::Kind::Bounce);
+    Reacts(ArtObject("HousesRight", HousesArt(),
+                     {.position = {19, -2.1f, 8}, .pixelsPerUnit = 55, .sortingOrder = 5}),
+           game::TouchReaction::Kind::Bounce);
     SwayingTree("TreeLeft", {-18, -5.2f, 2}, 2.0f, 6);
     SwayingTree("TreeRight", {18, -5.2f, 2}, 2.1f, 6);
     TapCloud("Cloud", {3, 10.5f, 9}, 50);
@@ -226,11 +240,14 @@ void DecorateTown() {
 
 void DecorateHarbour() {
     Sky(false);
-    ArtObject("Sea", GroundArt("#48cae4", "#90e0ef", 9000, 1700),
-              {.position = {0, -17, 9}, .pixelsPerUnit = 100, .sortingOrder = 3});
-    ArtObject("Lighthouse", LighthouseArt(),
-              {.position = {17, -0.8f, 9}, .pixelsPerUnit = 40, .sortingOrder = 4});
-    ArtObject("FarBoat", BoatArt(), {.position = {-3, -0.7f, 9}, .pixelsPerUnit = 70, .sortingOrder = 4});
+    Backdrop(ArtObject("Sea", GroundArt("#48cae4", "#90e0ef", 9000, 1700),
+                       {.position = {0, -17, 9}, .pixelsPerUnit = 100, .sortingOrder = 3}));
+    Reacts(ArtObject("Lighthouse", LighthouseArt(),
+                     {.position = {17, -0.8f, 9}, .pixelsPerUnit = 40, .sortingOrder = 4}),
+           game::TouchReaction::Kind::Blink);
+    Reacts(
+        ArtObject("FarBoat", BoatArt(), {.position = {-3, -0.7f, 9}, .pixelsPerUnit = 70, .sortingOrder = 4}),
+        game::TouchReaction::Kind::Wiggle);
     Ground("#b8c0cc", "#dde2ea", -2.6f);
     SwayingTree("Tree", {-18.5f, -5.2f, 2}, 2.0f, 6);
     TapCloud("CloudLeft", {-7, 10, 9}, 55);
@@ -242,6 +259,7 @@ void DecorateHarbour() {
         GameObject* boat =
             ArtObject("Boat" + std::to_string(static_cast<int>(x)), BoatArt(),
                       {.position = {x, -6.0f, -4.6f}, .pixelsPerUnit = 110, .sortingOrder = 19});
+        Reacts(boat, game::TouchReaction::Kind::Wiggle);
         auto* sail = boat->AddComponent<game::SailAcross>();
         sail->water = water;
         sail->halfRange = 3;
@@ -255,7 +273,9 @@ void DecorateHarbour() {
 
 void DecorateSky() {
     Sky(true);
-    ArtObject("Island", IslandArt(), {.position = {0, -10.6f, -1}, .pixelsPerUnit = 55, .sortingOrder = 6});
+    Reacts(ArtObject("Island", IslandArt(),
+                     {.position = {0, -10.6f, -1}, .pixelsPerUnit = 55, .sortingOrder = 6}),
+           game::TouchReaction::Kind::Bounce);
     SwayingTree("Tree", {-9.5f, -5.1f, -1.1f}, 1.5f, 7);
     SwayingTree("TreeRight", {10, -5.2f, -1.1f}, 1.3f, 7);
     TapCloud("CloudLeft", {-15, 8, 6}, 45);
@@ -329,6 +349,9 @@ void BuildScene(const Theme& theme) {
     for (Vec2 p : theme.places)
         generator->preDefSpoints.push_back({.name = "SpawnPoint" + std::to_string(n++), .position = p});
     generatorGo->AddComponent<ShadowsUnderVehicles>();
+    // In front of the plates, across the top of the view.
+    generator->celebration = Celebrate(GameObject::Create("Celebration"), kGeneratorZ - 3, sounds::kCheerTune,
+                                       {std::begin(sounds::kPraise), std::end(sounds::kPraise)});
 
     // Taps on plates and vehicles, the scene's music and the name banner.
     GameObject* controller = GameObject::Create("SceneController");

@@ -1,9 +1,13 @@
 #include "content/jigsaw/JigsawScreen.hpp"
 
+#include <iterator>
+
 #include "content/art/ArtKit.hpp"
 #include "content/common/Build.hpp"
+#include "content/common/Celebrate.hpp"
 #include "content/jigsaw/JigsawTemplates.hpp"
 #include "content/jigsaw/PuzzleArt.hpp"
+#include "content/sounds/sound_paths.hpp"
 #include "engine/anim/animation_player.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/particle_effect.hpp"
@@ -128,6 +132,9 @@ void BuildJigsawScreen(GameObject* screen) {
     game::MyParticleSystem* bubbles = Bubbles(&world->transform());
     level->myParticleSystem = bubbles;
     level->blowParticles = world->transform().Find("BubblePop")->gameObject().GetComponent<ParticleEffect>();
+    // Confetti behind the card, in the menu's own view.
+    level->celebration = Celebrate(GameObject::Create("Celebration", t), 0, sounds::kCheerTune,
+                                   {std::begin(sounds::kPraise), std::end(sounds::kPraise)});
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/menu/MenuOverlays.hpp"
 #include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "content/sounds/sound_paths.hpp"
 #include "content/tablet/CardTablet.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
@@ -53,6 +54,7 @@ void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
     Ref<game::MainMenuHelper> h(helper);
     UiImage* logo = Image("Logo", t, LogoArt());
     Place(&logo->gameObject(), {.anchor = {0.5f, 1}, .position = {0, -205}, .size = {560, 280}});
+    Reacts(&logo->gameObject(), game::TouchReaction::Kind::Bounce);
     UiText* title = Text("Title", &logo->transform(), "Vroom!", 92, palette::Ink());
     // Inside the sign's rim, clear of its corner stars.
     Rect(&title->gameObject(),
@@ -148,32 +150,36 @@ void BuildMainMenuScene(Scene&) {
                                      .sortingOrder = -10,
                                      .parent = &scenery->transform()});
         (rainbow ? skies->back2 : skies->back1) = sky;
+        Backdrop(sky);
     }
     // Now and then a vehicle drives along the meadow or flies across the sky.
     auto* parade = scenery->AddComponent<game::MainMenuPlay>();
     parade->menuaAnims = {kRoadParadeTemplate, kSkyParadeTemplate};
     parade->delaySpawnAnims = 1;
-    ArtObject("Sun", SunArt(),
-              {.position = {-5.8f, 4.4f, 2},
-               .pixelsPerUnit = 100,
-               .sortingOrder = 0,
-               .parent = &scenery->transform()});
-    ArtObject("Cloud", CloudArt(),
-              {.position = {-2.5f, 4.4f, 2},
-               .pixelsPerUnit = 110,
-               .sortingOrder = 1,
-               .parent = &scenery->transform()});
-    ArtObject("Cloud2", CloudArt(),
-              {.position = {6.5f, 3.6f, 2},
-               .pixelsPerUnit = 140,
-               .sortingOrder = 1,
-               .parent = &scenery->transform()});
+    Reacts(ArtObject("Sun", SunArt(),
+                     {.position = {-5.8f, 4.4f, 2},
+                      .pixelsPerUnit = 100,
+                      .sortingOrder = 0,
+                      .parent = &scenery->transform()}),
+           game::TouchReaction::Kind::Spin);
+    Reacts(ArtObject("Cloud", CloudArt(),
+                     {.position = {-2.5f, 4.4f, 2},
+                      .pixelsPerUnit = 110,
+                      .sortingOrder = 1,
+                      .parent = &scenery->transform()}),
+           game::TouchReaction::Kind::Puff);
+    Reacts(ArtObject("Cloud2", CloudArt(),
+                     {.position = {6.5f, 3.6f, 2},
+                      .pixelsPerUnit = 140,
+                      .sortingOrder = 1,
+                      .parent = &scenery->transform()}),
+           game::TouchReaction::Kind::Puff);
     // Stretched sideways so that the hills reach both edges of even a very wide screen.
-    ArtObject(
+    GameObject* hills = ArtObject(
         "Hills", HillsArt(),
-        {.position = {0, -5.9f, 0}, .pixelsPerUnit = 66, .sortingOrder = 2, .parent = &scenery->transform()})
-        ->transform()
-        .SetLocalScale({1.3f, 1, 1});
+        {.position = {0, -5.9f, 0}, .pixelsPerUnit = 66, .sortingOrder = 2, .parent = &scenery->transform()});
+    hills->transform().SetLocalScale({1.3f, 1, 1});
+    Backdrop(hills);
 }
 
 }  // namespace

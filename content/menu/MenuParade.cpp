@@ -4,6 +4,7 @@
 
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/scenery/Scenery.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/time/time.hpp"
@@ -107,6 +108,7 @@ MenuParade::Rider BuildRider(int index, Transform* parent, float pixelsPerUnit, 
     MenuParade::Rider rider;
     GameObject* root = GameObject::Create(VehicleName(index), parent);
     rider.root = root;
+    Reacts(root, game::TouchReaction::Kind::Bounce);
     const std::vector<VehiclePart>& parts = VehicleParts(index);
     for (size_t i = 0; i < parts.size(); ++i) {
         const VehiclePart& part = parts[i];

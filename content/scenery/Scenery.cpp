@@ -1,9 +1,12 @@
 #include "content/scenery/Scenery.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "content/art/NatureArt.hpp"
 #include "content/common/Build.hpp"
+#include "content/common/Celebrate.hpp"
+#include "content/sounds/sound_paths.hpp"
 #include "engine/art/art_drawer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/physics/box_collider.hpp"
@@ -78,6 +81,22 @@ void RegisterWorm(const std::string& path, WormLook look) {
 }  // namespace
 
 void RegisterSceneryTemplates() {
+    RegisterConfettiTemplate();
+    game::TouchReaction::soundPaths.assign(std::begin(sounds::kReactions), std::end(sounds::kReactions));
+    Resources::RegisterTemplate(kTouchSparkleTemplate, [](GameObject& root) {
+        auto* fx = root.AddComponent<ParticleEffect>();
+        fx->burstCount = 14;
+        fx->playOnActivate = true;
+        fx->lifetime = {0.45f, 0.8f};
+        fx->speed = {1.5f, 3.5f};
+        fx->size = {0.25f, 0.45f};
+        fx->endSize = 0.2f;
+        fx->gravity = {0, -1};
+        fx->startColor = Color::FromHex("#fff3a0");
+        fx->endColor = Color::FromHex("#ff9f1c00");
+        fx->sortingLayer = game::Worm::kWormLayer;
+        fx->sortingOrder = 60;
+    });
     RegisterWorm(kGreenWormTemplate, WormLook::Green);
     RegisterWorm(kPinkWormTemplate, WormLook::Pink);
     Resources::RegisterTemplate(kBubbleTemplate, [](GameObject& root) {
@@ -101,6 +120,25 @@ void RegisterSceneryTemplates() {
         fx->sortingLayer = game::Worm::kWormLayer;
         fx->sortingOrder = 3;
     });
+}
+
+game::TouchReaction* Reacts(GameObject* go, game::TouchReaction::Kind kind) {
+    if (!go) return nullptr;
+    auto* r = go->AddComponent<game::TouchReaction>();
+    r->kind = kind;
+    if (kind == game::TouchReaction::Kind::Spin) r->duration = 0.6f;
+    if (kind == game::TouchReaction::Kind::Wiggle) r->amount = 0.12f;
+    if (kind == game::TouchReaction::Kind::Puff) r->amount = 0.15f;
+    return r;
+}
+
+game::TouchReaction* Backdrop(GameObject* go) {
+    game::TouchReaction* r = Reacts(go, game::TouchReaction::Kind::Sparkle);
+    if (!r) return nullptr;
+    r->backdrop = true;
+    r->padding = 0;
+    r->burstTemplate = kTouchSparkleTemplate;
+    return r;
 }
 
 std::vector<std::string> WormTemplates() {
@@ -217,6 +255,7 @@ GameObject* SwayingTree(const std::string& name, Vec3 at, float scale, int sorti
     auto* leaves = crown->AddComponent<game::LeafsAnim>();
     leaves->windPower = 0.12f;
     leaves->scalePower = 0.03f;
+    Reacts(tree, game::TouchReaction::Kind::Bounce);
     return tree;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "game/scenery/MyParticleSystem.hpp"
+#include "game/scenery/TouchReaction.hpp"
 #include "game/scenery/Water2D.hpp"
 #include "game/scenery/WormCurveInfo.hpp"
 
@@ -17,12 +18,18 @@ inline constexpr const char* kGreenWormTemplate = "Worms/GreenWorm";
 inline constexpr const char* kPinkWormTemplate = "Worms/PinkWorm";
 inline constexpr const char* kBubbleTemplate = "Particles/Bubble";
 inline constexpr const char* kSparkleTemplate = "Effects/Sparkle";
+inline constexpr const char* kTouchSparkleTemplate = "Effects/TouchSparkle";  // a backdrop's answer
 
 // Path time per world unit of every worm path (its LineCurve's speed is the inverse); the worms' speeds
 // and part spacing are set to match.
 inline constexpr float kWormPathTimePerUnit = 10;
 
-// Registers the worm, bubble and sparkle templates.
+// A decoration that answers a touch with this motion and a friendly sound; the backdrop (sky, meadow,
+// sea) answers where nothing else is, with a little burst of stars at the finger.
+game::TouchReaction* Reacts(engine::GameObject* go, game::TouchReaction::Kind kind);
+game::TouchReaction* Backdrop(engine::GameObject* go);
+
+// Registers the worm, bubble and sparkle templates (and the decorations' sounds).
 void RegisterSceneryTemplates();
 // The worms a spot without its own template picks from (the game controller's list).
 std::vector<std::string> WormTemplates();

@@ -7,6 +7,14 @@ namespace content::sounds {
 inline constexpr const char* kClick = "Sounds/FX/click";  // SoundController.clickSound
 inline constexpr const char* kTap = "Sounds/FX/tap";      // SoundController.tapSound
 // "Sounds/FX/pops1" … "pops5" are loaded by the particle system itself.
+// What a touched decoration plays (game::TouchReaction::soundPaths).
+inline constexpr const char* kReactions[4] = {"Sounds/FX/react1", "Sounds/FX/react2", "Sounds/FX/react3",
+                                              "Sounds/FX/react4"};
+// A celebration: its tune, and the spoken praise (one of three, in the language in use: the voices
+// write "Sounds/Praise/PRAISE_1_English" and so on).
+inline constexpr const char* kCheerTune = "Sounds/FX/CheerTune";
+inline constexpr const char* kPraise[3] = {"Sounds/Praise/PRAISE_1", "Sounds/Praise/PRAISE_2",
+                                           "Sounds/Praise/PRAISE_3"};
 inline constexpr const char* kBannerOpen[2] = {"Sounds/FX/banner1", "Sounds/FX/banner2"};
 
 // Music: play-scene tracks begin with "In-game" (the sound service plays those at full volume and any

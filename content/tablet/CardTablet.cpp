@@ -14,6 +14,7 @@
 #include "game/jigsaw/CardData.hpp"
 #include "game/jigsaw/PuzzleMenuHolder.hpp"
 #include "game/menu/MainMenuLevel.hpp"
+#include "game/scenery/TouchReaction.hpp"
 #include "game/tablet/BookCarrier.hpp"
 #include "game/tablet/CardsTabletController.hpp"
 #include "game/tablet/CurtainOpener.hpp"
@@ -48,6 +49,11 @@ void BuildCard(GameObject& root) {
     card->background = picture;
     card->openPuzzleMat = std::make_shared<Material>("CardPicture");
     card->cardBaseAnim = root.AddComponent<AnimationPlayer>();
+    // The tablet makes the chosen card jump (its click is the sound).
+    auto* jump = root.AddComponent<game::TouchReaction>();
+    jump->kind = game::TouchReaction::Kind::Bounce;
+    jump->amount = 0.18f;
+    jump->byReactor = false;
     // The card's jigsaw board: its animated frame and the holder the built pieces go back into.
     GameObject* boardGo = GameObject::Create("PuzzleMenuHolder", &root.transform());
     auto* board = boardGo->AddComponent<game::PuzzleMenuHolder>();

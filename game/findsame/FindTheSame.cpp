@@ -184,6 +184,8 @@ void FindTheSame::MatchPair(Card& card) {
 
 void FindTheSame::RunWinSequence() {
     if (FindCardAnimal* mascot = findCardAnimal.get()) mascot->WinAnim(winPeriod);
+    // The mascot's win animation is its happy action already.
+    if (Celebration* party = celebration.get()) party->Play();
     for (engine::Ref<Card>& card : cards) {
         if (!card) continue;
         const Vec3 at = card->transform().position();

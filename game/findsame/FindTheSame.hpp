@@ -11,6 +11,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/scene/component.hpp"
 #include "game/input/TouchData.hpp"
+#include "game/scenery/Celebration.hpp"
 
 namespace game {
 
@@ -28,6 +29,7 @@ class FindTheSame : public engine::Component {
     std::string cardHolderTemplate;  // template path of the card
     engine::Ref<TouchLocalController> touchLocalController;
     engine::Ref<FindCardAnimal> findCardAnimal;
+    engine::Ref<Celebration> celebration;  // the reward when the table is cleared; may be absent
     std::vector<engine::Ref<Card>> cards;
     int fixedCount = 0;
     int neededCount = 0;

@@ -153,8 +153,15 @@ bool SpawnGenerator::AllFound() const {
 }
 
 void SpawnGenerator::OnFrame() {
-    if (auto* menu = dynamic_cast<GameMenu*>(AbstractMenu::GetMenu(MenuListID::GAME)))
-        menu->isNext = AllFound();
+    const bool found = AllFound();
+    if (auto* menu = dynamic_cast<GameMenu*>(AbstractMenu::GetMenu(MenuListID::GAME))) menu->isNext = found;
+    // Once, when the last hidden vehicle turns up (a scene that hid none has nothing to celebrate).
+    if (found && !celebrated_ && !spawnedAnimals.empty()) {
+        celebrated_ = true;
+        // The vehicles are already acting (a found vehicle runs its action); a second action would cut
+        // that one short.
+        if (Celebration* party = celebration.get()) party->Play();
+    }
 }
 
 }  // namespace game

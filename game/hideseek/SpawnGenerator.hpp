@@ -12,6 +12,7 @@
 #include "engine/scene/component.hpp"
 #include "game/hideseek/HidePlate.hpp"
 #include "game/hideseek/SpawnPoint.hpp"
+#include "game/scenery/Celebration.hpp"
 #include "game/vehicles/Animal.hpp"
 
 namespace game {
@@ -31,6 +32,7 @@ class SpawnGenerator : public engine::Component {
     std::vector<SpawnPoint> spoints;
     std::array<std::vector<engine::Ref<HidePlate>>, kSizeClasses> plateBySize;
     std::vector<engine::Ref<Animal>> spawnedAnimals;
+    engine::Ref<Celebration> celebration;  // the reward when the last vehicle is found; may be absent
     struct {
         engine::Vec2 min, max;
     } spawnRect;  // editor drawing only
@@ -47,6 +49,8 @@ class SpawnGenerator : public engine::Component {
     void FillPlaces();
     Animal* CreateVehicle(const Animal& prototype);
     HidePlate* CreatePlate(int sizeClass);
+
+    bool celebrated_ = false;
 };
 
 }  // namespace game

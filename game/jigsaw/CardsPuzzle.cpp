@@ -174,6 +174,7 @@ void CardsPuzzle::FinishPuzzle() {
         card->DisableAllAction();
         if (engine::AnimationPlayer* anim = card->cardBaseAnim.get()) anim->Play("PuzzleBuilded");
     }
+    if (Celebration* party = celebration.get()) party->Play();
     Invoke("_showGUI", kButtonsBackAfter);
 }
 

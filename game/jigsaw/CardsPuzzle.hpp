@@ -16,6 +16,7 @@
 #include "game/flow/TouchLocalController.hpp"
 #include "game/input/TouchData.hpp"
 #include "game/jigsaw/CardData.hpp"
+#include "game/scenery/Celebration.hpp"
 #include "game/scenery/MyParticleSystem.hpp"
 
 namespace game {
@@ -56,6 +57,7 @@ class CardsPuzzle : public engine::Component {
     engine::Vec2 emmitRateRange{0.2f, 0.6f};
     engine::Ref<MyParticleSystem> myParticleSystem;
     engine::Ref<engine::ParticleEffect> blowParticles;
+    engine::Ref<Celebration> celebration;  // the reward when a card is finished; may be absent
     bool isAlreadyTapped = false;
 
     CardsPuzzle();

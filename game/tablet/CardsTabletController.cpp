@@ -12,6 +12,7 @@
 #include "game/flow/TouchLocalController.hpp"
 #include "game/jigsaw/CardData.hpp"
 #include "game/menu/MainMenu.hpp"
+#include "game/scenery/TouchReaction.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/vehicles/Animal.hpp"
 
@@ -133,6 +134,9 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
         }
     }
     if (!best) return;
+    // The chosen card jumps at once, before the fade covers it; the click is its sound.
+    if (auto* jump = best->gameObject().GetComponent<TouchReaction>())
+        jump->React(best->transform().position(), false);
     if (SoundController* s = SoundController::Instance()) s->PlayClick();
     if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(false);
     cachedSceneID = best->levelID;

@@ -100,6 +100,13 @@ TEST(SoundClips, SpokenNamesForEveryLanguage) {
             ExpectPlayable(Clip("Sounds/Names/" + v + "_name_" + language));
 }
 
+TEST(SoundClips, SpokenPraiseForEveryLanguage) {
+    if (!VROOM_WITH_VOICES) GTEST_SKIP() << "espeak-ng was not installed: the build made no voices";
+    for (const std::string& language : kLanguages)
+        for (int k = 1; k <= 3; ++k)
+            ExpectPlayable(Clip("Sounds/Praise/PRAISE_" + std::to_string(k) + "_" + language));
+}
+
 TEST(SoundClips, EncodedClipsSoundAsTheirSources) {
     // Every WAV the tools wrote beside the build, against the Ogg file made of it: soundgen's 44100 Hz
     // clips and espeak-ng's 22050 Hz voices.
@@ -108,9 +115,11 @@ TEST(SoundClips, EncodedClipsSoundAsTheirSources) {
     for (fs::recursive_directory_iterator it(kWav, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".wav") continue;
         fs::path rel = fs::relative(it->path(), kWav);
-        // generated/Sounds/... and names/<language>/<clip>: where each one lands in the data folder.
-        fs::path ogg = *rel.begin() == "names" ? kData / "Sounds" / "Names" / rel.filename()
-                                               : kData / rel.lexically_relative("generated");
+        // generated/Sounds/..., names/<language>/<clip> and praise/<language>/<clip>: where each one lands
+        // in the data folder.
+        fs::path ogg = *rel.begin() == "names"    ? kData / "Sounds" / "Names" / rel.filename()
+                       : *rel.begin() == "praise" ? kData / "Sounds" / "Praise" / rel.filename()
+                                                  : kData / rel.lexically_relative("generated");
         ogg.replace_extension(".ogg");
         SCOPED_TRACE(ogg.string());
         auto source = engine::AudioClip::LoadFile(it->path().string());

@@ -3,6 +3,7 @@
 // (card0 and card1 show the same vehicle, card2 and card3, ...), so a script can find every pair.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "tests/support/dump_script.hpp"
@@ -106,6 +107,38 @@ TEST_F(FindSameScenario, FindingEveryPairWinsClearsTheTableAndDealsAgainTenSecon
     ASSERT_EQ(pools.size(), 32u) << "a second deal";
     EXPECT_NEAR(pools[16]["t"].get<double>() - won, 10, 0.1);
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(Card(d[2], i)["card"]["matched"].get<bool>()) << i;
+    EXPECT_EQ(Errors(), 0);
+}
+
+// A cleared table is celebrated at once: the tune, a spoken praise of the language a moment later and
+// confetti over the screen for a few seconds, besides the mascot's bubbles.
+TEST_F(FindSameScenario, ClearingTheTableIsCelebratedWithATunePraiseAndConfetti) {
+    json table = Table();
+    std::string script = kOpen;
+    for (int i = 0; i < 8; ++i) script += Tap(table, i, 7.5 + 0.5 * i);
+    std::vector<json> d = Run(script, 15, {11.2, 14.5});
+    ASSERT_EQ(Logs("Find The Same Completed").size(), 1u);
+    const int won = Logs("Find The Same Completed")[0]["f"];
+    int tunes = 0, praise = 0;
+    for (json& e : runs.Events("audio")) {
+        const std::string clip = e["clip"];
+        if (clip == "Sounds/FX/CheerTune" && std::abs(e["f"].get<int>() - won) <= 1) ++tunes;
+        if (clip.rfind("Sounds/Praise/PRAISE_", 0) == 0 && std::abs(e["f"].get<int>() - won) <= 1) {
+            ++praise;
+            EXPECT_GT(e.value("delay", 0.0), 0.0) << "after the first notes";
+        }
+    }
+    EXPECT_EQ(tunes, 1);
+    if (VROOM_WITH_VOICES) {
+        EXPECT_EQ(praise, 1) << "spoken in the voice of the vehicle names";
+    }
+    auto confetti = [](const json& dump) {
+        int n = 0;
+        for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
+        return n;
+    };
+    EXPECT_GE(confetti(d[0]), 5) << "across the screen";
+    EXPECT_EQ(confetti(d[1]), 0) << "gone after the celebration";
     EXPECT_EQ(Errors(), 0);
 }
 

@@ -29,6 +29,13 @@ const Clip kClips[] = {
     // The jigsaw: a piece turning over, and the finished card.
     {.path = "Sounds/FX/PieceTurn", .make = PieceChime},
     {.path = "Sounds/FX/PuzzleBuilded", .make = PuzzleFanfare},
+    // A finished jigsaw, table or scene: the celebration's tune.
+    {.path = "Sounds/FX/CheerTune", .make = CheerTune},
+    // A touched decoration: these take turns, never the same twice in a row.
+    {.path = "Sounds/FX/react1", .make = [] { return Reaction(0); }},
+    {.path = "Sounds/FX/react2", .make = [] { return Reaction(1); }},
+    {.path = "Sounds/FX/react3", .make = [] { return Reaction(2); }},
+    {.path = "Sounds/FX/react4", .make = [] { return Reaction(3); }},
 
     // The emergency vehicles' first actions; in their Action_Fart folders, so they join its random pool.
     {.path = "Sounds/Fire_Truck/Action_Fart/fire-car-sirene", .make = FireSiren},

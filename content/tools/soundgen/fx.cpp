@@ -184,3 +184,87 @@ Samples Whoosh() {  // a cloud puffing away: a soft rising breath
 }
 
 }  // namespace soundgen
+
+namespace soundgen {
+
+// The decorations' answers to a touch: four soft, short sounds that take turns.
+Samples Reaction(int n) {
+    Samples s = Silence(0.3);
+    switch (n) {
+        case 0:  // a soft boing
+            Add(s, Note{.length = 0.28,
+                        .f0 = 330,
+                        .f1 = 520,
+                        .glide = 0.12,
+                        .wave = Wave::Triangle,
+                        .amp = 0.5,
+                        .decay = 0.09,
+                        .release = 0.05,
+                        .vibratoHz = 14,
+                        .vibratoSemitones = 0.6});
+            break;
+        case 1:  // a twinkle of two bells
+            Add(s, Note{.length = 0.2, .f0 = 1568, .amp = 0.35, .attack = 0.002, .decay = 0.06});
+            Add(s,
+                Note{.start = 0.08, .length = 0.22, .f0 = 2093, .amp = 0.3, .attack = 0.002, .decay = 0.07});
+            break;
+        case 2:  // a wooden plip
+            Add(s, Note{.length = 0.16,
+                        .f0 = 620,
+                        .f1 = 880,
+                        .glide = 0.04,
+                        .wave = Wave::Organ,
+                        .amp = 0.5,
+                        .attack = 0.002,
+                        .decay = 0.04,
+                        .release = 0.03});
+            break;
+        default:  // a little rising whistle
+            Add(s, Note{.length = 0.26,
+                        .f0 = 700,
+                        .f1 = 1180,
+                        .wave = Wave::Sine,
+                        .amp = 0.4,
+                        .attack = 0.02,
+                        .release = 0.08,
+                        .vibratoHz = 7,
+                        .vibratoSemitones = 0.3});
+            break;
+    }
+    return s;
+}
+
+}  // namespace soundgen
+
+namespace soundgen {
+
+// A finished game: a bright two-bar tune of about two seconds, bells over a soft organ, ending high.
+Samples CheerTune() {
+    Samples s = Silence(2.4);
+    // C major: up the arpeggio, a little turn, and the top C held.
+    const double melody[][3] = {{0.00, 523.3, 0.18},  {0.18, 659.3, 0.18},  {0.36, 784.0, 0.18},
+                                {0.54, 1046.5, 0.30}, {0.90, 880.0, 0.16},  {1.06, 987.8, 0.16},
+                                {1.22, 1046.5, 0.16}, {1.40, 1318.5, 0.24}, {1.64, 1568.0, 0.70}};
+    for (const auto& m : melody)
+        Add(s, Note{.start = m[0],
+                    .length = m[2] + 0.12,
+                    .f0 = m[1],
+                    .wave = Wave::Triangle,
+                    .amp = 0.45,
+                    .attack = 0.005,
+                    .decay = 0.25,
+                    .release = 0.08});
+    const double chords[][2] = {{0.0, 261.6}, {0.0, 329.6},  {0.9, 349.2},
+                                {0.9, 440.0}, {1.64, 392.0}, {1.64, 523.3}};
+    for (const auto& c : chords)
+        Add(s, Note{.start = c[0],
+                    .length = c[0] < 1.6 ? 0.8 : 0.76,
+                    .f0 = c[1],
+                    .wave = Wave::Organ,
+                    .amp = 0.12,
+                    .attack = 0.03,
+                    .release = 0.2});
+    return s;
+}
+
+}  // namespace soundgen

@@ -53,6 +53,8 @@ Samples Thud();
 Samples Whoosh();
 Samples PieceChime();     // a jigsaw piece turning over
 Samples PuzzleFanfare();  // the finished jigsaw
+Samples Reaction(int n);  // 0..3, a decoration answering a touch
+Samples CheerTune();      // a finished game's celebration
 
 // Vehicle sounds (vehicles.cpp): the sirens, then each vehicle's Action_Fart and Action_Jump clips.
 Samples FireSiren();
