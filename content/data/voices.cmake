@@ -61,8 +61,9 @@ foreach(lang ${VROOM_LANGUAGES})
     COMMAND ${CMAKE_COMMAND} -DESPEAK=${VROOM_ESPEAK} -DVOICE=${VROOM_VOICE_${lang}} -DTABLE=${_table}
             -DNAMES=${_names_arg} -DKEYS=${_keys_arg} -DOUT_DIR=${_praise_wav_dir}
             -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/voices -P ${_speak_script}
+    COMMAND vroom_soundcheck fix name ${_praise_wav_dir}
     COMMAND vroom_oggenc --tree ${_praise_wav_dir} ${_praise_dir}
-    DEPENDS ${_table} ${_speak_script} vroom_oggenc
+    DEPENDS ${_table} ${_speak_script} vroom_oggenc vroom_soundcheck
     COMMENT "Speaking the praise in ${lang}" VERBATIM)
   list(APPEND _voice_outputs ${_praise_outs})
 endforeach()

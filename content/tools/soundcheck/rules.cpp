@@ -43,7 +43,8 @@ void SoftCeiling(std::vector<float>& s) {
 }  // namespace
 
 Kind KindOf(const std::string& p) {
-    if (StartsWith(p, "Sounds/Names/")) return Kind::Name;
+    // Praise is spoken by the names' voice and levelled as they are.
+    if (StartsWith(p, "Sounds/Names/") || StartsWith(p, "Sounds/Praise/")) return Kind::Name;
     if (StartsWith(p, "Sounds/Music/In-game")) return Kind::Music;
     if (StartsWith(p, "Sounds/Music/")) return Kind::MenuMusic;
     return Kind::Effect;
