@@ -95,6 +95,9 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.scriptPath = *v;
+        } else if (a == "--record") {
+            if (!(v = need(i, a))) return engine::Fail(missing);
+            o.recordPath = *v;
         } else if (a == "--events") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.eventsPath = *v;
@@ -123,14 +126,16 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
             return engine::Fail(
                 "usage: vroom [--headless] [--render-all] [--frames N] [--fps F] [--size WxH] [--dpi D] "
                 "[--seed S] [--script FILE] [--events FILE] [--screenshot F:FILE] [--dump F:FILE] "
-                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS]");
+                "[--lang NAME] [--data DIR] [--prefs FILE] [--scene NAME] [--monkey EVENTS] [--record FILE]");
         } else {
             return engine::Fail("unknown option '" + a + "' (try --help)");
         }
     }
     // A folder where a file belongs would otherwise read as no script, or fail late and vaguely.
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--script", &o.scriptPath}, {"--events", &o.eventsPath}, {"--prefs", &o.engine.prefsPath}};
+    const std::pair<const char*, const std::string*> files[] = {{"--script", &o.scriptPath},
+                                                                {"--events", &o.eventsPath},
+                                                                {"--prefs", &o.engine.prefsPath},
+                                                                {"--record", &o.recordPath}};
     for (const auto& [opt, path] : files) {
         std::error_code ec;
         if (!path->empty() && std::filesystem::is_directory(*path, ec)) {

@@ -2,10 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include <signal.h>
+
+#include <filesystem>
+
 #include "app/monkey.hpp"
+#include "app/recorder.hpp"
 #include "app/script.hpp"
 #include "content/boot/content.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -13,6 +19,7 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/display.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/dump.hpp"
@@ -67,11 +74,21 @@ struct PendingAppCommands {
 };
 
 engine::Vec2 ToPixels(const ScriptCommand& c) {
+    if (c.pixels) return {c.x, c.y};
     return {c.x * static_cast<float>(engine::Screen::width()),
             c.y * static_cast<float>(engine::Screen::height())};
 }
 
-void Feed(const ScriptCommand& c, PendingAppCommands& app) {
+// "app": one application event before the frame, where a window's events come.
+void ApplyApp(ScriptCommand::AppAction a, engine::Engine& e) {
+    using A = ScriptCommand::AppAction;
+    if (a == A::Pause || a == A::Resume)
+        e.SetPaused(a == A::Pause);
+    else
+        e.SetFocused(a == A::Focus);
+}
+
+void Feed(const ScriptCommand& c, PendingAppCommands& app, engine::Engine& eng) {
     using K = ScriptCommand::Kind;
     using R = engine::RawInput::Kind;
     switch (c.kind) {
@@ -92,10 +109,101 @@ void Feed(const ScriptCommand& c, PendingAppCommands& app) {
         case K::Back:
             engine::Input::Enqueue({R::Back, 0, {}});
             break;
+        case K::App:
+            ApplyApp(c.app, eng);
+            break;
+        case K::Step:
+            break;
         default:
             app.kinds.push_back(c.kind);
             break;
     }
+}
+
+// A recording's frame times: the frame at time T and those after it last DT, found by trying the next
+// step's DT (a frame's clock is the one before it plus its own length).
+class FrameSteps {
+  public:
+    explicit FrameSteps(std::vector<ScriptCommand>& script) {
+        for (const ScriptCommand& c : script)
+            if (c.kind == ScriptCommand::Kind::Step) steps_.push_back(c);
+        std::erase_if(script, [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Step; });
+    }
+    double Next(long frame, double measured) {
+        while (next_ < steps_.size()) {
+            const ScriptCommand& s = steps_[next_];
+            double at = frame == 0 ? 0.0 : engine::Time::realtime() + s.step;
+            if (at + 1e-9 < s.time) break;
+            dt_ = s.step;
+            ++next_;
+        }
+        return dt_ > 0 ? dt_ : measured;
+    }
+
+  private:
+    std::vector<ScriptCommand> steps_;
+    size_t next_ = 0;
+    double dt_ = 0;
+};
+
+// A window keeps its last ten minutes, so that a parent's "it froze" can be replayed.
+constexpr double kRollingSeconds = 600;
+
+// Where a fatal signal writes the recording. Set up before the run; the handler only reads it.
+struct CrashRecord {
+    const Recorder* recorder = nullptr;
+    char path[4096] = {};
+    struct sigaction previous[32] = {};
+};
+CrashRecord g_crash;
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void OnFatalSignal(int sig) {
+    if (g_crash.recorder && g_crash.recorder->Write(g_crash.path, false)) {
+        const char say[] = "vroom: the run's input is written to ";
+        (void)!write(STDERR_FILENO, say, sizeof say - 1);
+        (void)!write(STDERR_FILENO, g_crash.path, std::strlen(g_crash.path));
+        (void)!write(STDERR_FILENO, "\n", 1);
+    }
+    g_crash.recorder = nullptr;
+    // The handler that was there before (the default, or a sanitizer's) takes it from here: a fault
+    // comes again on return, an abort raises again.
+    sigaction(sig, &g_crash.previous[sig], nullptr);
+    if (sig == SIGABRT) raise(sig);
+}
+
+void WriteOnFatalSignal(const Recorder& recorder, const std::string& path) {
+    if (path.size() >= sizeof g_crash.path) return;
+    std::memcpy(g_crash.path, path.c_str(), path.size() + 1);
+    g_crash.recorder = &recorder;
+    struct sigaction fatal {};
+    fatal.sa_handler = OnFatalSignal;
+    sigemptyset(&fatal.sa_mask);
+    for (int sig : kFatalSignals) sigaction(sig, &fatal, &g_crash.previous[sig]);
+}
+
+void StopWritingOnFatalSignal() {
+    if (!g_crash.recorder) return;
+    g_crash.recorder = nullptr;
+    for (int sig : kFatalSignals) sigaction(sig, &g_crash.previous[sig], nullptr);
+}
+
+std::string RecordHeader(const Options& o, const std::string& scene) {
+    std::string lang = o.engine.language.empty() ? engine::Device::systemLanguage() : o.engine.language;
+    char dpi[32];
+    std::snprintf(dpi, sizeof dpi, "%g", static_cast<double>(engine::Screen::dpi()));
+    return "# vroom --record: a run's input and frame times (docs/runner.md). Replay it with\n# vroom "
+           "--headless "
+           "--seed " +
+           std::to_string(o.engine.seed) + " --size " + std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height()) + " --dpi " + dpi + " --lang '" + lang + "' --scene '" +
+           scene + "' --script THIS_FILE\n";
+}
+
+// Beside the preference file.
+std::string CrashRecordPath(const Options& o) {
+    std::filesystem::path prefs(o.engine.prefsPath);
+    return (prefs.parent_path() / "crash-replay.txt").string();
 }
 
 }  // namespace
@@ -132,6 +240,18 @@ int Run(const Options& options) {
         return 2;
     }
 
+    FrameSteps steps(script);
+    std::unique_ptr<Recorder> recorder;
+    if (!options.recordPath.empty() || !config.headless) {
+        recorder = std::make_unique<Recorder>(RecordHeader(options, first),
+                                              options.recordPath.empty() ? kRollingSeconds : 0);
+        engine::Input::SetObserver([&](const engine::RawInput& e) { recorder->Input(e); });
+        eng->SetAppObserver(
+            [&](const char* action, bool duringFrame) { recorder->App(action, duringFrame); });
+        WriteOnFatalSignal(*recorder,
+                           options.recordPath.empty() ? CrashRecordPath(options) : options.recordPath);
+    }
+
     PendingAppCommands appCommands;
     std::unique_ptr<Monkey> monkey;
     if (options.monkeyEvents > 0) monkey = std::make_unique<Monkey>(options.monkeyEvents, config.seed);
@@ -143,11 +263,18 @@ int Run(const Options& options) {
 
     size_t next = 0;
     long frame = 0;
+    bool closed = false;  // the window closed, or SIGINT/SIGTERM: the run ends whatever drives it
     for (;; ++frame) {
-        if (!display->PollEvents(*eng)) engine::Application::Quit();
-        double dt = display->NextFrameTime(*eng);
+        if (!closed && !display->PollEvents(*eng)) {
+            closed = true;
+            engine::Application::Quit();
+            if (recorder) recorder->Quit();
+        }
+        double dt = steps.Next(frame, display->NextFrameTime(*eng));
         double now = frame == 0 ? 0.0 : engine::Time::realtime() + dt;
-        while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands);
+        if (recorder) recorder->Frame(now, dt);
+        while (next < script.size() && script[next].time <= now + 1e-9)
+            Feed(script[next++], appCommands, *eng);
         if (monkey) monkey->Feed();
 
         bool shot = false;
@@ -164,7 +291,7 @@ int Run(const Options& options) {
             if (d.frame == frame && !engine::TreeDump::Write(d.path, frame))
                 engine::Log::Error("cannot write the dump " + d.path);
         if (monkey) monkey->Check(frame);
-        if (monkey && !monkey->done() && engine::Application::quitRequested()) {
+        if (monkey && !monkey->done() && !closed && engine::Application::quitRequested()) {
             // On a device the game would end here and the child open it again; playing on keeps one run
             // going over the whole budget.
             engine::Application::state().quitRequested = false;
@@ -175,6 +302,12 @@ int Run(const Options& options) {
         if (monkey && monkey->done()) break;
     }
     eng->Shutdown();
+    if (recorder) {
+        StopWritingOnFatalSignal();
+        engine::Input::SetObserver(nullptr);
+        if (!options.recordPath.empty() && !recorder->Write(options.recordPath.c_str(), true))
+            engine::Log::Error("cannot write the recording " + options.recordPath);
+    }
     eng.reset();
     engine::EventLog::Get().Close();
     if (!monkey) return 0;
@@ -182,8 +315,10 @@ int Run(const Options& options) {
     long errors = engine::Log::Count(engine::LogLevel::Error);
     std::fprintf(
         stderr,
-        "vroom: monkey: %ld events in %ld frames, %ld right answers at the gate, %ld quits, %ld errors\n",
-        monkey->fed(), frame + 1, monkey->gateAnswers(), monkey->quits(), errors);
+        "vroom: monkey: %ld events in %ld frames, %ld right answers at the gate, %ld quits, %ld errors; "
+        "screens: %s\n",
+        monkey->fed(), frame + 1, monkey->gateAnswers(), monkey->quits(), errors,
+        monkey->ScreensSeen().c_str());
     return errors > 0 ? 1 : 0;
 }
 

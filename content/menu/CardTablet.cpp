@@ -18,6 +18,7 @@
 #include "game/flow/Curtain.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/MainMenuLevel.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/input/TouchLocalController.hpp"
 
 namespace content {
@@ -64,10 +65,7 @@ class BookCarrier : public Component {
 class CurtainOpener : public Component {
     ENGINE_COMPONENT(CurtainOpener)
   protected:
-    void OnActivate() override {
-        if (game::GameController* gc = game::GameController::Instance())
-            if (game::Curtain* c = gc->curtain.get()) c->HideUp(nullptr);
-    }
+    void OnActivate() override { game::TransitionGate::MoveCurtain(game::TransitionGate::CurtainMove::Open); }
 };
 
 // A square of the given side centred on the origin, with the picture's uvs.

@@ -9,6 +9,7 @@
 #include "game/cards/CardData.hpp"
 #include "game/flow/FadePlane.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/input/TouchLocalController.hpp"
 #include "game/scenes/Animal.hpp"
 #include "game/sound/SoundController.hpp"
@@ -133,6 +134,8 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
         }
     }
     if (!best) return;
+    // A second card while the first one's transition runs: dropped before it switches anything off.
+    if (TransitionGate::Running()) return;
     if (SoundController* s = SoundController::Instance()) s->PlayClick();
     if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(false);
     cachedSceneID = best->levelID;
@@ -144,8 +147,8 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
     Animal* animal = gc->lastTappedCardAnimal.get();
     gc->lastScene = animal ? animal->gameRelated : std::string();
     engine::Ref<CardsTabletController> self(this);
-    if (FadePlane* fade = gc->fadePlane.get())
-        fade->FadeIn([self] {
+    if (gc->fadePlane)
+        TransitionGate::StartFade(TransitionGate::FadeMove::In, [self] {
             if (self) self->load();
         });
     else
@@ -160,7 +163,7 @@ void CardsTabletController::load() {
         engine::Log::Warning("CardsTabletController: vehicle " + std::to_string(cachedSceneID) +
                              " has no play scene; back to the cards");
         if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
-        if (FadePlane* fade = gc ? gc->fadePlane.get() : nullptr) fade->FadeOut();
+        if (gc) TransitionGate::Fade(TransitionGate::FadeMove::Out);
         return;
     }
     GUIController* gui = GUIController::Instance();
