@@ -16,11 +16,11 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/flow/MainMenuLevel.hpp"
-#include "game/ui/MainMenuHelper.hpp"
-#include "game/ui/OptionPopUp.hpp"
-#include "game/ui/ParentProtectionPopUp.hpp"
-#include "game/ui/PopUpController.hpp"
+#include "game/flow/PopUpController.hpp"
+#include "game/menu/MainMenuHelper.hpp"
+#include "game/menu/MainMenuLevel.hpp"
+#include "game/popups/OptionPopUp.hpp"
+#include "game/popups/ParentProtectionPopUp.hpp"
 
 namespace app {
 
