@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,19 @@ std::vector<std::string> ReplayOptions(const std::filesystem::path& record) {
     return out;
 }
 
-void ExpectSameLog(const std::filesystem::path& a, const std::filesystem::path& b) {
+// The lines of the window's own devices (its display, its audio output) are not the game's.
+bool DeviceLine(const std::string& line) {
+    return line.find(R"("sys":"platform")") != std::string::npos ||
+           line.find(R"("msg":"output )") != std::string::npos;
+}
+
+void ExpectSameLog(const std::filesystem::path& a, const std::filesystem::path& b, bool window = false) {
     auto x = Lines(a), y = Lines(b);
-    ASSERT_GT(x.size(), 100u) << "the recorded run did something";
+    if (window) std::erase_if(x, DeviceLine);
+    ASSERT_GT(x.size(), 40u) << "the recorded run did something";
+    EXPECT_TRUE(std::any_of(x.begin(), x.end(), [](const std::string& l) {
+        return l.find(R"("ev":"input")") != std::string::npos;
+    }));
     for (size_t i = 0; i < std::min(x.size(), y.size()); ++i)
         ASSERT_EQ(x[i], y[i]) << "line " << i + 1 << " of the event logs";
     EXPECT_EQ(x.size(), y.size());
@@ -89,7 +100,7 @@ TEST(Record, AWindowRunReplaysHeadlessToTheSameEventLog) {
         replay.push_back(more);
     r = RunVroom(replay, dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    ExpectSameLog(dir / "a.jsonl", dir / "b.jsonl");
+    ExpectSameLog(dir / "a.jsonl", dir / "b.jsonl", true);
 }
 
 // A window that dies keeps its last minutes beside the preference file, a script that replays.
