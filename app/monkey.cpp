@@ -15,7 +15,11 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/flow/PopUpController.hpp"
+#include "game/menu/MainMenuHelper.hpp"
+#include "game/menu/MainMenuLevel.hpp"
+#include "game/popups/OptionPopUp.hpp"
 #include "game/popups/ParentProtectionPopUp.hpp"
 
 namespace app {
@@ -193,7 +197,42 @@ void Monkey::Fault(const std::string& what) {
     engine::Log::Error("monkey: " + what);
 }
 
+void Monkey::NoteScreen() {
+    if (game::PopUpController::IsExist())
+        for (const auto& p : game::PopUpController::Instance()->openPopUps)
+            if (p && p->gameObject().GetComponent<game::OptionPopUp>()) screens_.insert("options");
+    if (!game::GameController::IsExist()) return;
+    game::GameController* gc = game::GameController::Instance();
+    game::MainMenuLevel* level = gc->mainMenuLevel.get();
+    game::MainMenuHelper* helper = level ? level->mainMenuHelper.get() : nullptr;
+    if (!helper) {
+        if (gc->gameState() == game::GameState::GAME_PLAY && !game::SceneLoadData::isLevelLoading)
+            screens_.insert("play");
+        return;
+    }
+    auto shown = [](const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeSelf(); };
+    switch (helper->menuShow) {
+        case game::MENUTYPE::MAIN:
+            screens_.insert("main");
+            break;
+        case game::MENUTYPE::CARDS:
+            screens_.insert("cards");
+            break;
+        case game::MENUTYPE::PUZZLE:
+            if (shown(helper->findSameMenuObject)) screens_.insert("findsame");
+            if (shown(helper->puzzleLevel)) screens_.insert("jigsaw");
+            break;
+    }
+}
+
+std::string Monkey::ScreensSeen() const {
+    std::string out;
+    for (const std::string& s : screens_) out += (out.empty() ? "" : " ") + s;
+    return out;
+}
+
 void Monkey::Check(long frame) {
+    NoteScreen();
     if (frame % 30 != 0) return;
     std::map<std::string, int> services;
     for (engine::GameObject* go : engine::World::Get().AllSceneObjects())

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Monkey {
     long gateAnswers() const { return gateAnswers_; }
     long quits() const { return quits_; }
     void CountQuit() { ++quits_; }
+    // The screens it has seen, in words: "cards", "findsame", "jigsaw", "main", "options", "play".
+    std::string ScreensSeen() const;
 
   private:
     struct Held {
@@ -42,6 +45,7 @@ class Monkey {
     void Down(int id, engine::Vec2 at, long holdFrames);
     void Back();
     void Fault(const std::string& what);
+    void NoteScreen();
     bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     long Frames(long lo, long hi) { return std::uniform_int_distribution<long>(lo, hi)(rng_); }
     engine::Vec2 Anywhere();
@@ -55,6 +59,7 @@ class Monkey {
     bool paused_ = false, pauseNow_ = false, resumeNow_ = false;
     long pausedFrames_ = 0;
     std::vector<std::string> reported_;
+    std::set<std::string> screens_;
 };
 
 }  // namespace app

@@ -105,6 +105,9 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--script") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.scriptPath = *v;
+        } else if (a == "--record") {
+            if (!(v = need(i, a))) return engine::Fail(missing);
+            o.recordPath = *v;
         } else if (a == "--events") {
             if (!(v = need(i, a))) return engine::Fail(missing);
             o.eventsPath = *v;
@@ -140,8 +143,10 @@ engine::Result<Options> ParseOptions(const std::vector<std::string>& args) {
         }
     }
     // A folder where a file belongs would otherwise read as no script, or fail late and vaguely.
-    const std::pair<const char*, const std::string*> files[] = {
-        {"--script", &o.scriptPath}, {"--events", &o.eventsPath}, {"--prefs", &o.engine.prefsPath}};
+    const std::pair<const char*, const std::string*> files[] = {{"--script", &o.scriptPath},
+                                                                {"--events", &o.eventsPath},
+                                                                {"--prefs", &o.engine.prefsPath},
+                                                                {"--record", &o.recordPath}};
     for (const auto& [opt, path] : files) {
         std::error_code ec;
         if (!path->empty() && std::filesystem::is_directory(*path, ec)) {
@@ -185,6 +190,7 @@ std::string Usage() {
            "  --prefs FILE          the preference file\n"
            "  --scene NAME          start from the registered scene NAME\n"
            "  --monkey N            N random input events, then quit\n"
+           "  --record FILE         write this run's input as a script that replays it\n"
            "  --verbose             standard error shows information lines too\n"
            "  --quiet               standard error shows errors only\n"
            "  --help                this text\n"

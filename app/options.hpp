@@ -20,7 +20,7 @@ struct Options {
     bool renderAll = false;
     long frames = -1;       // -1: until quit
     long monkeyEvents = 0;  // --monkey: random input events, then quit
-    std::string scriptPath, eventsPath, scene;
+    std::string scriptPath, eventsPath, scene, recordPath;
     std::vector<FrameFile> screenshots, dumps;
     // --verbose / --quiet: the lowest level standard error shows (the event log keeps every level).
     engine::LogLevel stderrLevel = engine::LogLevel::Warning;

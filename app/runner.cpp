@@ -2,11 +2,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
+#include <signal.h>
+
+#include <filesystem>
+
 #include "app/monkey.hpp"
+#include "app/recorder.hpp"
 #include "app/script.hpp"
 #include "content/boot/content.hpp"
 #include "content/tables/Languages.hpp"
@@ -87,11 +93,21 @@ void WarnOfUnknownLanguage(const std::string& given) {
 }
 
 engine::Vec2 ToPixels(const ScriptCommand& c) {
+    if (c.pixels) return {c.x, c.y};
     return {c.x * static_cast<float>(engine::Screen::width()),
             c.y * static_cast<float>(engine::Screen::height())};
 }
 
-void Feed(const ScriptCommand& c, PendingAppCommands& app) {
+// "app": one application event before the frame, where a window's events come.
+void ApplyApp(ScriptCommand::AppAction a, engine::Engine& e) {
+    using A = ScriptCommand::AppAction;
+    if (a == A::Pause || a == A::Resume)
+        e.SetPaused(a == A::Pause);
+    else
+        e.SetFocused(a == A::Focus);
+}
+
+void Feed(const ScriptCommand& c, PendingAppCommands& app, engine::Engine& eng) {
     using K = ScriptCommand::Kind;
     using R = engine::RawInput::Kind;
     switch (c.kind) {
@@ -112,10 +128,101 @@ void Feed(const ScriptCommand& c, PendingAppCommands& app) {
         case K::Back:
             engine::Input::Enqueue({R::Back, 0, {}});
             break;
+        case K::App:
+            ApplyApp(c.app, eng);
+            break;
+        case K::Step:
+            break;
         default:
             app.kinds.push_back(c.kind);
             break;
     }
+}
+
+// A recording's frame times: the frame at time T and those after it last DT, found by trying the next
+// step's DT (a frame's clock is the one before it plus its own length).
+class FrameSteps {
+  public:
+    explicit FrameSteps(std::vector<ScriptCommand>& script) {
+        for (const ScriptCommand& c : script)
+            if (c.kind == ScriptCommand::Kind::Step) steps_.push_back(c);
+        std::erase_if(script, [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Step; });
+    }
+    double Next(long frame, double measured) {
+        while (next_ < steps_.size()) {
+            const ScriptCommand& s = steps_[next_];
+            double at = frame == 0 ? 0.0 : engine::Time::realtime() + s.step;
+            if (at + 1e-9 < s.time) break;
+            dt_ = s.step;
+            ++next_;
+        }
+        return dt_ > 0 ? dt_ : measured;
+    }
+
+  private:
+    std::vector<ScriptCommand> steps_;
+    size_t next_ = 0;
+    double dt_ = 0;
+};
+
+// A window keeps its last ten minutes, so that a parent's "it froze" can be replayed.
+constexpr double kRollingSeconds = 600;
+
+// Where a fatal signal writes the recording. Set up before the run; the handler only reads it.
+struct CrashRecord {
+    const Recorder* recorder = nullptr;
+    char path[4096] = {};
+    struct sigaction previous[32] = {};
+};
+CrashRecord g_crash;
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void OnFatalSignal(int sig) {
+    if (g_crash.recorder && g_crash.recorder->Write(g_crash.path, false)) {
+        const char say[] = "vroom: the run's input is written to ";
+        (void)!write(STDERR_FILENO, say, sizeof say - 1);
+        (void)!write(STDERR_FILENO, g_crash.path, std::strlen(g_crash.path));
+        (void)!write(STDERR_FILENO, "\n", 1);
+    }
+    g_crash.recorder = nullptr;
+    // The handler that was there before (the default, or a sanitizer's) takes it from here: a fault
+    // comes again on return, an abort raises again.
+    sigaction(sig, &g_crash.previous[sig], nullptr);
+    if (sig == SIGABRT) raise(sig);
+}
+
+void WriteOnFatalSignal(const Recorder& recorder, const std::string& path) {
+    if (path.size() >= sizeof g_crash.path) return;
+    std::memcpy(g_crash.path, path.c_str(), path.size() + 1);
+    g_crash.recorder = &recorder;
+    struct sigaction fatal {};
+    fatal.sa_handler = OnFatalSignal;
+    sigemptyset(&fatal.sa_mask);
+    for (int sig : kFatalSignals) sigaction(sig, &fatal, &g_crash.previous[sig]);
+}
+
+void StopWritingOnFatalSignal() {
+    if (!g_crash.recorder) return;
+    g_crash.recorder = nullptr;
+    for (int sig : kFatalSignals) sigaction(sig, &g_crash.previous[sig], nullptr);
+}
+
+std::string RecordHeader(const Options& o, const std::string& scene) {
+    std::string lang = o.engine.language.empty() ? engine::Device::systemLanguage() : o.engine.language;
+    char dpi[32];
+    std::snprintf(dpi, sizeof dpi, "%g", static_cast<double>(engine::Screen::dpi()));
+    return "# vroom --record: a run's input and frame times (docs/runner.md). Replay it with\n# vroom "
+           "--headless "
+           "--seed " +
+           std::to_string(o.engine.seed) + " --size " + std::to_string(engine::Screen::width()) + "x" +
+           std::to_string(engine::Screen::height()) + " --dpi " + dpi + " --lang '" + lang + "' --scene '" +
+           scene + "' --script THIS_FILE\n";
+}
+
+// Beside the preference file.
+std::string CrashRecordPath(const Options& o) {
+    std::filesystem::path prefs(o.engine.prefsPath);
+    return (prefs.parent_path() / "crash-replay.txt").string();
 }
 
 // One run: what the frames use lives here, so that a loop driven by the browser finds it after the
@@ -131,6 +238,9 @@ struct Session {
     size_t next = 0;
     long frame = 0;
     int status = 0;
+    std::unique_ptr<FrameSteps> steps;
+    std::unique_ptr<Recorder> recorder;
+    bool closed = false;     // the window closed, or SIGINT/SIGTERM: the run ends whatever drives it
     bool unwritten = false;  // a screenshot or dump could not be written
 
     // Steps one frame; false once the run is over.
@@ -140,10 +250,15 @@ struct Session {
 };
 
 bool Session::Frame() {
-    if (!display->PollEvents(*eng)) engine::Application::Quit();
-    double dt = display->NextFrameTime(*eng);
+    if (!closed && !display->PollEvents(*eng)) {
+        closed = true;
+        engine::Application::Quit();
+        if (recorder) recorder->Quit();
+    }
+    double dt = steps->Next(frame, display->NextFrameTime(*eng));
     double now = frame == 0 ? 0.0 : engine::Time::realtime() + dt;
-    while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands);
+    if (recorder) recorder->Frame(now, dt);
+    while (next < script.size() && script[next].time <= now + 1e-9) Feed(script[next++], appCommands, *eng);
     if (monkey) monkey->Feed();
 
     bool shot = false;
@@ -164,7 +279,7 @@ bool Session::Frame() {
         }
     }
     if (monkey) monkey->Check(frame);
-    if (monkey && !monkey->done() && engine::Application::quitRequested()) {
+    if (monkey && !monkey->done() && !closed && engine::Application::quitRequested()) {
         // On a device the game would end here and the child open it again; playing on keeps one run
         // going over the whole budget.
         engine::Application::state().quitRequested = false;
@@ -179,6 +294,18 @@ bool Session::Frame() {
 
 int Session::Finish() {
     eng->Shutdown();
+    if (recorder) {
+        StopWritingOnFatalSignal();
+        engine::Input::SetObserver(nullptr);
+        if (!options.recordPath.empty() && !recorder->Write(options.recordPath.c_str(), true))
+            engine::Log::Error("cannot write the recording " + options.recordPath);
+    }
+    if (recorder) {
+        StopWritingOnFatalSignal();
+        engine::Input::SetObserver(nullptr);
+        if (!options.recordPath.empty() && !recorder->Write(options.recordPath.c_str(), true))
+            engine::Log::Error("cannot write the recording " + options.recordPath);
+    }
     eng.reset();
     engine::EventLog::Get().Close();
     if (unwritten) {
@@ -190,8 +317,10 @@ int Session::Finish() {
     long errors = engine::Log::Count(engine::LogLevel::Error);
     std::fprintf(
         stderr,
-        "vroom: monkey: %ld events in %ld frames, %ld right answers at the gate, %ld quits, %ld errors\n",
-        monkey->fed(), frame + 1, monkey->gateAnswers(), monkey->quits(), errors);
+        "vroom: monkey: %ld events in %ld frames, %ld right answers at the gate, %ld quits, %ld errors; "
+        "screens: %s\n",
+        monkey->fed(), frame + 1, monkey->gateAnswers(), monkey->quits(), errors,
+        monkey->ScreensSeen().c_str());
     return errors > 0 ? 1 : 0;
 }
 
@@ -238,6 +367,18 @@ int Run(const Options& options) {
     if (!engine::SceneManager::IsRegistered(first)) {
         std::fprintf(stderr, "vroom: no scene named '%s'\n", first.c_str());
         return 2;
+    }
+
+    s.steps = std::make_unique<FrameSteps>(s.script);
+    if (!options.recordPath.empty() || !s.config.headless) {
+        s.recorder = std::make_unique<Recorder>(RecordHeader(options, first),
+                                                options.recordPath.empty() ? kRollingSeconds : 0);
+        Recorder* recorder = s.recorder.get();
+        engine::Input::SetObserver([recorder](const engine::RawInput& e) { recorder->Input(e); });
+        s.eng->SetAppObserver(
+            [recorder](const char* action, bool duringFrame) { recorder->App(action, duringFrame); });
+        WriteOnFatalSignal(*s.recorder,
+                           options.recordPath.empty() ? CrashRecordPath(options) : options.recordPath);
     }
 
     if (options.monkeyEvents > 0) s.monkey = std::make_unique<Monkey>(options.monkeyEvents, s.config.seed);

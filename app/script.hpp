@@ -9,10 +9,15 @@
 namespace app {
 
 struct ScriptCommand {
-    enum class Kind { Tap, Down, Move, Up, Back, Pause, Resume, Quit } kind;
+    enum class Kind { Tap, Down, Move, Up, Back, Pause, Resume, Quit, Step, App } kind;
+    // What "app" does: one application event alone, applied before the frame as a window's events are.
+    enum class AppAction { Pause, Resume, Focus, Unfocus };
     double time = 0;
     int id = 0;
-    float x = 0, y = 0;  // fractions of the screen, y from the bottom
+    float x = 0, y = 0;  // fractions of the screen, y from the bottom; pixels when `pixels`
+    bool pixels = false;
+    double step = 0;  // "step": the frame time in seconds
+    AppAction app = AppAction::Pause;
     int line = 0;
 };
 

@@ -71,6 +71,7 @@ void Engine::RunHooks(FramePhase phase) {
 }
 
 void Engine::Step(double dt) {
+    inStep_ = true;
     Prefs::BeginBatch();
     TimeState& t = detail::TimeControl::State();
     if (t.frame > 0) {
@@ -108,11 +109,13 @@ void Engine::Step(double dt) {
     // Written before the frame count moves on, so that its event carries this frame.
     Prefs::EndBatch();
     ++t.frame;
+    inStep_ = false;
 }
 
 void Engine::SetPaused(bool paused) {
     if (Application::state().paused == paused) return;
     Application::state().paused = paused;
+    if (appObserver_) appObserver_(paused ? "pause" : "resume", inStep_);
     SaveBatch batch;
     EventLog::Get().Write("app", Json{{"action", paused ? "pause" : "resume"}});
     world_->SendAppPause(paused);
@@ -121,6 +124,7 @@ void Engine::SetPaused(bool paused) {
 void Engine::SetFocused(bool focused) {
     if (Application::state().focused == focused) return;
     Application::state().focused = focused;
+    if (appObserver_) appObserver_(focused ? "focus" : "unfocus", inStep_);
     SaveBatch batch;
     EventLog::Get().Write("app", Json{{"action", focused ? "focus" : "unfocus"}});
     world_->SendAppFocus(focused);

@@ -47,6 +47,10 @@ class Engine {
 
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    // Told each change of the paused or focused state ("pause", "resume", "focus", "unfocus") and whether
+    // it came during a frame (the input phase) or between frames (a window's events).
+    using AppObserver = std::function<void(const char* action, bool duringFrame)>;
+    void SetAppObserver(AppObserver observer) { appObserver_ = std::move(observer); }
     // Quit notifications, then every object is destroyed. Idempotent.
     void Shutdown();
 
@@ -59,8 +63,10 @@ class Engine {
     EngineConfig config_;
     std::unique_ptr<World> world_;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+    AppObserver appObserver_;
     bool renderThisFrame_ = false;
     bool shutDown_ = false;
+    bool inStep_ = false;
     double fixedTime_ = 0;
     Engine* previous_ = nullptr;
 };

@@ -2,6 +2,7 @@
 // starting with "=" is a value instead, which must come back unchanged through the store.
 #include <string>
 
+#include "engine/crypto/utf8.hpp"
 #include "engine/platform/prefs.hpp"
 #include "fuzz/fuzz_target.hpp"
 #include "game/persistence/DESEncryptionWithGenIV.hpp"
@@ -19,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!input.empty() && input[0] == '=') {
         std::string value = input.substr(1);
         game::SecurePrefs::SetString("k", value);
-        // Texts that are not UTF-8 are refused by the store underneath, and so read as nothing.
         std::string back = game::SecurePrefs::GetString("k", "");
-        // Reading skips a leading byte-order mark, as the store's format says.
-        std::string expected = value.rfind("\xEF\xBB\xBF", 0) == 0 ? value.substr(3) : value;
-        if (back != expected && !back.empty()) fuzz::Fail("a value came back different");
+        // Texts that are not UTF-8 are refused by the store underneath, and so read as nothing; reading
+        // skips a leading byte-order mark, as the store's format says. Anything else comes back whole.
+        std::string expected =
+            engine::Utf8::IsValid(value) ? std::string(engine::Utf8::SkipBom(value)) : std::string();
+        if (back != expected) fuzz::Fail("a value came back different");
         game::SecurePrefs::DeleteKey("k");
         return 0;
     }

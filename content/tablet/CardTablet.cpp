@@ -11,6 +11,7 @@
 #include "engine/render/mesh_drawer.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/flow/TouchLocalController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/jigsaw/CardData.hpp"
 #include "game/jigsaw/PuzzleMenuHolder.hpp"
 #include "game/menu/MainMenuLevel.hpp"

@@ -41,6 +41,9 @@ bool Input::PointerUp(int button) {
 }
 
 void Input::BeginFrame() {
+    if (observer_)
+        for (size_t i = std::min(s_.waiting, s_.queue.size()); i < s_.queue.size(); ++i)
+            observer_(s_.queue[i]);
     s_.back = false;
     std::erase_if(s_.touches, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -114,6 +117,7 @@ void Input::BeginFrame() {
         }
     }
     s_.queue.insert(s_.queue.end(), later.begin(), later.end());
+    s_.waiting = s_.queue.size();
 }
 
 }  // namespace engine

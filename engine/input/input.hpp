@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -31,6 +32,7 @@ struct RawInput {
 struct InputState {
     std::vector<Touch> touches;
     std::deque<RawInput> queue;
+    size_t waiting = 0;  // events at the front of the queue that an earlier frame held back
     Vec2 pointer;
     bool back = false;
 };
@@ -52,11 +54,16 @@ class Input {
     // The input phase: applies queued events, logging each as an "input" event.
     static void BeginFrame();
     static void Reset() { s_ = State{}; }
+    // Told every event once, at the start of the first input phase that sees it, in queue order (what a
+    // recording of the run needs to enqueue again before the same frame).
+    using Observer = std::function<void(const RawInput&)>;
+    static void SetObserver(Observer observer) { observer_ = std::move(observer); }
 
   private:
     using State = InputState;
     static const Touch* Find(int id);
     static inline State s_{};
+    static inline Observer observer_;
 };
 
 }  // namespace engine

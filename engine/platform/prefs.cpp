@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,12 +67,25 @@ void RemoveStaleTempFiles(const fs::path& target) {
     }
 }
 
+// Creates the missing folders of `dir` readable by the user alone, as the system's own preference
+// folder is (a preference file is nobody else's business); folders that exist are left as they are.
+std::error_code CreatePrivateFolders(const fs::path& dir) {
+    fs::path at;
+    for (const fs::path& part : dir) {
+        at /= part;
+        if (mkdir(at.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return {errno, std::generic_category()};
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+    return {};
+}
+
 // Writes all of `text` to a fresh file next to `target` and renames it over `target`.
 Result<void> WriteAtomically(const fs::path& target, const std::string& text) {
     fs::path dir = target.parent_path();
     if (dir.empty()) dir = ".";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
+    std::error_code ec = CreatePrivateFolders(dir);
     if (ec) return Fail("cannot create the folder " + dir.string() + ": " + ec.message());
     std::string tmp = (dir / (TempPrefix(target) + "XXXXXX")).string();
     int fd = mkstemp(tmp.data());

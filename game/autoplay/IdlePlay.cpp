@@ -18,6 +18,7 @@
 #include "game/flow/GameController.hpp"
 #include "game/flow/PlayerInfo.hpp"
 #include "game/flow/PopUpController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/hideseek/HidePlate.hpp"
 #include "game/hideseek/SceneController.hpp"
 #include "game/menu/GameMenu.hpp"
@@ -91,7 +92,7 @@ float IdlePlay::SinceUntaped() const {
 // --- Own timed steps -------------------------------------------------------------------------------
 
 void IdlePlay::Schedule(Step step, double delay, double every) {
-    pending_.push_back({step, Now() + delay, every});
+    pending_.push_back({step, Now() + delay, every, Now()});
 }
 
 void IdlePlay::Cancel(Step step) {
@@ -105,19 +106,19 @@ void IdlePlay::RunDueSteps() {
         auto due =
             std::find_if(pending_.begin(), pending_.end(), [now](const Pending& p) { return p.due <= now; });
         if (due == pending_.end()) return;
-        const Step step = due->step;
+        const Pending call = *due;
         if (due->every > 0) {
             due->due += due->every;
         } else {
             pending_.erase(due);
         }
-        Run(step);
+        Run(call);
         if (!isActiveAndEnabled()) return;
     }
 }
 
-void IdlePlay::Run(Step step) {
-    switch (step) {
+void IdlePlay::Run(const Pending& call) {
+    switch (call.step) {
         case Step::Timer:
             Timer();
             break;
@@ -125,7 +126,7 @@ void IdlePlay::Run(Step step) {
             ToMainMenu();
             break;
         case Step::TapLockingEnd:
-            TapLockingEnd();
+            EndTapLock(call.scheduled);
             break;
     }
 }
@@ -136,6 +137,7 @@ void IdlePlay::ShowAutoPlay(AutoPlay autoPlayEnd, int delay) {
     autoPlaCallBack = std::move(autoPlayEnd);
     if (delay == -1) delay = timerTime + 1;
     curentTimer = delay;
+    countdownStarted_ = Now();
     Cancel(Step::Timer);
     Timer();
     Schedule(Step::Timer, 1, 1);
@@ -179,6 +181,17 @@ void IdlePlay::StartCountdownLook() {
 void IdlePlay::TapLockingEnd() {
     afterTapLock = false;
     Clear();
+}
+
+void IdlePlay::EndTapLock(double scheduled) {
+    // The leave countdown that a touch's restarted timer began is newer than a quiet period asked for
+    // before it (by the frames of the scene's load): ending that period must not cancel it, or the
+    // number flashes and the scene stays.
+    if (autoPlaCallBack && countdownStarted_ >= scheduled) {
+        afterTapLock = false;
+        return;
+    }
+    TapLockingEnd();
 }
 
 // --- Leaving a play scene --------------------------------------------------------------------------
@@ -275,6 +288,8 @@ void IdlePlay::ShowCard() {
 void IdlePlay::ShowLevel() {
     GameController* gc = Controller();
     if (!gc || gc->gameState() != GameState::GAME_MAIN_MENU || !MenuHelper()) return;
+    // Nothing is chosen while another transition runs (the fade would not start).
+    if (TransitionGate::Running()) return;
     PlayerInfo* player = PlayerInfo::IsExist() ? PlayerInfo::Instance() : nullptr;
     const int n = std::min(player ? player->TotalScenesCount() : gc->GetAnimalCount(), gc->GetAnimalCount());
     auto usable = [&](int i) {
@@ -293,11 +308,10 @@ void IdlePlay::ShowLevel() {
     auto then = [self] {
         if (self) self->load();
     };
-    if (FadePlane* fade = gc->fadePlane.get()) {
-        fade->FadeIn(then);
-    } else {
+    if (gc->fadePlane)
+        TransitionGate::StartFade(TransitionGate::FadeMove::In, then);
+    else
         then();
-    }
 }
 
 void IdlePlay::Choose(int index) {
@@ -313,7 +327,13 @@ void IdlePlay::Choose(int index) {
 void IdlePlay::load() {
     GameController* gc = Controller();
     Animal* animal = gc ? gc->lastTappedCardAnimal.get() : nullptr;
-    if (!animal || animal->gameRelated.empty()) return;
+    if (!animal || animal->gameRelated.empty()) {
+        // The fade-in switched input off and covered the screen: give both back, as the tablet does.
+        engine::Log::Warning("IdlePlay: the chosen vehicle has no play scene; staying on the cards");
+        if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
+        if (gc) TransitionGate::Fade(TransitionGate::FadeMove::Out);
+        return;
+    }
     if (auto* menu = dynamic_cast<MainMenu*>(AbstractMenu::GetMenu(MenuListID::MAIN))) {
         menu->level = animal->gameRelated;
         menu->StartLoadGameMenu2();

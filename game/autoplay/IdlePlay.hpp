@@ -61,12 +61,15 @@ class IdlePlay : public engine::Component {
     struct Pending {
         Step step;
         double due;
-        double every;  // <= 0: once
+        double every;      // <= 0: once
+        double scheduled;  // when it was asked for
     };
     void Schedule(Step step, double delay, double every = 0);
     void Cancel(Step step);
     void RunDueSteps();
-    void Run(Step step);
+    void Run(const Pending& call);
+    // The quiet period asked for at `scheduled` ends; a countdown started since then is newer than it.
+    void EndTapLock(double scheduled);
 
     // Activity: a finger went down or a pop-up is open (touched), or the interface is switched off
     // during a fade or a load (busy).
@@ -78,6 +81,7 @@ class IdlePlay : public engine::Component {
     float SinceUntaped() const;
 
     std::vector<Pending> pending_;
+    double countdownStarted_ = -1;
 };
 
 }  // namespace game

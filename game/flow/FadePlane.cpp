@@ -68,7 +68,16 @@ void FadePlane::ApplyBlend(float f) {
         img->color = c;
 }
 
+void FadePlane::RunWaiting() {
+    while (!fadeCallback && !waiting_.empty()) {
+        auto request = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        request();
+    }
+}
+
 void FadePlane::OnFrame() {
+    RunWaiting();
     if (fadeState == 0) return;
     time += static_cast<float>(engine::Time::deltaTime());
     float f = std::min(time / fadeDuration, 1.0f);
@@ -89,6 +98,7 @@ void FadePlane::OnFrame() {
         gameObject().SetActive(false);
     }
     if (cb) cb();
+    RunWaiting();
 }
 
 }  // namespace game

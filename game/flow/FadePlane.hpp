@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/ui/ui_events.hpp"
@@ -34,6 +35,11 @@ class FadePlane : public engine::Component {
     void FadeInInstantly();
     void FadeOutDelayed(float delay);
     bool IsFaded() const { return fadeState != 0; }
+    // A fade's callback is still to come.
+    bool IsCallbackPending() const { return static_cast<bool>(fadeCallback); }
+    // Runs `request` once no callback is pending: right after the pending one has been called (or on the
+    // next frame, should it have been forgotten). The way the transition gate queues a fade.
+    void AfterPendingCallback(std::function<void()> request) { waiting_.push_back(std::move(request)); }
     // A fade-in that switched interface input off and has not yet covered the screen.
     bool IsBlockingInput() const { return isEventSystemBlocking && fadeState == 1 && time < fadeDuration; }
 
@@ -48,6 +54,8 @@ class FadePlane : public engine::Component {
   private:
     void Begin(int state, FadeCallback callback);
     void ApplyBlend(float f);
+    void RunWaiting();
+    std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace game

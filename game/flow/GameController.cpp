@@ -13,6 +13,7 @@
 #include "game/flow/PlayerInfo.hpp"
 #include "game/flow/PopUpController.hpp"
 #include "game/flow/TapController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/menu/MainMenuHelper.hpp"
 #include "game/menu/MainMenuLevel.hpp"
 
@@ -132,9 +133,8 @@ engine::Routine GameController::LoadLevel2() {
 
 void GameController::StartLoadlevelWithCurtain(SceneLoadData data) {
     // A child's fast taps ask again (another card while the curtain closes, the next-scene control
-    // while the in-game menu's curtain takes the child out): the change under way goes on, and the
-    // curtain's refusal, an error meant for real faults, is never reached.
-    if (sceneChangeRunning_ || CurtainBusy()) return;
+    // while the in-game menu's curtain takes the child out): the transition under way goes on.
+    if (TransitionGate::Running()) return;
     if (data.levelName == kMainMenuScene) {
         gameState_ = GameState::GAME_MAIN_MENU;
     } else {
@@ -186,7 +186,7 @@ void GameController::ToPuzzleLvl() {
 }
 
 void GameController::FadeOut() {
-    if (FadePlane* f = fadePlane.get()) f->FadeOut();
+    TransitionGate::Fade(TransitionGate::FadeMove::Out);
 }
 
 void GameController::ShowMainMenu() {

@@ -2,10 +2,9 @@
 
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_button.hpp"
-#include "game/flow/Curtain.hpp"
-#include "game/flow/FadePlane.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/PlayerInfo.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/menu/MainMenu.hpp"
 #include "game/menu/MainMenuHelper.hpp"
 #include "game/menu/MainMenuLevel.hpp"
@@ -53,15 +52,13 @@ void GameMenu::OnMenu() {
     if (BindCircleForImage* c = bindCircleForImage.get()) c->value = 0;
     if (!leaving_) {
         GameController* gc = GameController::Instance();
-        Curtain* curtain = gc ? gc->curtain.get() : nullptr;
         engine::Ref<GameMenu> self(this);
-        if (curtain) {
-            leaving_ = true;
-            curtain->ShowUp(
-                [self](SceneLoadData sld) {
+        if (gc && gc->curtain) {
+            // Dropped while the arrival's transition still runs: the child taps again.
+            leaving_ =
+                TransitionGate::StartCurtain(TransitionGate::CurtainMove::Close, [self](SceneLoadData sld) {
                     if (self) self->exitEnd(std::move(sld));
-                },
-                SceneLoadData());
+                });
         } else if (gc) {
             leaving_ = true;
             exitEnd(SceneLoadData());
@@ -86,22 +83,16 @@ void GameMenu::exitEnd(SceneLoadData) {
 }
 
 void GameMenu::LoadMainMenu() {
-    GameController* gc = GameController::Instance();
-    FadePlane* f = gc ? gc->fadePlane.get() : nullptr;
     engine::Ref<GameMenu> self(this);
-    auto end = [self] {
+    TransitionGate::Fade(TransitionGate::FadeMove::InOut, [self] {
         if (self) self->LoadMainMenuEnd();
-    };
-    if (f)
-        f->FadeInOut(end);
-    else
-        end();
+    });
 }
 
 void GameMenu::LoadMainMenuEnd() {
     GameController* gc = GameController::Instance();
     if (!gc) return;
-    if (Curtain* c = gc->curtain.get()) c->ShowUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Close);
     gc->ToMainMenuCardsLvl();
 }
 

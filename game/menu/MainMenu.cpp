@@ -1,9 +1,8 @@
 #include "game/menu/MainMenu.hpp"
 
-#include "game/flow/Curtain.hpp"
-#include "game/flow/FadePlane.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/PlayerInfo.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/menu/MainMenuHelper.hpp"
 #include "game/menu/MainMenuLevel.hpp"
 #include "game/sound/SoundController.hpp"
@@ -59,41 +58,22 @@ void MainMenu::StartLoadGameMenu2() {
     }));
 }
 
-namespace {
-FadePlane* Fade() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->fadePlane.get() : nullptr;
-}
-Curtain* TheCurtain() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->curtain.get() : nullptr;
-}
-}  // namespace
-
 void MainMenu::LoadGameMenu() {
     engine::Ref<MainMenu> self(this);
-    auto end = [self] {
+    TransitionGate::Fade(TransitionGate::FadeMove::InOut, [self] {
         if (self) self->LoadGameMenuEnd();
-    };
-    if (FadePlane* f = Fade())
-        f->FadeInOut(end);
-    else
-        end();
+    });
 }
 
 void MainMenu::LoadGameMenu2() {
     engine::Ref<MainMenu> self(this);
-    auto end = [self] {
+    TransitionGate::Fade(TransitionGate::FadeMove::Out, [self] {
         if (self) self->LoadGameMenuEnd();
-    };
-    if (FadePlane* f = Fade())
-        f->FadeOut(end);
-    else
-        end();
+    });
 }
 
 void MainMenu::LoadGameMenuEnd() {
-    if (Curtain* c = TheCurtain()) c->HideUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Open);
 }
 
 void MainMenu::OnSelcetedLevelPress(int lvl) {
@@ -103,10 +83,9 @@ void MainMenu::OnSelcetedLevelPress(int lvl) {
 
 void MainMenu::ToMainMenuWithKids() {
     engine::Ref<MainMenu> self(this);
-    if (Curtain* c = TheCurtain())
-        c->ShowUp([self](SceneLoadData sld) {
-            if (self) self->exitEnd(std::move(sld));
-        });
+    TransitionGate::StartCurtain(TransitionGate::CurtainMove::Close, [self](SceneLoadData sld) {
+        if (self) self->exitEnd(std::move(sld));
+    });
 }
 
 void MainMenu::exitEnd(SceneLoadData) {
@@ -126,17 +105,13 @@ void MainMenu::exitEnd(SceneLoadData) {
 
 void MainMenu::LoadMainMenu() {
     engine::Ref<MainMenu> self(this);
-    auto end = [self] {
+    TransitionGate::Fade(TransitionGate::FadeMove::InOut, [self] {
         if (self) self->LoadMainMenuEnd();
-    };
-    if (FadePlane* f = Fade())
-        f->FadeInOut(end);
-    else
-        end();
+    });
 }
 
 void MainMenu::LoadMainMenuEnd() {
-    if (Curtain* c = TheCurtain()) c->ShowUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Close);
     if (GameController* gc = GameController::Instance()) gc->ToMainMenuCardsLvl();
 }
 

@@ -8,6 +8,7 @@
 #include "game/flow/PlayerInfo.hpp"
 #include "game/flow/PopUpController.hpp"
 #include "game/flow/TapController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace game {
@@ -16,10 +17,6 @@ namespace {
 FadePlane* ControllerFade() {
     GameController* gc = GameController::Instance();
     return gc ? gc->fadePlane.get() : nullptr;
-}
-Curtain* ControllerCurtain() {
-    GameController* gc = GameController::Instance();
-    return gc ? gc->curtain.get() : nullptr;
 }
 }  // namespace
 
@@ -36,10 +33,11 @@ void MainMenuHelper::ShowMain() {
 }
 
 void MainMenuHelper::GoToCards() {
-    if (FadePlane* f = ControllerFade())
-        f->FadeInOut([self = engine::Ref<MainMenuHelper>(this)] {
-            if (self) self->ShowCard();
-        });
+    if (ControllerFade())
+        TransitionGate::StartFade(TransitionGate::FadeMove::InOut,
+                                  [self = engine::Ref<MainMenuHelper>(this)] {
+                                      if (self) self->ShowCard();
+                                  });
     else
         ShowCard();
 }
@@ -48,7 +46,7 @@ void MainMenuHelper::GoToCardsInstrantly() {
     ShowCard();
     if (FadePlane* f = ControllerFade()) {
         f->FadeInInstantly();
-        f->FadeOut();
+        TransitionGate::Fade(TransitionGate::FadeMove::Out);
     }
 }
 
@@ -61,7 +59,7 @@ void MainMenuHelper::ShowCard() {
 
 void MainMenuHelper::GoToPuzzleFindSame() {
     ShowFindSame();
-    if (Curtain* c = ControllerCurtain()) c->HideUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Open);
 }
 
 void MainMenuHelper::ShowFindSame(SceneLoadData) {
@@ -73,7 +71,7 @@ void MainMenuHelper::ShowFindSame(SceneLoadData) {
 
 void MainMenuHelper::GoToBuildPuzzleLevel() {
     ShowPuzzleLevel();
-    if (Curtain* c = ControllerCurtain()) c->HideUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Open);
 }
 
 void MainMenuHelper::ShowPuzzleLevel(SceneLoadData) {
@@ -94,10 +92,11 @@ void MainMenuHelper::GoToMain() {
             };
         return;
     }
-    if (FadePlane* f = ControllerFade())
-        f->FadeInOut([self = engine::Ref<MainMenuHelper>(this)] {
-            if (self) self->ShowMain();
-        });
+    if (ControllerFade())
+        TransitionGate::StartFade(TransitionGate::FadeMove::InOut,
+                                  [self = engine::Ref<MainMenuHelper>(this)] {
+                                      if (self) self->ShowMain();
+                                  });
     else
         ShowMain();
 }

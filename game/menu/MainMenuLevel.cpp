@@ -2,6 +2,7 @@
 
 #include "game/flow/FadePlane.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ void MainMenuLevel::OnFirstFrame() {
     if (!fade) return;
     fade->FadeInInstantly();
     if (isFirstStart) {
-        fade->FadeOut();
+        TransitionGate::Fade(TransitionGate::FadeMove::Out);
         isFirstStart = false;
     }
 }

@@ -1,8 +1,8 @@
 #include "game/menu/SelectMenu.hpp"
 
 #include "engine/core/log.hpp"
-#include "game/flow/Curtain.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/flow/TransitionGate.hpp"
 
 namespace game {
 
@@ -10,10 +10,8 @@ void SelectMenu::PlayPress(const std::string& level) {
     engine::Log::Info("PlayPress level : " + level);
     GameController* gc = GameController::Instance();
     if (!gc) return;
-    gc->StartLoadlevelWithCurtain(SceneLoadData(level, [] {
-        if (GameController* g = GameController::Instance())
-            if (Curtain* c = g->curtain.get()) c->HideUp([](SceneLoadData) {});
-    }));
+    gc->StartLoadlevelWithCurtain(SceneLoadData(
+        level, [] { TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Open, [](SceneLoadData) {}); }));
 }
 
 }  // namespace game

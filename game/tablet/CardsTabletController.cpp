@@ -10,6 +10,7 @@
 #include "game/flow/GUIController.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/TouchLocalController.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "game/jigsaw/CardData.hpp"
 #include "game/menu/MainMenu.hpp"
 #include "game/scenery/TouchReaction.hpp"
@@ -134,6 +135,8 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
         }
     }
     if (!best) return;
+    // A second card while the first one's transition runs: dropped before it switches anything off.
+    if (TransitionGate::Running()) return;
     // The chosen card jumps at once, before the fade covers it; the click is its sound.
     if (auto* jump = best->gameObject().GetComponent<TouchReaction>())
         jump->React(best->transform().position(), false);
@@ -148,8 +151,8 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
     Animal* animal = gc->lastTappedCardAnimal.get();
     gc->lastScene = animal ? animal->gameRelated : std::string();
     engine::Ref<CardsTabletController> self(this);
-    if (FadePlane* fade = gc->fadePlane.get())
-        fade->FadeIn([self] {
+    if (gc->fadePlane)
+        TransitionGate::StartFade(TransitionGate::FadeMove::In, [self] {
             if (self) self->load();
         });
     else
@@ -164,7 +167,7 @@ void CardsTabletController::load() {
         engine::Log::Warning("CardsTabletController: vehicle " + std::to_string(cachedSceneID) +
                              " has no play scene; back to the cards");
         if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
-        if (FadePlane* fade = gc ? gc->fadePlane.get() : nullptr) fade->FadeOut();
+        if (gc) TransitionGate::Fade(TransitionGate::FadeMove::Out);
         return;
     }
     GUIController* gui = GUIController::Instance();

@@ -1,13 +1,11 @@
 #include "game/tablet/CurtainOpener.hpp"
 
-#include "game/flow/Curtain.hpp"
-#include "game/flow/GameController.hpp"
+#include "game/flow/TransitionGate.hpp"
 
 namespace game {
 
 void CurtainOpener::OnActivate() {
-    if (GameController* gc = GameController::Instance())
-        if (Curtain* c = gc->curtain.get()) c->HideUp(nullptr);
+    TransitionGate::MoveCurtain(TransitionGate::CurtainMove::Open);
 }
 
 }  // namespace game

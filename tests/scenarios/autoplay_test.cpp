@@ -92,6 +92,32 @@ TEST_F(AutoPlayScenario, ATouchDuringTheCountdownCancelsItAndTwentyQuietSecondsF
     EXPECT_EQ(Errors(), 0);
 }
 
+// The quiet period that a play scene's load began ends while the leave countdown that a later touch's
+// restarted timer started runs: it must not cancel that countdown (the number would flash and the scene
+// stay another half minute).
+TEST_F(AutoPlayScenario, ATouchInAPlaySceneLeavesItFifteenSecondsLaterEvenAsTheLoadsQuietEnds) {
+    Run("", 120, {});
+    double play = -1;
+    for (json& e : Events("scene"))
+        if (e["action"] == "loaded" && e["name"].get<std::string>().rfind("Play_", 0) == 0) {
+            play = e["t"];
+            break;
+        }
+    ASSERT_GT(play, 0) << "auto-play reached a play scene";
+    // The load's quiet period ends about 20 s after it, inside the countdown the touch's timer starts.
+    const double touch = play + 7;
+    Run(TapAt(touch, 0.5, 0.5), touch + 30, {});
+    double left = -1;
+    for (json& e : Events("scene"))
+        if (e["action"] == "load" && e["name"] == "0_MainMenu" && e["t"].get<double>() > touch) {
+            left = e["t"];
+            break;
+        }
+    ASSERT_GT(left, 0) << "the scene was left";
+    EXPECT_NEAR(left - touch, 10 + 5, 1) << "10 s of the leave timer, then the 5 s countdown";
+    EXPECT_EQ(Errors(), 0);
+}
+
 TEST_F(AutoPlayScenario, SwitchedOffInTheOptionsNothingAutomaticHappensForTenMinutes) {
     std::vector<json> menu = Run("", 2.6, {2.5});
     std::string open = TapOn(menu[0], kMainScreenPath + "/OptionsButton", 3);

@@ -1,39 +1,24 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/platform/prefs.hpp"
+#include "tests/support/child.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The runner started in the background, its output thrown away; the caller kills it.
-pid_t Start(const std::vector<std::string>& args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
-        std::vector<char*> argv = {const_cast<char*>(VROOM_RUNNER)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(VROOM_RUNNER, argv.data());
-        _exit(127);
-    }
-    return pid;
-}
 
 // Pause and resume every other frame: each pause saves the preference file.
 std::string PauseStorm() {
@@ -46,11 +31,55 @@ std::string PauseStorm() {
     return s;
 }
 
+constexpr const char* kTempPrefix = ".p.json.tmp-";
+
+bool HasTempFile(const fs::path& dir) {
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(kTempPrefix, 0) == 0) return true;
+    return false;
+}
+
+// Watches a folder for the temporary files a save writes; waits for the n-th one to appear.
+class SaveWatch {
+  public:
+    explicit SaveWatch(const fs::path& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_CREATE);
+    }
+    ~SaveWatch() {
+        if (fd_ >= 0) close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // False when the time is up first (the child ended, or saves nothing).
+    bool WaitForSave(int n, std::chrono::milliseconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        alignas(inotify_event) char buf[4096];
+        while (seen_ < n) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd p{fd_, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            ssize_t got = read(fd_, buf, sizeof buf);
+            for (char* at = buf; got > 0 && at < buf + got;) {
+                auto* e = reinterpret_cast<inotify_event*>(at);
+                if (e->len && std::string(e->name).rfind(kTempPrefix, 0) == 0) ++seen_;
+                at += sizeof(inotify_event) + e->len;
+            }
+        }
+        return true;
+    }
+
+  private:
+    int fd_;
+    int seen_ = 0;
+};
+
 }  // namespace
 
-// The game killed at random moments while it saves, again and again on the same file: the file is always
-// a whole one (the old or the new save), a relaunch reads it without a warning and clears what the
-// killed saves left behind.
+// The game killed while it saves, again and again on the same file: the file is always a whole one (the
+// old or the new save), a relaunch reads it without a warning and clears what the killed saves left
+// behind. Each kill follows the appearance of a save's temporary file at once; a temporary file still
+// there after the kill proves the kill landed while the game was writing.
 class KillDuringSave : public testing::TestWithParam<int> {};
 
 TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
@@ -58,19 +87,22 @@ TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
     WriteText(dir / "storm.txt", PauseStorm());
     const fs::path prefs = dir / "p.json";
     std::mt19937 rng(static_cast<unsigned>(GetParam()));
-    // Wall time after the start: the run boots in a few tenths of a second, then saves about 200 times a
-    // second until it ends by itself near one second.
-    std::uniform_int_distribution<int> killAfterMs(250, 900);
-    int killedWhileRunning = 0;
-    for (int round = 0; round < 6; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        pid_t pid = Start({"--headless", "--frames", "600", "--script", (dir / "storm.txt").string(),
-                           "--prefs", prefs.string()});
+    // Which save of the run is cut short: the storm saves about 280 times.
+    std::uniform_int_distribution<int> killAtSave(1, 120);
+    constexpr int kLandedWanted = 4, kMaxRounds = 16;
+    int landed = 0, rounds = 0;
+    for (; rounds < kMaxRounds && (rounds < 6 || landed < kLandedWanted); ++rounds) {
+        SCOPED_TRACE("round " + std::to_string(rounds));
+        SaveWatch watch(dir);
+        ASSERT_TRUE(watch.ok());
+        pid_t pid = StartVroom({"--headless", "--frames", "600", "--script", (dir / "storm.txt").string(),
+                                "--prefs", prefs.string()});
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(rng)));
-        killedWhileRunning += kill(pid, SIGKILL) == 0;
+        bool saving = watch.WaitForSave(killAtSave(rng), std::chrono::seconds(60));
+        kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        if (saving && WIFSIGNALED(status) && HasTempFile(dir)) ++landed;
 
         if (fs::exists(prefs)) {
             auto read = engine::PrefStore::FromJsonText(ReadText(prefs));
@@ -87,11 +119,10 @@ TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
             saves += e["ev"] == "prefs" && e["action"] == "save";
         }
         EXPECT_GE(saves, 1) << "the relaunch got as far as its first save";
-        for (const auto& entry : fs::directory_iterator(dir))
-            EXPECT_EQ(entry.path().filename().string().rfind(".p.json.tmp-", 0), std::string::npos)
-                << "left behind: " << entry.path();
+        EXPECT_FALSE(HasTempFile(dir)) << "the relaunch leaves no temporary file behind";
     }
-    EXPECT_GE(killedWhileRunning, 4) << "most kills must land while the game runs";
+    EXPECT_GE(landed, kLandedWanted) << "of " << rounds
+                                     << " kills, too few landed while the game was writing its save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, KillDuringSave, testing::Values(1, 2),

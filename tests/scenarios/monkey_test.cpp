@@ -1,20 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
 
+namespace {
+
+// A parameter below 0 is a seed drawn afresh in every test run, so that the runs together cover ever
+// more of the monkey's paths; VROOM_MONKEY_SEED replaces it to repeat one.
+constexpr int kRandom = -1;
+
+int SeedOf(int param) {
+    if (param != kRandom) return param;
+    if (const char* given = std::getenv("VROOM_MONKEY_SEED")) return std::atoi(given);
+    static std::random_device device;
+    return static_cast<int>(std::uniform_int_distribution<int>(5000, 1 << 30)(device));
+}
+
+}  // namespace
+
 // The monkey (--monkey): a long run of random input over every screen, with the game's own checks (one
-// instance of every service, a consistent pop-up stack) logged as errors. Several seeds side by side
-// keep each run short on a small machine; docs/runner.md has the million-event run for by hand.
+// instance of every service, a consistent pop-up stack) logged as errors. Fixed seeds (1005, 1016, 1023
+// and 1032 once made a transition start over another) and seeds drawn at random; several side by side
+// keep each run short on a small machine. docs/runner.md has the long runs for by hand.
 class MonkeyScenario : public testing::TestWithParam<int> {};
 
-TEST_P(MonkeyScenario, FiftyThousandRandomEventsLeaveNoErrorLine) {
-    const int seed = GetParam();
+TEST_P(MonkeyScenario, FiftyThousandRandomEventsReachEveryScreenAndLeaveNoErrorLine) {
+    const int seed = SeedOf(GetParam());
+    std::printf("monkey seed %d (repeat: --monkey 50000 --seed %d)\n", seed, seed);
+    RecordProperty("seed", seed);
+    SCOPED_TRACE("seed " + std::to_string(seed));
     auto dir = ScratchDir("monkey-" + std::to_string(seed));
     auto r = RunVroom({"--headless", "--monkey", "50000", "--seed", std::to_string(seed), "--events",
                        (dir / "e.jsonl").string(), "--prefs", (dir / "p.json").string()},
@@ -38,10 +60,22 @@ TEST_P(MonkeyScenario, FiftyThousandRandomEventsLeaveNoErrorLine) {
         5);
     EXPECT_GE(events, 50000);
     EXPECT_EQ(errors, 0);
-    // It went everywhere: several of the themed play scenes, and through the gate.
+    // It went everywhere: every screen of the main menu, the options behind the gate, several of the
+    // themed play scenes.
+    size_t screens = r.stderrText.find("screens: ", at);
+    ASSERT_NE(screens, std::string::npos) << r.stderrText.substr(at, 400);
+    std::istringstream seen(r.stderrText.substr(screens + 9, r.stderrText.find('\n', screens) - screens - 9));
+    std::set<std::string> reached;
+    for (std::string s; seen >> s;) reached.insert(s);
+    for (const char* screen : {"main", "cards", "jigsaw", "findsame", "options", "play"})
+        EXPECT_TRUE(reached.count(screen)) << "never reached: " << screen;
     EXPECT_GE(playScenes.size(), 2u);
     EXPECT_GE(answers, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyScenario, testing::Values(1, 2, 3, 4),
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyScenario, testing::Values(1, 2, 3, 4, 1005, 1016, 1023, 1032),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(RandomSeeds, MonkeyScenario, testing::Values(kRandom, kRandom),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Drawn" + std::to_string(info.index);
+                         });

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 
+#include "tests/support/child.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;
@@ -102,6 +104,40 @@ TEST(Runner, QuitFromTheScriptEndsTheRunNormally) {
                              [](const json& e) { return e["ev"] == "app" && e["action"] == "quit"; });
     ASSERT_NE(quit, events.end());
     EXPECT_EQ((*quit)["f"], 16) << "the frame of the request ends, then the game quits";
+}
+
+// A headless run stopped from outside (a CI timeout, Ctrl-C) ends as a quit does: quit notifications,
+// the save, exit 0.
+TEST(Runner, SigtermAndSigintEndAHeadlessRunAsAQuitDoes) {
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(strsignal(sig));
+        auto dir = ScratchDir("runner-signal-" + std::to_string(sig));
+        const auto log = dir / "e.jsonl";
+        pid_t pid = StartVroom({"--headless", "--events", log.string(), "--prefs", (dir / "p.json").string()},
+                               (dir / "stderr.txt").string());
+        ASSERT_GT(pid, 0);
+        // Signalled once the main menu is up (the player record is open by then).
+        bool up = WaitFor([&] { return ReadText(log).find(R"("name":"0_MainMenu")") != std::string::npos; },
+                          std::chrono::seconds(60));
+        kill(pid, sig);
+        int status = 0;
+        bool ended = WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, std::chrono::seconds(30));
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(up);
+        ASSERT_TRUE(ended) << "still running after the signal";
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << ReadText(dir / "stderr.txt");
+        auto events = ReadEvents(log);
+        auto quit = std::find_if(events.begin(), events.end(),
+                                 [](const json& e) { return e["ev"] == "app" && e["action"] == "quit"; });
+        ASSERT_NE(quit, events.end());
+        EXPECT_TRUE(std::any_of(quit, events.end(), [](const json& e) {
+            return e["ev"] == "prefs" && e["action"] == "save";
+        })) << "the quit saves";
+    }
 }
 
 TEST(Runner, BadOptionsAndScriptsFailWithOneLine) {

@@ -45,8 +45,7 @@ bool LoggedInfo(const TapRun& run, const std::string& part) {
 
 TEST(TapTestScenario, ATapSoundsTheTapClipThenTheCarReacts) {
     TapRun run = RunTapTest("tap", "English");
-    if (!Registered(run))
-        GTEST_SKIP() << "the scene TapTest is not registered yet (content/boot/content.cpp)";
+    ASSERT_TRUE(Registered(run)) << "the scene TapTest is not registered (content/boot/content.cpp)";
     ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
     int tapAt = -1, reactionAt = -1;
     for (int i = 0; i < static_cast<int>(run.events.size()); ++i) {
@@ -75,8 +74,7 @@ TEST(TapTestScenario, TheLanguageDecidesTheTableThatIsLogged) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.language);
         TapRun run = RunTapTest(c.language, c.language);
-        if (!Registered(run))
-            GTEST_SKIP() << "the scene TapTest is not registered yet (content/boot/content.cpp)";
+        ASSERT_TRUE(Registered(run)) << "the scene TapTest is not registered (content/boot/content.cpp)";
         ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
         EXPECT_TRUE(LoggedInfo(run, std::string("texts from ") + c.table));
         EXPECT_TRUE(LoggedInfo(run, c.sample));

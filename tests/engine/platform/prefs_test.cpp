@@ -115,6 +115,16 @@ TEST_F(PrefsTest, MissingFileIsAnEmptyStoreAndSaveCreatesFolders) {
     ASSERT_TRUE(s.Save());
     EXPECT_TRUE(fs::is_regular_file(deep));
     EXPECT_EQ(Warnings(), 0);
+    // The folders it made are the user's alone, as the system's preference folder is; one that was
+    // there keeps its mode.
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(dir / "a"), fs::perms::owner_all);
+    EXPECT_EQ(mode(dir / "a" / "b"), fs::perms::owner_all);
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    PrefStore beside((dir / "prefs.json").string());
+    beside.SetInt("k", 1);
+    ASSERT_TRUE(beside.Save());
+    EXPECT_EQ(mode(dir), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 TEST_F(PrefsTest, DamagedFileWarnsOnceReadsEmptyAndIsKeptUntilSave) {

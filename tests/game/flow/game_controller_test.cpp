@@ -1,5 +1,6 @@
 #include "content/tables/Vehicles.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
+#include "game/flow/TransitionGate.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
 
 using namespace flow_test;
@@ -231,5 +232,34 @@ TEST_F(FlowTest, InputSwitchedOnDuringABlockingFadeInWaitsForTheFadeToCover) {
     gui->SetEventSystemActive(false);
     gui->SetEventSystemActive(true);
     EXPECT_TRUE(gc->eventSystem->enabled()) << "no transition: switched on at once";
+    EXPECT_FALSE(Logged(R"("level":"error")"));
+}
+
+// Every curtain and fade request goes through one gate. While a fade's callback is still to come (the
+// arrival's fade-out in a play scene) and while the curtain carries out a request with an end action (the
+// in-game menu's way out), a tap's new transition is dropped, a following curtain move is dropped, and a
+// following fade waits its turn: no error line, no callback lost.
+TEST_F(FlowTest, TheTransitionGateDropsNewTransitionsAndQueuesFollowingFadesWhileOneRuns) {
+    using G = TransitionGate;
+    GameController* gc = MakeController(Shuffled());
+    Frames(4);
+    std::vector<std::string> seen;
+    ASSERT_TRUE(G::StartFade(G::FadeMove::Out, [&] { seen.push_back("arrived"); }));
+    EXPECT_TRUE(G::Running());
+    EXPECT_FALSE(G::StartCurtain(G::CurtainMove::Close, [&](SceneLoadData) { seen.push_back("left"); }));
+    EXPECT_FALSE(G::StartFade(G::FadeMove::InOut, [&] { seen.push_back("second tap"); }));
+    G::Fade(G::FadeMove::InOut, [&] { seen.push_back("next step"); });
+    Frames(60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"arrived", "next step"}));
+    EXPECT_FALSE(G::Running());
+
+    seen.clear();
+    ASSERT_TRUE(G::StartCurtain(G::CurtainMove::Close, [&](SceneLoadData) { seen.push_back("left"); }));
+    EXPECT_TRUE(G::Running());
+    G::MoveCurtain(G::CurtainMove::Open);  // the arrival's uncovering comes too late
+    EXPECT_FALSE(G::StartFade(G::FadeMove::InOut, [&] { seen.push_back("second tap"); }));
+    gc->StartLoadlevelWithCurtain(SceneLoadData("Play", [&] { seen.push_back("loaded"); }));
+    Frames(60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"left"}));
     EXPECT_FALSE(Logged(R"("level":"error")"));
 }

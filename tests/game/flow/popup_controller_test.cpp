@@ -35,6 +35,7 @@ TEST_F(UiTest, ACreatedPopUpWithAClosingClipIsDestroyedOnlyWhenTheClipHasPlayed)
     PopUp* first = c->ShowPopUp("Animated", true);
     ASSERT_TRUE(first);
     Ref<PopUp> ref(first);
+    const ObjectId firstId = first->id();  // its address may be the next copy's once it is freed
     bool closed = false;
     first->closeCallback = [&] { closed = true; };
     EXPECT_TRUE(first->Close());
@@ -48,7 +49,7 @@ TEST_F(UiTest, ACreatedPopUpWithAClosingClipIsDestroyedOnlyWhenTheClipHasPlayed)
     EXPECT_FALSE(ref) << "destroyed after the clip";
     PopUp* second = c->ShowPopUp("Animated", true);
     ASSERT_TRUE(second);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second->id(), firstId) << "a fresh copy";
     EXPECT_EQ(second->gameObject().name, "Animated");
 }
 
