@@ -21,7 +21,10 @@ struct FontKey {
     std::string name;
     int size;
     bool bold;
-    auto operator<=>(const FontKey&) const = default;
+    // By hand: libc++ 14 (NDK r25's C++ library) has no <=> for std::string to default from.
+    bool operator<(const FontKey& o) const {
+        return std::tie(name, size, bold) < std::tie(o.name, o.size, o.bold);
+    }
 };
 
 using ImageKey = std::tuple<std::string, std::string, int, bool, int, float>;
@@ -231,6 +234,12 @@ uint64_t g_textGeneration = 1;
 void TextRaster::Reset() {
     S().Close();
     ++g_textGeneration;
+}
+
+size_t TextRaster::DropPictures() {
+    const size_t n = S().images.size();
+    S().images.clear();
+    return n;
 }
 
 uint64_t TextRaster::generation() {

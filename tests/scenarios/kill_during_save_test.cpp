@@ -26,10 +26,12 @@ pid_t Start(const std::vector<std::string>& args) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         if (!freopen("/dev/null", "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
-        std::vector<char*> argv = {const_cast<char*>(VROOM_RUNNER)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        std::vector<std::string> command = RunnerCommand();
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : command) argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(VROOM_RUNNER, argv.data());
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     return pid;

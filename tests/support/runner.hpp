@@ -34,9 +34,16 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+// The runner's command: the runner itself, or in a cross build the emulator and then the runner.
+inline std::vector<std::string> RunnerCommand() {
+    if (std::string(VROOM_RUNNER_EMULATOR).empty()) return {VROOM_RUNNER};
+    return {VROOM_RUNNER_EMULATOR, VROOM_RUNNER};
+}
+
 // Runs the runner in dir; without a --prefs of the test's own, the preference file stays in dir too.
 inline RunResult RunVroom(const std::vector<std::string>& args, const std::filesystem::path& dir) {
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null ") + Quote(VROOM_RUNNER);
+    std::string cmd = "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null";
+    for (const std::string& part : RunnerCommand()) cmd += " " + Quote(part);
     if (std::find(args.begin(), args.end(), "--prefs") == args.end())
         cmd += " --prefs " + Quote((dir / "prefs.json").string());
     for (auto& a : args) cmd += " " + Quote(a);

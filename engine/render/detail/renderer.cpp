@@ -69,11 +69,21 @@ struct Renderer::Impl {
     std::vector<Resolved> resolved;
     const DrawList* resolvedList = nullptr;
     uint64_t resolvedStamp = 0;
+    uint64_t uploads = 0;
 
-    ~Impl() {
+    ~Impl() { DestroyAll(); }
+
+    void DestroyAll() {
         for (auto& [k, u] : textures)
             if (u.tex) SDL_DestroyTexture(u.tex);
+        textures.clear();
         if (screen) SDL_DestroyTexture(screen);
+        screen = nullptr;
+        screenW = screenH = 0;
+        resolved.clear();
+        resolvedList = nullptr;
+        resolvedStamp = 0;
+        captured.clear();
     }
 
     SDL_Texture* Upload(const std::shared_ptr<Texture>& t) {
@@ -98,6 +108,7 @@ struct Renderer::Impl {
         if (!t->isTarget() && u.version != t->version()) {
             SDL_UpdateTexture(u.tex, nullptr, t->pixels().data(), t->width() * 4);
             u.version = t->version();
+            ++uploads;
         }
         return u.tex;
     }
@@ -227,6 +238,16 @@ void Renderer::Submit(const DrawList& list) {
                                        std::vector<int>(i, i + c.indexCount)});
         }
     }
+}
+
+void Renderer::ResetBackendTextures() {
+    impl_->DestroyAll();
+    builder_.Forget();
+    Log::Info("the drawing side lost its textures: uploading them again");
+}
+
+uint64_t Renderer::uploads() const {
+    return impl_->uploads;
 }
 
 void Renderer::PresentOffscreen() {
