@@ -15,8 +15,8 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/ui/ParentProtectionPopUp.hpp"
-#include "game/ui/PopUpController.hpp"
+#include "game/flow/PopUpController.hpp"
+#include "game/popups/ParentProtectionPopUp.hpp"
 
 namespace app {
 

@@ -16,10 +16,10 @@
 #include "engine/render/detail/renderer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
-#include "game/cards/CardsPuzzle.hpp"
-#include "game/cards/PuzzleMenuHolder.hpp"
-#include "game/ui/MainMenuHelper.hpp"
-#include "game/ui/MainMenuScene.hpp"
+#include "game/jigsaw/CardsPuzzle.hpp"
+#include "game/jigsaw/PuzzleMenuHolder.hpp"
+#include "game/menu/MainMenuHelper.hpp"
+#include "game/menu/MainMenuScene.hpp"
 
 namespace {
 

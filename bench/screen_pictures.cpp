@@ -6,8 +6,8 @@
 
 #include "bench/bench_support.hpp"
 #include "engine/render/detail/renderer.hpp"
-#include "game/cards/CardsPuzzle.hpp"
-#include "game/ui/MainMenuHelper.hpp"
+#include "game/jigsaw/CardsPuzzle.hpp"
+#include "game/menu/MainMenuHelper.hpp"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
+#include "content/autoplay/AutoPlayCountdown.hpp"
 #include "content/common/Build.hpp"
-#include "content/menu/AutoPlayCountdown.hpp"
+#include "content/flow/CurtainTemplate.hpp"
 #include "content/menu/MenuOverlays.hpp"
 #include "content/popups/PopUps.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "content/sounds/sound_paths.hpp"
-#include "content/transitions/CurtainTemplate.hpp"
 #include "content/vehicles/VehicleRigs.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -18,17 +18,18 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "game/boot/LoadingDrive.hpp"
+#include "game/boot/ProgressBar.hpp"
 #include "game/flow/FadePlane.hpp"
+#include "game/flow/GUIController.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/flow/ProgressBar.hpp"
-#include "game/input/TapController.hpp"
+#include "game/flow/MainCamera.hpp"
+#include "game/flow/PopUpController.hpp"
+#include "game/flow/TapController.hpp"
 #include "game/localization/LocalizationController.hpp"
-#include "game/scenes/MainCamera.hpp"
+#include "game/popups/OptionPopUp.hpp"
 #include "game/sound/AudioSourceWithBlend.hpp"
 #include "game/sound/SoundController.hpp"
-#include "game/ui/GUIController.hpp"
-#include "game/ui/OptionPopUp.hpp"
-#include "game/ui/PopUpController.hpp"
 
 namespace content {
 
@@ -43,19 +44,6 @@ constexpr const char* kBlendSourceTemplate = "Templates/AudioSourceWithBlend";
 }  // namespace
 
 namespace {
-
-// A vehicle driving to and fro across the loading screen.
-class LoadingDrive : public Component {
-    ENGINE_COMPONENT(LoadingDrive)
-  protected:
-    void OnFrame() override {
-        float t = static_cast<float>(Time::time());
-        Vec3 p = transform().localPosition();
-        transform().SetLocalPosition({std::sin(t * 1.3f) * 420.0f, p.y, 0});
-        float face = std::cos(t * 1.3f) >= 0 ? 1.0f : -1.0f;
-        transform().SetLocalScale({face, 1, 1});
-    }
-};
 
 // Reads one vehicle rig a frame while the loading screen shows, so that the vehicles made next find them
 // read (all sixteen in the frame that makes them would be a visible hitch).
@@ -109,7 +97,7 @@ void BuildLoading(Scene&) {
     Rect(&title->gameObject(), {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .anchoredPosition = {0, 30}});
     UiImage* car = Image("Car", canvas, VehicleArt(0));
     Place(&car->gameObject(), {.anchor = {0.5f, 0}, .position = {0, 300}, .size = {420, 273}});
-    car->gameObject().AddComponent<LoadingDrive>();
+    car->gameObject().AddComponent<game::LoadingDrive>();
     GameObject::Create("RigWarmUp")->AddComponent<RigWarmUp>();
 
     game::FadePlane* fade = AddFadePlane("LoadingFade", nullptr, 1000);

@@ -11,7 +11,7 @@
 #include "game/findsame/Card.hpp"
 #include "game/findsame/FindCardAnimal.hpp"
 #include "game/findsame/FindTheSame.hpp"
-#include "game/input/TouchLocalController.hpp"
+#include "game/flow/TouchLocalController.hpp"
 
 namespace content {
 

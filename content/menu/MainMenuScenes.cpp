@@ -1,29 +1,30 @@
 #include "content/menu/MainMenuScenes.hpp"
 
+#include "content/art/MenuArt.hpp"
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
 #include "content/findsame/FindSameScreen.hpp"
-#include "content/menu/CardTablet.hpp"
-#include "content/menu/MenuArt.hpp"
+#include "content/jigsaw/JigsawScreen.hpp"
 #include "content/menu/MenuOverlays.hpp"
 #include "content/menu/MenuParade.hpp"
 #include "content/popups/PopUps.hpp"
-#include "content/puzzle/JigsawScreen.hpp"
 #include "content/sounds/sound_paths.hpp"
+#include "content/tablet/CardTablet.hpp"
 #include "content/vehicles/VehicleTemplates.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/flow/MainMenuLevel.hpp"
+#include "game/menu/ChangeBack.hpp"
+#include "game/menu/ChosenArrow.hpp"
+#include "game/menu/MainMenu.hpp"
+#include "game/menu/MainMenuHelper.hpp"
+#include "game/menu/MainMenuLevel.hpp"
+#include "game/menu/MainMenuPlay.hpp"
+#include "game/menu/MainMenuScene.hpp"
+#include "game/menu/MenuSplashScreen.hpp"
+#include "game/menu/SplashDismiss.hpp"
 #include "game/sound/SoundController.hpp"
-#include "game/ui/ChangeBack.hpp"
-#include "game/ui/MainMenu.hpp"
-#include "game/ui/MainMenuHelper.hpp"
-#include "game/ui/MainMenuPlay.hpp"
-#include "game/ui/MainMenuScene.hpp"
-#include "game/ui/MenuSplashScreen.hpp"
-#include "game/ui/SplashDismiss.hpp"
 
 namespace content {
 
@@ -41,17 +42,10 @@ GameObject* Screen(const std::string& name, Transform* parent, int order) {
     return go;
 }
 
-// Shows the back arrow the grown-ups picked in the options whenever its screen comes up.
-class ChosenArrow : public Component {
-    ENGINE_COMPONENT(ChosenArrow)
-  protected:
-    void OnActivate() override { game::ApplyBackArrow(gameObject().GetComponent<UiImage>()); }
-};
-
 void BackButton(Transform* screen, std::function<void()> onClick) {
     UiButton* b = Button("Back", screen, BackArrowArt(0),
                          {.anchor = {0, 1}, .position = {120, -120}, .size = {170, 170}}, std::move(onClick));
-    b->gameObject().AddComponent<ChosenArrow>();
+    b->gameObject().AddComponent<game::ChosenArrow>();
 }
 
 void BuildMainScreen(GameObject* screen, game::MainMenuHelper* helper) {
@@ -100,7 +94,7 @@ void BuildJigsaw(GameObject* screen, game::MainMenuHelper* helper) {
                              PlayClick();
                              if (h) h->GoToMain();
                          });
-    b->gameObject().AddComponent<ChosenArrow>();
+    b->gameObject().AddComponent<game::ChosenArrow>();
 }
 
 // The title painting over the main page on the first start of a run: above the menus, below the

@@ -1,16 +1,16 @@
 #include "content/menu/MenuOverlays.hpp"
 
+#include "content/art/MenuArt.hpp"
+#include "content/art/PopUpArt.hpp"
 #include "content/common/Build.hpp"
-#include "content/menu/MenuArt.hpp"
-#include "content/popups/PopUpArt.hpp"
 #include "content/text/text_keys.hpp"
 #include "engine/scene/resources.hpp"
+#include "game/flow/GUIController.hpp"
+#include "game/flow/PlayerInfo.hpp"
 #include "game/localization/LocalTextWrap.hpp"
-#include "game/persistence/PlayerInfo.hpp"
-#include "game/scenes/BindCircleForImage.hpp"
-#include "game/ui/GUIController.hpp"
-#include "game/ui/GameMenu.hpp"
-#include "game/ui/MainMenu.hpp"
+#include "game/menu/GameMenu.hpp"
+#include "game/menu/MainMenu.hpp"
+#include "game/scenery/BindCircleForImage.hpp"
 
 namespace content {
 

@@ -4,18 +4,18 @@
 #include <array>
 #include <iterator>
 
+#include "content/art/MenuArt.hpp"
+#include "content/art/PopUpArt.hpp"
 #include "content/common/Build.hpp"
-#include "content/menu/MenuArt.hpp"
-#include "content/popups/PopUpArt.hpp"
 #include "content/tables/Languages.hpp"
 #include "content/text/text_keys.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/flow/FadePlane.hpp"
+#include "game/flow/PopUpController.hpp"
 #include "game/localization/LocalTextWrap.hpp"
-#include "game/ui/DefaultPopUp.hpp"
-#include "game/ui/OptionPopUp.hpp"
-#include "game/ui/ParentProtectionPopUp.hpp"
-#include "game/ui/PopUpController.hpp"
+#include "game/popups/DefaultPopUp.hpp"
+#include "game/popups/OptionPopUp.hpp"
+#include "game/popups/ParentProtectionPopUp.hpp"
 
 namespace content {
 

@@ -12,37 +12,20 @@
 #include "engine/render/projected_shadow.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/time/time.hpp"
-#include "game/scenes/AmbientWaterWaveSet.hpp"
-#include "game/scenes/LeafsAnim.hpp"
-#include "game/scenes/LineCurve.hpp"
-#include "game/scenes/ShadowLinker.hpp"
-#include "game/scenes/Water2DBack.hpp"
-#include "game/scenes/WindLeaf.hpp"
-#include "game/scenes/Worm.hpp"
+#include "game/scenery/AmbientWaterWaveSet.hpp"
+#include "game/scenery/BubbleBlower.hpp"
+#include "game/scenery/LeafsAnim.hpp"
+#include "game/scenery/LineCurve.hpp"
+#include "game/scenery/ShadowLinker.hpp"
+#include "game/scenery/Water2DBack.hpp"
+#include "game/scenery/WindLeaf.hpp"
+#include "game/scenery/Worm.hpp"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
-
-// Blows a bubble from its system every spawnPeriod seconds (a bubble grows where its system is, then
-// drifts off with its own wobble).
-class BubbleBlower : public Component {
-    ENGINE_COMPONENT(BubbleBlower)
-  protected:
-    void OnFrame() override {
-        auto* system = gameObject().GetComponent<game::MyParticleSystem>();
-        if (!system) return;
-        wait_ -= static_cast<float>(Time::deltaTime());
-        if (wait_ > 0) return;
-        wait_ = std::max(system->spawnPeriod, 0.05f);
-        system->SpawnParticle(transform().position());
-    }
-
-  private:
-    float wait_ = 0;
-};
 
 std::shared_ptr<Texture> TrailTexture() {
     static std::shared_ptr<Texture> tex;
@@ -216,7 +199,7 @@ game::MyParticleSystem* Bubbles(const std::string& name, Vec3 at, bool blowing) 
     system->velRndSpeedUp = {0.003f, 0.001f};
     system->envDensity = 1.25f;
     system->blowParticle = burst;
-    if (blowing) go->AddComponent<BubbleBlower>();
+    if (blowing) go->AddComponent<game::BubbleBlower>();
     return system;
 }
 

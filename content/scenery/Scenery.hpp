@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/scene/game_object.hpp"
-#include "game/scenes/MyParticleSystem.hpp"
-#include "game/scenes/Water2D.hpp"
-#include "game/scenes/WormCurveInfo.hpp"
+#include "game/scenery/MyParticleSystem.hpp"
+#include "game/scenery/Water2D.hpp"
+#include "game/scenery/WormCurveInfo.hpp"
 
 namespace content {
 

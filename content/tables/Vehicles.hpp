@@ -28,7 +28,7 @@ struct VehicleRow {
     double hornHz = 440;         // the horn's lower note
     double engineHz = 160;       // the engine's idle pitch (above ~80 Hz: phone speakers drop what is lower)
     int size = 3;                // size class 0 ... 5
-    const char* scene = "Town";  // its hide-and-seek scene (content/play/HideSeekScenes.cpp)
+    const char* scene = "Town";  // its hide-and-seek scene (content/hideseek/HideSeekScenes.cpp)
     bool anywhere = false;       // it also hides in the other scenes
     VehicleSkin skins[2] = {};
 };

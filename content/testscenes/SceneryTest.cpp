@@ -6,7 +6,6 @@
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"
 #include "content/common/Build.hpp"
-#include "content/scenery/SailAcross.hpp"
 #include "content/scenery/Scenery.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/hinge_joint.hpp"
@@ -14,11 +13,12 @@
 #include "engine/render/mesh_drawer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
+#include "game/debug/FPS_Rate.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/scenes/FPS_Rate.hpp"
-#include "game/scenes/MainCamera.hpp"
-#include "game/scenes/Portal.hpp"
-#include "game/scenes/ScaleToDirection.hpp"
+#include "game/flow/MainCamera.hpp"
+#include "game/scenery/Portal.hpp"
+#include "game/scenery/SailAcross.hpp"
+#include "game/scenery/ScaleToDirection.hpp"
 
 namespace content {
 
@@ -147,7 +147,7 @@ void BuildPond() {
         WaterStrip("Pond", {9.2f, -3.6f, -0.1f}, {.width = 14, .depth = 2.4f, .columns = 28});
     GameObject* boat = ArtObject(
         "Boat", BoatArt(), {.position = {4.8f, -3.6f, -0.05f}, .pixelsPerUnit = 150, .sortingOrder = 19});
-    auto* sail = boat->AddComponent<SailAcross>();
+    auto* sail = boat->AddComponent<game::SailAcross>();
     sail->water = pond;
     sail->halfRange = 1.8f;
     auto* facing = boat->AddComponent<game::ScaleToDirection>();

@@ -11,13 +11,13 @@
 #include "engine/render/text_drawer.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "game/input/SceneController.hpp"
-#include "game/input/TapController.hpp"
+#include "game/flow/MainCamera.hpp"
+#include "game/flow/TapController.hpp"
+#include "game/flow/TouchLocalController.hpp"
+#include "game/hideseek/SceneController.hpp"
 #include "game/input/TappedObject.hpp"
-#include "game/input/TouchLocalController.hpp"
 #include "game/localization/LocalTextWrap.hpp"
 #include "game/localization/LocalizationController.hpp"
-#include "game/scenes/MainCamera.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace content {

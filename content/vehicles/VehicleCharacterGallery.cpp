@@ -14,7 +14,7 @@
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/time.hpp"
-#include "game/scenes/Animal.hpp"
+#include "game/vehicles/Animal.hpp"
 
 namespace content {
 

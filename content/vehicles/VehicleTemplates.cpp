@@ -8,7 +8,7 @@
 #include "engine/rig/skeleton_animation.hpp"
 #include "engine/rig/skeleton_drawer.hpp"
 #include "engine/scene/resources.hpp"
-#include "game/scenes/Animal.hpp"
+#include "game/vehicles/Animal.hpp"
 
 namespace content {
 

@@ -3,10 +3,10 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
-#include "game/input/TouchLocalController.hpp"
-#include "game/scenes/Animal.hpp"
-#include "game/scenes/MyParticleSystem.hpp"
-#include "game/scenes/Particle.hpp"
+#include "game/flow/TouchLocalController.hpp"
+#include "game/scenery/MyParticleSystem.hpp"
+#include "game/scenery/Particle.hpp"
+#include "game/vehicles/Animal.hpp"
 
 namespace game {
 

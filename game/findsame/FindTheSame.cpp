@@ -10,7 +10,7 @@
 #include "game/findsame/Card.hpp"
 #include "game/findsame/FindCardAnimal.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/input/TouchLocalController.hpp"
+#include "game/flow/TouchLocalController.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace game {

@@ -8,13 +8,13 @@
 #include "engine/render/camera.hpp"
 #include "game/flow/Curtain.hpp"
 #include "game/flow/FadePlane.hpp"
-#include "game/flow/MainMenuLevel.hpp"
-#include "game/input/TapController.hpp"
-#include "game/persistence/PlayerInfo.hpp"
-#include "game/scenes/MainCamera.hpp"
-#include "game/ui/GUIController.hpp"
-#include "game/ui/MainMenuHelper.hpp"
-#include "game/ui/PopUpController.hpp"
+#include "game/flow/GUIController.hpp"
+#include "game/flow/MainCamera.hpp"
+#include "game/flow/PlayerInfo.hpp"
+#include "game/flow/PopUpController.hpp"
+#include "game/flow/TapController.hpp"
+#include "game/menu/MainMenuHelper.hpp"
+#include "game/menu/MainMenuLevel.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
-#include "game/input/TouchLocalController.hpp"
+#include "game/flow/TouchLocalController.hpp"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "content/art/HideArt.hpp"
-#include "content/play/HideSeekScenes.hpp"
+#include "content/hideseek/HideSeekScenes.hpp"
 #include "content/tables/Vehicles.hpp"
 #include "engine/core/log.hpp"
 

@@ -2,14 +2,14 @@
 // the jigsaw's world, pieces it makes included, is drawn by its own camera only.
 #include <gtest/gtest.h>
 
-#include "content/puzzle/JigsawScreen.hpp"
-#include "content/puzzle/JigsawTemplates.hpp"
-#include "content/puzzle/PieceMeshes.hpp"
+#include "content/jigsaw/JigsawScreen.hpp"
+#include "content/jigsaw/JigsawTemplates.hpp"
+#include "content/jigsaw/PieceMeshes.hpp"
 #include "engine/render/camera.hpp"
-#include "game/cards/CardsPuzzle.hpp"
-#include "game/cards/PuzzleLevel.hpp"
-#include "game/cards/PuzzleMenuHolder.hpp"
-#include "game/cards/PuzzlePart.hpp"
+#include "game/jigsaw/CardsPuzzle.hpp"
+#include "game/jigsaw/PuzzleLevel.hpp"
+#include "game/jigsaw/PuzzleMenuHolder.hpp"
+#include "game/jigsaw/PuzzlePart.hpp"
 #include "tests/game/flow/flow_fixture.hpp"
 
 using namespace flow_test;

@@ -10,7 +10,7 @@
 #include "engine/rig/skeleton_animation.hpp"
 #include "engine/rig/skeleton_drawer.hpp"
 #include "engine/scene/resources.hpp"
-#include "game/scenes/Animal.hpp"
+#include "game/vehicles/Animal.hpp"
 #include "tests/content/data_folder.hpp"
 #include "tests/support/captured_log.hpp"
 

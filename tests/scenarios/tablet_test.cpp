@@ -7,7 +7,7 @@
 #include <cmath>
 #include <map>
 
-#include "content/menu/CardTablet.hpp"
+#include "content/tablet/CardTablet.hpp"
 #include "tests/support/runner.hpp"
 
 using namespace testing_support;

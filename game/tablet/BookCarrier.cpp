@@ -1,0 +1,24 @@
+#include "game/tablet/BookCarrier.hpp"
+
+#include <algorithm>
+
+#include "engine/time/time.hpp"
+
+namespace game {
+
+void BookCarrier::OnActivate() {
+    SetX(startX);
+    if (engine::GameObject* b = book.get()) b->transform().SetRotation(engine::Quat::Identity());
+}
+
+void BookCarrier::OnFrame() {
+    float x = transform().localPosition().x;
+    SetX(x + (restX - x) * std::min(1.0f, rate * static_cast<float>(engine::Time::deltaTime() * 60)));
+}
+
+void BookCarrier::SetX(float x) {
+    engine::Vec3 p = transform().localPosition();
+    transform().SetLocalPosition({x, p.y, p.z});
+}
+
+}  // namespace game
