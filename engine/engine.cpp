@@ -1,7 +1,6 @@
 #include "engine/engine.hpp"
 
-#include <cassert>
-
+#include "engine/core/error_policy.hpp"
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -12,6 +11,7 @@
 #include "engine/render/text_raster.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "engine/time/detail/time_control.hpp"
 #include "engine/time/time.hpp"
 
 namespace engine {
@@ -30,7 +30,7 @@ struct SaveBatch {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
     g_engine = this;
-    Time::Reset();
+    detail::TimeControl::Reset();
     Input::Reset();
     Application::Reset();
     Application::state().headless = config_.headless;
@@ -52,7 +52,7 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-    assert(g_engine);
+    VROOM_ASSERT(g_engine);
     return *g_engine;
 }
 
@@ -71,7 +71,7 @@ void Engine::RunHooks(FramePhase phase) {
 
 void Engine::Step(double dt) {
     Prefs::BeginBatch();
-    Time::State& t = Time::state();
+    TimeState& t = detail::TimeControl::State();
     if (t.frame > 0) {
         t.realtime += dt;
         t.unscaledDelta = std::min(dt, t.maxDelta);

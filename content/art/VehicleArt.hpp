@@ -37,6 +37,7 @@ enum class PartMotion {
     Churn,        // shows its frames in turn (the mixer's drum going round)
     Drift,        // smoke: rises, grows and fades
     Flash,        // a beacon's glow: hidden at rest, blinking in actions (not part of the still picture)
+    Crank,        // a coupling rod: circles with the wheels' turn, staying level (the train's)
 };
 
 struct VehiclePart {

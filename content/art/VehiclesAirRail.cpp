@@ -91,6 +91,14 @@ Design Helicopter() {
     rotor.Add(Box({.x = -166, .y = -6, .w = 30, .h = 12, .radius = 6}, yellow, 5));
     rotor.Add(Box({.x = 136, .y = -6, .w = 30, .h = 12, .radius = 6}, yellow, 5));
     rotor.Add(Disc({0, 0}, 11, Hex("#8d8aa6"), 5));
+    // Its blur at full speed, which the lift-off shows in its place.
+    Art blur;
+    blur.Add(Oval({0, 0}, 172, 15, Hex("#eef2f799"), 0));
+    blur.Add(Oval({0, 0}, 120, 9, Hex("#ffffffb0"), 0));
+    blur.Add(Oval({-150, 0}, 18, 10, Hex("#ffd23f90"), 0));
+    blur.Add(Oval({150, 0}, 18, 10, Hex("#ffd23f90"), 0));
+    blur.Add(Disc({0, 0}, 11, Hex("#8d8aa6"), 5));
+    d.parts.back().frames.push_back(std::move(blur));
     Art& tail = d.Part("tail_rotor", {46, 180}, PartMotion::Roll);
     tail.Add(Box({.x = -5, .y = -28, .w = 10, .h = 56, .radius = 5}, Hex("#eef2f7"), 4));
     tail.Add(Box({.x = -28, .y = -5, .w = 56, .h = 10, .radius = 5}, Hex("#eef2f7"), 4));
@@ -126,6 +134,11 @@ Design Train() {
     d.Wheel("wheel_front", {338, WheelY(30)}, 30, red);
     d.Wheel("wheel_2", {54, WheelY(24)}, 24, blue);
     d.Wheel("wheel_3", {148, WheelY(24)}, 24, blue);
+    // The coupling rod over the engine's wheels, pinned in front of their centres: it pumps as they turn.
+    Art& rod = d.Part("rod", {302, WheelY(30)}, PartMotion::Crank);
+    rod.Add(Box({.x = -57, .y = -6, .w = 114, .h = 12, .radius = 6}, Chrome(), 4));
+    rod.Add(Disc({-49, 0}, 7, Hex("#ffc61a"), 4));
+    rod.Add(Disc({49, 0}, 7, Hex("#ffc61a"), 4));
     // Steam puffs above the chimney.
     Art& steam = d.Part("smoke", {296, 236}, PartMotion::Drift);
     steam.Add(Disc({20, -10}, 14, Hex("#ffffffd0"), 4));

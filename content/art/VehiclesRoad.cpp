@@ -93,6 +93,12 @@ Design Taxi() {
                        {209, 225},
                        PartMotion::Fixed,
                        {TaxiSign(Hex("#ff595e"), Color::White())}});
+    // The sign lit up, over it: only the taxi's trick shows it, blinking.
+    Art& lit = d.Part("sign_glow", {209, 225}, PartMotion::Flash);
+    Color halo = Hex("#ffb703");
+    halo.a = 0.5f;
+    lit.Add(Box({.x = -72, .y = -30, .w = 144, .h = 64, .radius = 22}, halo, kNoLine));
+    AddArt(lit, TaxiSign(Hex("#fff04d"), Ink()), {0, 0});
     d.Wheel("wheel_back", {112, WheelY(36)}, 36, Hex("#ff9f1c"));
     d.Wheel("wheel_front", {292, WheelY(36)}, 36, Hex("#ff9f1c"));
     return d;
@@ -268,10 +274,9 @@ Design School_Bus() {
         float x = 36 + static_cast<float>(i) * 54;
         AddWindow(a, {{x, 136}, {x + 42, 136}, {x + 42, 184}, {x, 184}});
     }
-    // The door with its own window, behind the driver's.
-    a.Add(Box({.x = 298, .y = 60, .w = 40, .h = 128, .radius = 8}, Darker(yellow, 0.12f), 5));
-    AddWindow(a, {{304, 118}, {332, 118}, {332, 180}, {304, 180}});
-    a.Add(Line({{318, 64}, {318, 184}}, Darker(yellow, 0.45f), 3));
+    // The doorway behind the driver's window: a dark inside with a step, which the door covers at rest.
+    a.Add(Box({.x = 298, .y = 60, .w = 40, .h = 128, .radius = 8}, Hex("#3d3a52"), 5));
+    a.Add(Box({.x = 302, .y = 64, .w = 32, .h = 12, .radius = 3}, Hex("#8d8aa6"), kNoLine));
     a.Add(Box({.x = 22, .y = 108, .w = 276, .h = 8}, Ink(), kNoLine));
     a.Add(Box({.x = 22, .y = 90, .w = 276, .h = 6}, Ink(), kNoLine));
     a.Add(Disc({40, 196}, 6, Hex("#ff5a5a"), 3));
@@ -283,6 +288,11 @@ Design School_Bus() {
     stop.Add(Poly(OvalPoints({0, 0}, 13, 13, 22.5f, 8), Hex("#ff3b3b"), 3));
     stop.Add(engine::ArtShape::Polygon(OvalPoints({0, 0}, 9.5f, 9.5f, 22.5f, 8)).Stroke(Color::White(), 2));
     stop.Add(Line({{-5, 0}, {5, 0}}, Color::White(), 3.5f));
+    // The door with its own window, hinged at its back edge so that it folds open there.
+    Art& door = d.Part("door", {298, 124}, PartMotion::Fixed);
+    door.Add(Box({.x = 0, .y = -64, .w = 40, .h = 128, .radius = 8}, Darker(yellow, 0.12f), 5));
+    AddWindow(door, {{6, -6}, {34, -6}, {34, 56}, {6, 56}});
+    door.Add(Line({{20, -60}, {20, 60}}, Darker(yellow, 0.45f), 3));
     d.AddFace(
         {.eye = {368, 120}, .eyeRadius = 13, .smile = {370, 88}, .smileWidth = 22, .cheek = {352, 100}});
     d.Wheel("wheel_back", {84, WheelY(36)}, 36, Hex("#ff5a5a"));

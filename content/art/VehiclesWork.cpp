@@ -130,11 +130,11 @@ Design Concrete_Mixer() {
     a.Add(Poly({{206, 64}, {238, 64}, {226, 104}}, Hex("#8d8aa6"), 5));
     AddTube(a, {{40, 92}, {18, 70}}, Hex("#8d8aa6"), 9);
     AddTruckCab(d, Hex("#3a86ff"), 268, 210);
-    // Four looks of the drum, a quarter of a stripe pair apart: shown in turn it goes round. The wheels
+    // Eight looks of the drum, an eighth of a stripe pair apart: shown in turn it goes round. The wheels
     // come after it, in front.
     PartDesign& drum = d.parts.emplace_back();
     drum = {"drum", MixerDrum(orange, 0), {150, 138}, PartMotion::Churn, {}};
-    for (int f = 1; f < 4; ++f) drum.frames.push_back(MixerDrum(orange, static_cast<float>(f) / 4));
+    for (int f = 1; f < 8; ++f) drum.frames.push_back(MixerDrum(orange, static_cast<float>(f) / 8));
     d.Wheel("wheel_back", {80, WheelY(34)}, 34, orange);
     d.Wheel("wheel_2", {156, WheelY(34)}, 34, orange);
     d.Wheel("wheel_front", {318, WheelY(34)}, 34, orange);

@@ -50,7 +50,7 @@ struct PlateKind {
 struct Theme {
     const char* scene;  // "Farm": scene "Play_Farm", vehicles under "Animals/Farm/"
     std::vector<PlateKind> plates;
-    std::vector<Vec2> places;  // x, depth
+    std::vector<Vec2> places;  // x, depth; five units apart, so that found vehicles stand side by side
     float groundY;             // where the plates stand
     const char* music;
     std::function<void()> decorate;
@@ -271,7 +271,7 @@ const std::vector<Theme>& Themes() {
           {"Haystack", HaystackArt, 5, {sounds::kThud, sounds::kRustle[1]}},
           {"Pumpkin", PumpkinArt, 0, {sounds::kThud}},
           {"Daisies", DaisiesArt, 0, {sounds::kRustle[0]}}},
-         {{-8, 0.4f}, {-4, 0}, {0, 0.8f}, {4, 0}, {8, 0.4f}},
+         {{-10, 0.4f}, {-5, 0}, {0, 0.8f}, {5, 0}, {10, 0.4f}},
          -3.0f,
          sounds::kPlayMusic[0],
          DecorateFarm},
@@ -280,7 +280,7 @@ const std::vector<Theme>& Themes() {
           {"SandPile", SandPileArt, 5, {sounds::kThud}},
           {"Cone", ConeArt, 0, {sounds::kKnock[1]}},
           {"Bricks", BricksArt, 0, {sounds::kKnock[0], sounds::kThud}}},
-         {{-8, 0}, {-4, 0.7f}, {0, 0}, {4, 0.7f}, {8, 0}},
+         {{-10, 0}, {-5, 0.7f}, {0, 0}, {5, 0.7f}, {10, 0}},
          -3.0f,
          sounds::kPlayMusic[2],
          DecorateBuildingSite},
@@ -290,7 +290,7 @@ const std::vector<Theme>& Themes() {
           {"Kiosk", KioskArt, 5, {sounds::kKnock[1]}},
           {"Mailbox", MailboxArt, 0, {sounds::kKnock[1]}},
           {"FlowerTub", FlowerTubArt, 0, {sounds::kRustle[1]}}},
-         {{-8.5f, 0.3f}, {-4.2f, 0}, {0, 0.6f}, {4.2f, 0}, {8.5f, 0.3f}},
+         {{-10, 0.3f}, {-5, 0}, {0, 0.6f}, {5, 0}, {10, 0.3f}},
          -2.6f,
          sounds::kPlayMusic[3],
          DecorateTown},
@@ -306,7 +306,7 @@ const std::vector<Theme>& Themes() {
         {"Sky",
          {{"BigCloud", BigCloudArt, 5, {sounds::kWhoosh}, 1.4f, 0.8f},
           {"LittleCloud", LittleCloudArt, 0, {sounds::kWhoosh}, 1.2f, 0.8f}},
-         {{-8, 0.5f}, {-4, 0}, {0, 0.8f}, {4, 0}, {8, 0.5f}},
+         {{-10, 0.5f}, {-5, 0}, {0, 0.8f}, {5, 0}, {10, 0.5f}},
          -1.2f,
          sounds::kPlayMusic[4],
          DecorateSky},

@@ -32,6 +32,13 @@ constexpr float kPaleBrightness = 0.08f, kPaleSaturation = 0.5f, kPaleContrast =
 constexpr float kBoardArea = 1.4f;
 // The board is shown at this scale on the card.
 constexpr float kBoardScale = 0.33f;
+// The pieces live in a frame drawn this many times smaller, with a grid as many times larger, so that they
+// look the same while the drift and the lift of a piece being uncovered, which go in the frame's units,
+// stay a few world units: a touched piece keeps inside the screen.
+constexpr float kPieceSpace = 8;
+// How far out the scatter throws pieces, in the frame's units (about 15 world units): to the screen's
+// edges, where they are kept in view.
+constexpr float kScatterRadius = 12;
 
 AnimationCurve Keys(std::initializer_list<std::pair<float, float>> keys) {
     AnimationCurve c;
@@ -63,7 +70,7 @@ void BuildPuzzleLevel(GameObject& root) {
             for (int r = -1; r <= 1; ++r)
                 for (int b = -1; b <= 1; ++b)
                     level->puzzlePartTemplates.push_back(PieceTemplatePath(l, u, r, b));
-    level->defaultGridSize = {kBoardArea, kBoardArea};
+    level->defaultGridSize = {kBoardArea * kPieceSpace, kBoardArea * kPieceSpace};
     level->puzzleShader = "Puzzle/Assembled";
     level->puzzleBlowUpShader = "Puzzle/Scattered";
 }
@@ -161,13 +168,14 @@ void BuildCard(GameObject& root) {
     boardAnim->AddClip(blow);
     boardAnim->AddClip(group);
     GameObject* holderGo = GameObject::Create("BuiltPieces", &animGo->transform());
+    holderGo->transform().SetLocalScale(Vec3{1, 1, 1} * (1 / kPieceSpace));
     auto* holder = holderGo->AddComponent<game::BuildedPuzzleHolder>();
     board->myAnim = boardAnim;
     board->buildedPuzzleHolder = holder;
     board->puzzles = holderGo;
     board->puzzlePartBorder = 0.1f;
     board->puzzleZPos = 0;
-    board->blowUpRadius = 5;
+    board->blowUpRadius = kScatterRadius;
     card->puzzleMenuHolder = board;
 }
 

@@ -210,10 +210,15 @@ json VehicleRig(int index) {
     const std::vector<VehicleSkin> looks = SkinLooks(index);
     for (size_t k = 0; k < looks.size(); ++k) {
         json skin = {{"body", {{"body", Attachment(Repainted(*body.art, looks[k], lamps))}}}};
-        // A still part's further looks go with the variants in turn (the taxi's roof sign).
-        for (const VehiclePart& part : parts)
-            if (part.motion == PartMotion::Fixed && part.name != "body" && k < part.frames.size())
+        // A still part's further looks go with the variants in turn (the taxi's roof sign); one without
+        // looks of its own is repainted with the body (the bus's door).
+        for (const VehiclePart& part : parts) {
+            if (part.motion != PartMotion::Fixed || part.name == "body") continue;
+            if (k < part.frames.size())
                 skin[part.name] = {{part.name, Attachment(*part.frames[k])}};
+            else if (part.frames.empty())
+                skin[part.name] = {{part.name, Attachment(Repainted(*part.art, looks[k], lamps))}};
+        }
         skins[looks[k].name] = {{"attachments", skin}};
     }
 

@@ -20,6 +20,12 @@ void AssertFailed(const char* condition, const char* file, int line) {
     std::abort();
 }
 
+void AssertFailedOnce(bool& logged, const char* condition, const char* file, int line) {
+    if (logged) return;
+    logged = true;
+    Log::Write(LogLevel::Error, "assertion failed: " + Where(condition, file, line), file);
+}
+
 void CheckFailed(const char* condition, const char* file, int line) {
     Log::Write(LogLevel::Error, "check failed: " + Where(condition, file, line), file);
 }

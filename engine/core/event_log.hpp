@@ -2,17 +2,15 @@
 // Process-wide; the engine binds its clock so every line carries the real-time clock and frame number.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/json.hpp"
 
-using Json = nlohmann::ordered_json;
+namespace engine {
 
 class EventLog {
   public:

@@ -145,6 +145,11 @@ inline float Clamp01(float v) {
 inline float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
+// The game's motions ease a share of the way per 60th of a second: this frame's length in those 60ths, so
+// that share * FrameSixtieths(dt) is the share eased this frame at any frame rate.
+inline float FrameSixtieths(double dt) {
+    return static_cast<float>(dt * 60.0);
+}
 inline float MoveTowards(float cur, float target, float maxDelta) {
     if (std::fabs(target - cur) <= maxDelta) return target;
     return cur + (target > cur ? maxDelta : -maxDelta);

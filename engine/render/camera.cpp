@@ -1,6 +1,8 @@
 #include "engine/render/camera.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/platform/screen.hpp"
 #include "engine/scene/dump.hpp"
@@ -19,13 +21,33 @@ Camera* Camera::main() {
     return fallback;
 }
 
+bool Camera::Draws(const GameObject& go) const {
+    if (!(cullingMask & (1u << (static_cast<unsigned>(go.layer) & 31u)))) return false;
+    GameObject* root = drawRoot.get();
+    return !root || &go == root || go.transform().IsChildOf(&root->transform());
+}
+
 void Camera::InstallDumpProjector() {
-    TreeDump::SetProjector([](Vec3 world) -> std::optional<Vec2> {
-        Camera* c = main();
-        if (!c) return std::nullopt;
-        Vec3 s = c->WorldToScreenPoint(world);
-        if (!c->orthographic && s.z <= 0) return std::nullopt;
-        return Vec2{s.x, s.y};
+    TreeDump::SetProjector([]() -> TreeDump::Projector {
+        Camera* mainCam = main();
+        std::vector<Camera*> onScreen;
+        if (World::HasCurrent())
+            for (Camera* c : World::Get().FindAll<Camera>())
+                if (c->isActiveAndEnabled() && !c->targetTexture) onScreen.push_back(c);
+        std::stable_sort(onScreen.begin(), onScreen.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        return [mainCam, onScreen](const GameObject& go) -> std::optional<Vec2> {
+            // The main camera when it draws the object, else the first on-screen camera that does; an
+            // object no camera draws is placed through the main camera.
+            const Camera* c = mainCam && mainCam->Draws(go) ? mainCam : nullptr;
+            for (size_t i = 0; !c && i < onScreen.size(); ++i)
+                if (onScreen[i]->Draws(go)) c = onScreen[i];
+            if (!c) c = mainCam;
+            if (!c) return std::nullopt;
+            Vec3 s = c->WorldToScreenPoint(go.transform().position());
+            if (!c->orthographic && s.z <= 0) return std::nullopt;
+            return Vec2{s.x, s.y};
+        };
     });
 }
 

@@ -41,8 +41,10 @@ class Camera : public Component {
     // The scene's main camera: the first active camera tagged "MainCamera", else the first active
     // camera drawing to the screen; nullptr when there is none.
     static Camera* main();
-    // Lets object tree dumps place objects on screen through the main camera.
+    // Lets object tree dumps place each object on screen through the camera that draws it.
     static void InstallDumpProjector();
+    // Whether this camera draws the object: its layer is in the culling mask and it lies under drawRoot.
+    bool Draws(const GameObject& go) const;
 
     int pixelWidth() const;
     int pixelHeight() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/time/time.hpp"

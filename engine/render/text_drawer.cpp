@@ -1,5 +1,6 @@
 #include "engine/render/text_drawer.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/scene/transform.hpp"
 
 namespace engine {
@@ -19,6 +20,10 @@ void TextDrawer::Collect(DrawSink& out) const {
                        {m.MultiplyPoint({x0 + w, y0 + h, 0}), color, {1, 1}},
                        {m.MultiplyPoint({x0, y0 + h, 0}), color, {0, 1}}});
     b.indices.assign({0, 1, 2, 0, 2, 3});
+}
+
+void TextDrawer::DescribeForDump(Json& object) const {
+    object["text"] = text;
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class TextDrawer : public Drawer {
     Vec2 pivot{0.5f, 0.5f};  // where the object sits in the text's box
 
     void Collect(DrawSink& out) const override;
-    void DescribeForDump(Json& object) const override { object["text"] = text; }
+    void DescribeForDump(Json& object) const override;
 
   private:
     mutable TextMemo memo_;

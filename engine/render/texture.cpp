@@ -1,8 +1,8 @@
 #include "engine/render/texture.hpp"
+#include "engine/core/error_policy.hpp"
 
 #include <algorithm>
 #include <atomic>
-#include <cassert>
 
 namespace engine {
 
@@ -16,7 +16,7 @@ uint8_t ToByte(float v) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, Color fill) {
-    assert(width > 0 && height > 0);
+    VROOM_ASSERT(width > 0 && height > 0);
     std::shared_ptr<Texture> t(new Texture());
     t->width_ = std::max(1, width);
     t->height_ = std::max(1, height);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/event_log.hpp"
+#include "engine/core/json_fwd.hpp"
 #include "engine/core/math.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/routine.hpp"

@@ -1,5 +1,6 @@
 #include "engine/scene/dump.hpp"
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/platform/screen.hpp"
@@ -8,18 +9,25 @@
 namespace engine {
 
 namespace {
-TreeDump::Projector& ProjectorRef() {
-    static TreeDump::Projector p;
-    return p;
+TreeDump::ProjectorMaker& ProjectorRef() {
+    static TreeDump::ProjectorMaker m;
+    return m;
+}
+
+// The turn of the object's x axis in the screen's plane, in (-180, 180]: what a flat drawing shows.
+float DegreesAboutZ(const Transform& t) {
+    Vec3 r = t.right();
+    return std::atan2(r.y, r.x) * kRad2Deg;
 }
 }  // namespace
 
-void TreeDump::SetProjector(Projector p) {
-    ProjectorRef() = std::move(p);
+void TreeDump::SetProjector(ProjectorMaker m) {
+    ProjectorRef() = std::move(m);
 }
 
 Json TreeDump::Build(long frame) {
     Json objects = Json::array();
+    const Projector project = ProjectorRef() ? ProjectorRef()() : Projector{};
     for (GameObject* go : World::Get().AllSceneObjects()) {
         Json o;
         o["path"] = go->Path();
@@ -31,8 +39,11 @@ Json TreeDump::Build(long frame) {
         Vec3 p = go->transform().position();
         o["world"] = {p.x, p.y, p.z};
         std::optional<Vec2> s;
-        if (ProjectorRef()) s = ProjectorRef()(p);
+        if (project) s = project(*go);
         o["screen"] = s ? Json{s->x, s->y} : Json(nullptr);
+        o["rotation"] = DegreesAboutZ(go->transform());
+        Vec3 k = go->transform().worldScale();
+        o["scale"] = {k.x, k.y, k.z};
         for (auto& c : go->components()) c->DescribeForDump(o);
         objects.push_back(std::move(o));
     }

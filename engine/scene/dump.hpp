@@ -1,5 +1,6 @@
 // The object tree dump: {"frame", "screen", "objects": [...]} for every object of the loaded scenes and
-// of the survivors, parents before children. Components add fields through DescribeForDump.
+// of the survivors, parents before children: where it is in the world and on screen, how it is turned
+// (degrees about z) and scaled. Components add fields through DescribeForDump.
 #pragma once
 
 #include <functional>
@@ -11,11 +12,16 @@
 
 namespace engine {
 
+class GameObject;
+
 class TreeDump {
   public:
-    // Maps a world point to screen pixels from the lower-left, or nothing when behind the camera.
-    using Projector = std::function<std::optional<Vec2>(Vec3)>;
-    static void SetProjector(Projector p);
+    // Maps an object's position to screen pixels from the lower-left through the camera that draws it,
+    // or nothing when it lies behind that camera.
+    using Projector = std::function<std::optional<Vec2>(const GameObject&)>;
+    // Made anew for every dump, so that it can gather the cameras once.
+    using ProjectorMaker = std::function<Projector()>;
+    static void SetProjector(ProjectorMaker m);
     static Json Build(long frame);
     static bool Write(const std::string& path, long frame);
 };

@@ -1,8 +1,8 @@
 #include "engine/scene/world.hpp"
 
 #include <algorithm>
-#include <cassert>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -25,7 +25,8 @@ World::~World() {
 }
 
 World& World::Get() {
-    assert(g_current && "no world: create an Engine (or a World in tests) first");
+    // No world: create an Engine (or a World in tests) first.
+    VROOM_ASSERT(g_current != nullptr);
     return *g_current;
 }
 
@@ -64,8 +65,8 @@ void World::BeginBuild() {
 }
 
 void World::EndBuild() {
-    assert(buildDepth_ > 0);
-    if (--buildDepth_ > 0) return;
+    VROOM_ASSERT(buildDepth_ > 0);
+    if (buildDepth_ <= 0 || --buildDepth_ > 0) return;
     auto pending = std::move(pending_);
     pending_.clear();
     for (auto& r : pending)

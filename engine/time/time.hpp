@@ -4,6 +4,10 @@
 
 namespace engine {
 
+namespace detail {
+struct TimeControl;
+}
+
 struct TimeState {
     double delta = 1.0 / 60, unscaledDelta = 1.0 / 60, smoothDelta = 1.0 / 60;
     double fixedDelta = 0.02, maxDelta = 1.0 / 3;
@@ -28,12 +32,10 @@ class Time {
     static double maximumDeltaTime() { return s_.maxDelta; }
     static bool inFixedStep() { return s_.inFixed; }
 
-    // The engine's side.
     using State = TimeState;
-    static State& state() { return s_; }
-    static void Reset() { s_ = State{}; }
 
   private:
+    friend struct detail::TimeControl;
     static inline State s_{};
 };
 

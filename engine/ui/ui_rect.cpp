@@ -1,5 +1,6 @@
 #include "engine/ui/ui_rect.hpp"
 
+#include "engine/core/json.hpp"
 #include "engine/core/placement.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/game_object.hpp"

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_text.hpp"
 
+#include "engine/core/json.hpp"
+
 #include <cmath>
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/boot/ProgressBar.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/while_alive.hpp"
 #include "engine/scene/world.hpp"
 #include "game/flow/FadePlane.hpp"
 #include "game/scenery/Worm.hpp"
@@ -24,7 +25,7 @@ void ProgressBar::LoadMainMenu() {
     if (isFadeShow) return;
     isFadeShow = true;
     if (FadePlane* f = fadePlane.get())
-        f->FadeIn([this] { fadeEnd(); });
+        f->FadeIn(engine::WhileAlive(this, &ProgressBar::fadeEnd));
     else
         fadeEnd();
 }

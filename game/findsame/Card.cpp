@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 

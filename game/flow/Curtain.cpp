@@ -1,13 +1,15 @@
 #include "game/flow/Curtain.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/scene/while_alive.hpp"
 #include "game/flow/HideAnimal.hpp"
 
 namespace game {
 
 void Curtain::OnCreate() {
     for (auto& piece : curtainAnims)
-        if (CurtainAnim* p = piece.get()) p->onEndActionCallback = [this] { OnActionEnd(); };
+        if (CurtainAnim* p = piece.get())
+            p->onEndActionCallback = engine::WhileAlive(this, &Curtain::OnActionEnd);
 }
 
 bool Curtain::Request(ShowType type, ActionEndEvent& e, SceneLoadData& d) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/math.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 
@@ -27,7 +28,7 @@ void CurtainAnim::OnFrame() {
     Vec3 d = target - pos;
     bool arrived = Vec3::Dot(d, d) < 1e-10f;
     if (!arrived) {
-        Vec3 next = pos + direct * (speed * static_cast<float>(engine::Time::deltaTime()) * 60.0f);
+        Vec3 next = pos + direct * (speed * engine::FrameSixtieths(engine::Time::deltaTime()));
         float t = isBaseDirectX ? target.x : target.y;
         float n = isBaseDirectX ? next.x : next.y;
         float dir = isBaseDirectX ? direct.x : direct.y;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/while_alive.hpp"
 #include "game/flow/TouchLocalController.hpp"
 
 namespace game {
@@ -15,7 +16,7 @@ HideAnimal::HideAnimal() {
 void HideAnimal::OnCreate() {
     if (!touchLocalController) touchLocalController = gameObject().GetComponent<TouchLocalController>();
     if (TouchLocalController* t = touchLocalController.get())
-        t->startTouchCallback = [this](TouchData& d, engine::Vec2 p) { TapCallBack(d, p); };
+        t->startTouchCallback = engine::WhileAlive(this, &HideAnimal::TapCallBack);
 }
 
 void HideAnimal::StartShowing() {

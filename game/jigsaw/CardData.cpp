@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.hpp"
 #include "engine/time/time.hpp"
 #include "game/flow/GUIController.hpp"
 #include "game/flow/PlayerInfo.hpp"
@@ -70,7 +71,7 @@ void CardData::Shoot() {
 void CardData::OnFrame() {
     engine::Transform& t = transform();
     if (isZoomStart) {
-        float k = static_cast<float>(engine::Time::deltaTime() * 60);
+        float k = engine::FrameSixtieths(engine::Time::deltaTime());
         float s = zoomInFactor * k;
         Vec3 p = t.localPosition();
         p.x += (zoomTo.x - p.x) * Clamp01(s + zoomAditionalLerp.x);
@@ -83,7 +84,7 @@ void CardData::OnFrame() {
         Vec3 p = h->transform().position();
         t.SetPosition({p.x, p.y, t.position().z});
     } else if (isShoot) {
-        float s = lerp * static_cast<float>(engine::Time::smoothDeltaTime() * 60);
+        float s = lerp * engine::FrameSixtieths(engine::Time::smoothDeltaTime());
         t.SetPosition(Vec3::Lerp(t.position(), finalPos, Clamp01(2 * s)));
         t.SetLocalScale(Vec3::Lerp(t.localScale(), finalScale, Clamp01(s)));
         t.SetRotation(Quat::LerpUnclamped(t.rotation(), finalRotate, s));

@@ -1,12 +1,15 @@
 #include "game/jigsaw/PuzzleMenuHolder.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/math.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 #include "game/flow/TouchLocalController.hpp"
 #include "game/jigsaw/PuzzleLevel.hpp"
+#include "game/jigsaw/ScatterSpread.hpp"
 
 namespace game {
 
@@ -114,14 +117,40 @@ void PuzzleMenuHolder::SetPieceShader(const std::string& shader) {
 
 void PuzzleMenuHolder::SplitPuzzle() {
     PuzzleLevel* level = PuzzleLevel::Instance();
-    for (PuzzlePart* p : Pieces()) {
+    const std::vector<PuzzlePart*> pieces = Pieces();
+    for (PuzzlePart* p : pieces) {
         p->ShootMe(blowUpRadius, touchLocalController.get(), isGameOnly);
         if (level)
             if (engine::MeshDrawer* d = p->myRenderer.get())
                 d->materialInstance().shader = level->puzzleBlowUpShader;
     }
+    SpreadScattered(pieces);
     if (BuildedPuzzleHolder* holder = buildedPuzzleHolder.get())
         holder->JerkUp(transform().position(), puzzleLevelID, 3);
+}
+
+void PuzzleMenuHolder::SpreadScattered(const std::vector<PuzzlePart*>& pieces) {
+    if (pieces.empty()) return;
+    // The pieces of one board share their size and their room on screen.
+    const PuzzlePart& first = *pieces.front();
+    const float side = std::fabs(first.transform().worldScale().y);
+    const Vec2 room = first.viewRoom;
+    std::vector<Vec2> centres;
+    for (PuzzlePart* p : pieces) {
+        const engine::Transform* parent = p->transform().parent();
+        const Vec3 w = parent ? parent->TransformPoint(p->shootTo) : p->shootTo;
+        centres.push_back({w.x, w.y});
+    }
+    SpreadApart(centres, side, kMaxScatterOverlap,
+                [room](Vec2 c) { return PuzzlePart::KeepOnScreen(c, room.x, room.y); });
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        PuzzlePart& p = *pieces[i];
+        const engine::Transform* parent = p.transform().parent();
+        const Vec3 w = parent ? parent->TransformPoint(p.shootTo) : p.shootTo;
+        const Vec3 local = parent ? parent->InverseTransformPoint({centres[i].x, centres[i].y, w.z})
+                                  : Vec3{centres[i].x, centres[i].y, w.z};
+        p.shootTo = {local.x, local.y, 0};
+    }
 }
 
 void PuzzleMenuHolder::GroupUpPuzzle() {
@@ -182,7 +211,7 @@ void PuzzleMenuHolder::ClearGrid() {
 
 void PuzzleMenuHolder::OnFrame() {
     engine::Transform& t = transform();
-    float k = std::clamp(static_cast<float>(engine::Time::deltaTime()) * 0.15f * 60, 0.0f, 1.0f);
+    float k = engine::Clamp01(0.15f * engine::FrameSixtieths(engine::Time::deltaTime()));
     t.SetLocalPosition(Vec3::Lerp(t.localPosition(), toPos, k));
 }
 

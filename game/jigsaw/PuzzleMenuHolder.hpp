@@ -21,6 +21,8 @@ class PuzzleMenuHolder : public engine::Component {
   public:
     static constexpr float kBlowUpSplitDelay = 1.075f;
     static constexpr float kNoPieceDistance = 2147483648.0f;  // FindClosest's answer with no piece
+    // Scattered pieces share at most this part of a piece's area with another (a child sees each one).
+    static constexpr float kMaxScatterOverlap = 0.2f;
 
     // Plays "PuzzleCentered", "PuzzleBlowUp" and "PuzzleGroupUp" on the board's animated object.
     engine::Ref<engine::AnimationPlayer> myAnim;
@@ -65,6 +67,8 @@ class PuzzleMenuHolder : public engine::Component {
 
   private:
     void SetPieceShader(const std::string& shader);
+    // After the scatter: the pieces' landing spots pushed apart where they would pile on one another.
+    void SpreadScattered(const std::vector<PuzzlePart*>& pieces);
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/json.hpp"
+#include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/game_object.hpp"
@@ -24,7 +26,7 @@ namespace {
 using engine::Clamp01;
 
 float FrameScale() {
-    return static_cast<float>(engine::Time::deltaTime() * 60);
+    return engine::FrameSixtieths(engine::Time::deltaTime());
 }
 
 }  // namespace
@@ -103,7 +105,23 @@ void PuzzlePart::ShootMe(float radius, TouchLocalController* touch, bool isGameO
     t.SetLocalPosition({r * std::cos(theta) * static_cast<float>(k), r * std::sin(theta), p0.z});
     Vec3 w = t.position();
     const float m = 0.66f * t.localScale().y + borderShift;
-    Vec2 kept = KeepOnScreen({w.x, w.y}, corner.x - m, corner.y - m);
+    viewRoom = {corner.x - m, corner.y - m};
+    // Lifted nearer the viewer while it is uncovered, the whole piece must still be seen: the room is
+    // also what the screen shows at that depth, less the piece's reach.
+    if (touch) {
+        const engine::Transform* parent = t.parent();
+        const Vec3 nearLocal{p0.x, p0.y, NearestLiftZ()};
+        const float nearZ = parent ? parent->TransformPoint(nearLocal).z : nearLocal.z;
+        const Vec3 nearCorner = touch->GetTapOnPlane(
+            {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()), 0},
+            {0, 0, -1}, std::min(nearZ, depth));
+        const float reach = Reach();
+        // A piece too big to be seen whole at its lift anyway keeps the plain margins on that axis.
+        const Vec2 lifted{nearCorner.x - reach, nearCorner.y - reach};
+        if (lifted.x > 0) viewRoom.x = std::min(viewRoom.x, lifted.x);
+        if (lifted.y > 0) viewRoom.y = std::min(viewRoom.y, lifted.y);
+    }
+    Vec2 kept = KeepOnScreen({w.x, w.y}, viewRoom.x, viewRoom.y);
     t.SetPosition({kept.x, kept.y, w.z});
     Vec3 target = t.localPosition();
     ShootMe(p0, target, 0, nullptr);
@@ -123,9 +141,27 @@ void PuzzlePart::UncoverMe() {
     unlocking = true;
     isHook = true;
     wasUncovered = true;
-    unlockZDst = Random::Range(unlockZDstDefault - 0.25f, unlockZDstDefault + 0.25f);
+    unlockZDst = Random::Range(unlockZDstDefault - kUnlockZSpread, unlockZDstDefault + kUnlockZSpread);
     rndHoock = transform().localPosition() +
                Vec3{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-0.1f, 0.5f)};
+    // A piece by the screen's edge drifts inwards rather than out of view.
+    if (engine::Transform* parent = transform().parent()) {
+        const Vec2 room{std::max(viewRoom.x, 0.0f), std::max(viewRoom.y, 0.0f)};
+        Vec3 w = parent->TransformPoint(rndHoock);
+        w.x = std::clamp(w.x, -room.x, room.x);
+        w.y = std::clamp(w.y, -room.y, room.y);
+        const Vec3 kept = parent->InverseTransformPoint(w);
+        rndHoock = {kept.x, kept.y, rndHoock.z};
+    }
+}
+
+float PuzzlePart::Reach() const {
+    const engine::MeshDrawer* drawer = myRenderer.get();
+    float r2 = 0.5f;  // a bare unit square's corner, squared
+    if (drawer && drawer->mesh)
+        for (Vec3 v : drawer->mesh->vertices()) r2 = std::max(r2, v.x * v.x + v.y * v.y);
+    const Vec3 s = transform().worldScale();
+    return std::sqrt(r2) * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 void PuzzlePart::SetColour(float hue, float brightness, float saturation, float contrast) {
@@ -154,11 +190,11 @@ void PuzzlePart::OnFrame() {
         p.z += (unlockZDst - p.z) * Clamp01((1 - time) * 0.3f);
         t.SetLocalPosition(p);
         Quat turned = Quat::LerpUnclamped(t.localRotation(), Quat::AngleAxis(a, {0, 1, 0}), time * 0.5f);
-        t.SetLocalRotation(Quat::LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), dt * 0.2f * 60));
+        t.SetLocalRotation(Quat::LerpUnclamped(turned, Quat::AngleAxis(angle, {0, 0, 1}), 0.2f * f));
         if (time > puzzleChangeColorThreshold)
             if (engine::MeshDrawer* drawer = myRenderer.get()) {
                 engine::Material& mat = drawer->materialInstance();
-                float k = Clamp01(dt * 0.2f * 60);
+                float k = Clamp01(0.2f * f);
                 float b = mat.GetFloat("_Brightness", 0), s = mat.GetFloat("_Saturation", 1);
                 mat.SetFloat("_Brightness", b + (0 - b) * k);
                 mat.SetFloat("_Saturation", s + (1 - s) * k);
@@ -189,13 +225,13 @@ void PuzzlePart::OnFrame() {
             Vec3 p = t.localPosition();
             p.z += ((p.z - 0.5f) - p.z) * Clamp01(h * 2.5f);
             t.SetLocalPosition(p);
-            t.SetLocalRotation(Quat::Slerp(t.localRotation(), Quat::Identity(), Clamp01(dt * 0.2f * 60)));
+            t.SetLocalRotation(Quat::Slerp(t.localRotation(), Quat::Identity(), Clamp01(0.2f * f)));
         } else {
             BuildedPuzzleHolder* block = hookedBlock.get();
             Vec3 target = block ? block->transform().TransformPoint(hookedPos) : hookedPos;
             Quat rot = block ? block->transform().rotation() : Quat::Identity();
             t.SetPosition(Vec3::Lerp(t.position(), target, Clamp01(h * 2.5f)));
-            t.SetRotation(Quat::Slerp(t.rotation(), rot, Clamp01(dt * 0.2f * 60)));
+            t.SetRotation(Quat::Slerp(t.rotation(), rot, Clamp01(0.2f * f)));
             if (Vec3::Distance(t.position(), target) < 0.1f) hookedTime = 1;
         }
         return;
@@ -215,6 +251,10 @@ void PuzzlePart::OnFrame() {
             }
         }
     }
+}
+
+void PuzzlePart::DescribeForDump(engine::Json& object) const {
+    object["uncovered"] = wasUncovered;
 }
 
 }  // namespace game

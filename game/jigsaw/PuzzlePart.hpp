@@ -55,8 +55,13 @@ class PuzzlePart : public engine::Component {
     float unlockZDstDefault = -1;
     float unlockZDst = -1;
     bool isGamePuzzle = false;
+    // Set by the scatter form: the half extents (world, about the view's centre line) the piece's centre
+    // keeps within, so that the whole piece stays in view even lifted nearer the viewer, turned and wobbling
+    // while it is uncovered; its drift then stays inside them too.
+    engine::Vec2 viewRoom{kNoRoomLimit, kNoRoomLimit};
 
     static constexpr int kMaxUncoverParticles = 10;
+    static constexpr float kNoRoomLimit = 1e6f;
 
     const PuzzleSides& puzzleSides() const { return sides; }
     bool isUnlocked() const { return isUnlocked_; }
@@ -72,6 +77,12 @@ class PuzzlePart : public engine::Component {
     // bottom-left corner.
     void ShootMe(float radius, TouchLocalController* touchLocalController, bool isGameOnly);
     void UncoverMe();
+    // How far the piece reaches from its centre in the world at any turn about the view axis: its mesh's
+    // farthest point (knobs included) at its world scale.
+    float Reach() const;
+    // The local depth nearest the viewer an uncover can take the piece to: the deepest lift it draws,
+    // then the flight home's lift.
+    float NearestLiftZ() const { return unlockZDstDefault - kUnlockZSpread - kHomeLift; }
 
     // The scatter form's horizontal factor: whole screen widths per height (1 at 16:9, 2 at 21:9).
     static int ScatterFactor(int screenWidth, int screenHeight);
@@ -80,9 +91,11 @@ class PuzzlePart : public engine::Component {
     static engine::Vec2 KeepOnScreen(engine::Vec2 p, float X, float Y);
     // The bottom-left area kept free of scattered pieces (the back button's corner), world units.
     static constexpr float kFreeCornerWidth = 6.7f, kFreeCornerHeight = 3.7f;
+    // The spread of the uncover's lift about unlockZDstDefault, and the flight home's lift (local depth).
+    static constexpr float kUnlockZSpread = 0.25f, kHomeLift = 0.5f;
 
     // Dumps tell whether the piece was uncovered, so outside scripts can see the jigsaw's progress.
-    void DescribeForDump(engine::Json& object) const override { object["uncovered"] = wasUncovered; }
+    void DescribeForDump(engine::Json& object) const override;
 
   protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/time/time.hpp"
 
@@ -32,8 +33,7 @@ void ScaleToDirection::OnFrame() {
             target = static_cast<float>(-defSizeLock);
     }
     if (target != dstScale) {
-        float k =
-            std::clamp(scaleChangeSpeed * static_cast<float>(engine::Time::deltaTime()) * 60, 0.0f, 1.0f);
+        float k = engine::Clamp01(scaleChangeSpeed * engine::FrameSixtieths(engine::Time::deltaTime()));
         dstScale += (target - dstScale) * k;
         if (std::fabs(target - dstScale) < 0.1f) dstScale = target;
         auto axis = [&](float mask, float base) { return mask == 1 ? dstScale * std::fabs(base) : base; };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/math.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 
@@ -89,7 +90,7 @@ bool AudioSourceWithBlend::isSoundPlayed() const {
 
 float AudioSourceWithBlend::Step(float v, float target) const {
     if (blendFix <= 0) return target;
-    float k = std::clamp(blendFix * static_cast<float>(engine::Time::deltaTime()) * 60.0f, 0.0f, 1.0f);
+    float k = engine::Clamp01(blendFix * engine::FrameSixtieths(engine::Time::deltaTime()));
     return v + (target - v) * k;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math.hpp"
 #include "engine/time/time.hpp"
 
 namespace game {
@@ -13,7 +14,7 @@ void BookCarrier::OnActivate() {
 
 void BookCarrier::OnFrame() {
     float x = transform().localPosition().x;
-    SetX(x + (restX - x) * std::min(1.0f, rate * static_cast<float>(engine::Time::deltaTime() * 60)));
+    SetX(x + (restX - x) * std::min(1.0f, rate * engine::FrameSixtieths(engine::Time::deltaTime())));
 }
 
 void BookCarrier::SetX(float x) {

@@ -136,12 +136,26 @@ TEST(VehicleRigs, EachVehicleShowsItsOwnTrickAndTheEmergencyLampsFlash) {
     struct Case {
         const char* vehicle;
         const char* part;  // a slot that must move or change its look
-    } cases[] = {{"Fire_Truck", "ladder"},       {"Concrete_Mixer", "drum"},
-                 {"Excavator", "arm"},           {"Trash_Truck", "bin_lifter"},
-                 {"Road_Roller", "wheel_front"}, {"Helicopter", "body"},
-                 {"Plane", "propeller"},         {"Train", "smoke"},
-                 {"School_Bus", "stop_sign"},    {"Fire_Truck", "beacon"},
-                 {"Ambulance", "beacon"},        {"Police_Car", "beacon_2"}};
+    } cases[] = {{"Fire_Truck", "ladder"},
+                 {"Concrete_Mixer", "drum"},
+                 {"Excavator", "arm"},
+                 {"Trash_Truck", "bin_lifter"},
+                 {"Road_Roller", "wheel_front"},
+                 {"Helicopter", "body"},
+                 {"Plane", "propeller"},
+                 {"Train", "smoke"},
+                 {"School_Bus", "stop_sign"},
+                 {"Fire_Truck", "beacon"},
+                 {"Ambulance", "beacon"},
+                 {"Police_Car", "beacon_2"},
+                 {"Taxi", "sign_glow"},
+                 {"Jeep", "wheel_back"},
+                 {"Car", "wheel_front"},
+                 {"Helicopter", "rotor"},
+                 {"Train", "rod"},
+                 {"Motorcycle", "wheel_front"},
+                 {"Plane", "body"},
+                 {"School_Bus", "door"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.vehicle) + " " + c.part);
         auto rig = ReadRig(c.vehicle);

@@ -1,8 +1,9 @@
 #include "engine/render/detail/draw_list.hpp"
 
-#include <cassert>
+#include <algorithm>
 
 #include "engine/core/change_stamp.hpp"
+#include "engine/core/error_policy.hpp"
 
 namespace engine {
 
@@ -52,10 +53,13 @@ DrawListVertex* DrawList::Append(const std::shared_ptr<Texture>& texture, BlendM
 }
 
 void DrawList::Shrink(size_t unusedVertices, size_t unusedIndices) {
-    assert(!commands_.empty());
+    VROOM_ASSERT(!commands_.empty());
+    if (commands_.empty()) return;
     stamp_ = 0;
     DrawCommand& c = commands_.back();
-    assert(unusedVertices <= c.vertexCount && unusedIndices <= c.indexCount);
+    VROOM_ASSERT(unusedVertices <= c.vertexCount && unusedIndices <= c.indexCount);
+    unusedVertices = std::min<size_t>(unusedVertices, c.vertexCount);
+    unusedIndices = std::min<size_t>(unusedIndices, c.indexCount);
     c.vertexCount -= static_cast<uint32_t>(unusedVertices);
     c.indexCount -= static_cast<uint32_t>(unusedIndices);
     vertices_.resize(vertices_.size() - unusedVertices);

@@ -298,10 +298,8 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         Put(frameKey_, static_cast<int>(cam->clear));
         Put(frameKey_, cam->backgroundColor);
         Put(frameKey_, cam->pixelWidth()), Put(frameKey_, cam->pixelHeight());
-        GameObject* root = cam->drawRoot.get();
         for (const Entry& e : world_) {
-            if (!(cam->cullingMask & (1u << (static_cast<unsigned>(e.object->layer) & 31u))) ||
-                (root && e.object != root && !e.object->transform().IsChildOf(&root->transform()))) {
+            if (!cam->Draws(*e.object)) {
                 Put(frameKey_, ~0u);
                 continue;
             }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "engine/engine.hpp"
+#include "engine/scene/dump.hpp"
 
 using namespace engine;
 
@@ -74,4 +78,46 @@ TEST(Camera, MainPrefersTheTaggedCamera) {
     EXPECT_EQ(Camera::main(), second);
     tagged->SetActive(false);
     EXPECT_EQ(Camera::main(), first);
+}
+
+// An object drawn by a camera of its own (the jigsaw's) is placed on screen through that camera, not the
+// main one; its turn and scale are reported in the world.
+TEST(Camera, TreeDumpPlacesEachObjectThroughTheCameraThatDrawsIt) {
+    constexpr int kOwnLayer = 9;
+    Engine e;  // 1280 x 720
+    Camera::InstallDumpProjector();
+    GameObject* mainGo = GameObject::Create("Main Camera");
+    mainGo->tag = "MainCamera";
+    mainGo->transform().SetLocalPosition({0, 0, -10});
+    mainGo->AddComponent<Camera>()->cullingMask &= ~(1u << kOwnLayer);
+    GameObject* world = GameObject::Create("OwnWorld");
+    world->transform().SetLocalPosition({100, 0, 0});
+    world->transform().SetLocalScale({2, 3, 1});
+    GameObject* ownGo = GameObject::Create("OwnCamera", &world->transform());
+    ownGo->transform().SetLocalPosition({0, 0, -10});
+    Camera* own = ownGo->AddComponent<Camera>();
+    own->depth = 5;
+    own->cullingMask = 1u << kOwnLayer;
+    own->drawRoot = world;
+    GameObject* piece = GameObject::Create("Piece", &world->transform());
+    piece->transform().SetLocalEulerAngles({0, 0, 30});
+    GameObject* plain = GameObject::Create("Plain");
+    for (GameObject* go : {world, ownGo, piece}) go->layer = kOwnLayer;
+
+    Json d = TreeDump::Build(0);
+    std::map<std::string, Json> byPath;
+    for (auto& o : d["objects"]) byPath[o["path"].get<std::string>()] = o;
+    ASSERT_TRUE(byPath.count("OwnWorld/Piece") && byPath.count("Plain"));
+    const Json& p = byPath["OwnWorld/Piece"];
+    EXPECT_NEAR(p["screen"][0].get<float>(), 640, 0.01);
+    EXPECT_NEAR(p["screen"][1].get<float>(), 360, 0.01);
+    EXPECT_NEAR(p["rotation"].get<float>(), 30, 0.01);
+    EXPECT_NEAR(p["scale"][0].get<float>(), 2, 1e-4);
+    EXPECT_NEAR(p["scale"][1].get<float>(), 3, 1e-4);
+    EXPECT_NEAR(byPath["Plain"]["screen"][0].get<float>(), 640, 0.01);
+    EXPECT_NEAR(byPath["Plain"]["rotation"].get<float>(), 0, 0.01);
+    // The main camera draws its own layers only; the piece would be far off to its right.
+    EXPECT_FALSE(mainGo->GetComponent<Camera>()->Draws(*piece));
+    EXPECT_TRUE(own->Draws(*piece));
+    EXPECT_FALSE(own->Draws(*plain));
 }
