@@ -6,6 +6,22 @@
 #include "app/options.hpp"
 #include "app/runner.hpp"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "engine/scene/dump.hpp"
+#include "engine/time/time.hpp"
+
+// For the page's own tests (tests/web/): the object tree now, as --dump writes it (docs/web.md).
+extern "C" EMSCRIPTEN_KEEPALIVE int vroom_dump_tree(const char* path) {
+    return engine::TreeDump::Write(path, engine::Time::frameCount()) ? 1 : 0;
+}
+// The game's real-time clock, to match a picture of the page with the runner's picture of that moment.
+extern "C" EMSCRIPTEN_KEEPALIVE double vroom_realtime() {
+    return engine::Time::realtime();
+}
+#endif
+
 #if defined(__ANDROID__)
 // SDL's activity calls SDL_main from libmain.so (the renaming SDL's own main header does).
 extern "C" int SDL_main(int argc, char* argv[]);

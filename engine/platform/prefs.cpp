@@ -23,6 +23,7 @@
 #include "engine/crypto/utf8.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/detail/browser_page.hpp"
 
 namespace engine {
 
@@ -188,6 +189,7 @@ bool PrefStore::Save() {
             Log::Warning("cannot save the preferences: " + written.error());
             return false;
         }
+        BrowserPage::PersistSavedFiles();
     }
     dirty_ = false;
     EventLog::Get().Write("prefs", Json{{"action", "save"}});

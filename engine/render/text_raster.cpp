@@ -21,7 +21,7 @@ struct FontKey {
     std::string name;
     int size;
     bool bold;
-    // By hand: libc++ 14 (NDK r25's C++ library) has no <=> for std::string to default from.
+    // By hand: libc++ 14 (the C++ library of NDK r25 and of the web build) has no <=> for std::string.
     bool operator<(const FontKey& o) const {
         return std::tie(name, size, bold) < std::tie(o.name, o.size, o.bold);
     }

@@ -3,7 +3,16 @@
 // deactivated or destroyed.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// Emscripten's C++ library still keeps the coroutine types under std::experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace std
+#endif
 #include <functional>
 #include <utility>
 

@@ -8,7 +8,9 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
+#include "engine/platform/detail/browser_page.hpp"
 #include "engine/platform/display.hpp"
+#include "engine/platform/frame_loop.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/detail/renderer.hpp"
@@ -47,10 +49,12 @@ class WindowDisplay final : public Display {
         renderer_->Attach(engine);
         UpdateScreen();
         Camera::InstallDumpProjector();
+        BrowserPage::FollowVisibility(engine);
         last_ = SDL_GetPerformanceCounter();
         return Result<void>::Ok();
     }
     ~WindowDisplay() override {
+        BrowserPage::StopFollowing();
         renderer_.reset();
         if (sdl_) SDL_DestroyRenderer(sdl_);
         if (window_) SDL_DestroyWindow(window_);
@@ -64,6 +68,8 @@ class WindowDisplay final : public Display {
             keptAwake_ = Application::keepAwake();
             keptAwake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
         }
+        for (int n = BrowserPage::TakeBackPresses(); n > 0; --n)
+            Input::Enqueue({RawInput::Kind::Back, 0, {}});
         SDL_Event e;
         bool open = true;
         while (SDL_PollEvent(&e)) {
@@ -129,10 +135,12 @@ class WindowDisplay final : public Display {
         int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         const double frame = 1.0 / fps;
+        // The browser paces its animation frames itself (to the screen); waiting here would stall the page.
+        const double wait = FrameLoop::drivenByBrowser() ? 0.0 : frame;
         double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq;
         // Sleep most of the wait, then spin the last millisecond: SDL_Delay overshoots.
-        if (elapsed < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - elapsed - 0.001) * 1000));
-        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq) < frame) {
+        if (elapsed < wait - 0.002) SDL_Delay(static_cast<Uint32>((wait - elapsed - 0.001) * 1000));
+        while ((elapsed = static_cast<double>(SDL_GetPerformanceCounter() - last_) / freq) < wait) {
         }
         last_ = SDL_GetPerformanceCounter();
         if (first_) {
