@@ -9,6 +9,7 @@
 #include "engine/platform/data_index.hpp"
 #include "engine/platform/prefs.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/render/text_raster.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
 #include "engine/time/detail/time_control.hpp"
@@ -128,6 +129,20 @@ void Engine::SetFocused(bool focused) {
     SaveBatch batch;
     EventLog::Get().Write("app", Json{{"action", focused ? "focus" : "unfocus"}});
     world_->SendAppFocus(focused);
+}
+
+void Engine::Terminate() {
+    SetPaused(true);
+    Prefs::Save();
+    Application::Quit();
+    Log::Info("the system ends the app: the preference file is saved");
+}
+
+void Engine::ReleaseMemory() {
+    const size_t pictures = TextRaster::DropPictures();
+    const size_t assets = Resources::ReleaseUnusedLoaded();
+    Log::Info("low memory: dropped " + std::to_string(pictures) + " text pictures and " +
+              std::to_string(assets) + " loaded assets");
 }
 
 void Engine::Shutdown() {

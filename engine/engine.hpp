@@ -53,6 +53,13 @@ class Engine {
     void SetAppObserver(AppObserver observer) { appObserver_ = std::move(observer); }
     // Quit notifications, then every object is destroyed. Idempotent.
     void Shutdown();
+    // The system ends the app now (SDL_APP_TERMINATING on a phone; the run may not reach another frame):
+    // the game hears it is paused (and saves what it keeps), the preference file is written at once, and
+    // the run is asked to end.
+    void Terminate();
+    // The system runs short of memory (SDL_APP_LOWMEMORY): what can be rebuilt when asked again is
+    // dropped (cached text pictures, loaded clips that nothing holds).
+    void ReleaseMemory();
 
     // Back-ends (renderer, physics, audio) attach their work to a phase.
     void AddHook(FramePhase phase, std::function<void()> fn);

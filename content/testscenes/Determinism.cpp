@@ -66,8 +66,12 @@ class DeterminismDice : public Component {
   private:
     void Roll() {
         std::string fall = body ? Fixed(body->transform().position().y) : "-";
-        Log::Info("Determinism: roll " + std::to_string(Random::Range(0, 100)) + " " +
-                  Fixed(Random::Range(0.0f, 1.0f)) + ", the body at " + fall);
+        // One draw per statement, so every compiler draws in the same order (the operands of one + chain
+        // are unsequenced); the fraction first, as the stored golden run has it.
+        const float fraction = Random::Range(0.0f, 1.0f);
+        const int number = Random::Range(0, 100);
+        Log::Info("Determinism: roll " + std::to_string(number) + " " + Fixed(fraction) + ", the body at " +
+                  fall);
     }
     Routine Later() {
         co_await WaitSeconds{1.0};

@@ -21,7 +21,7 @@ struct FontKey {
     std::string name;
     int size;
     bool bold;
-    // By hand: the C++ library of the web build has no three-way comparison of strings yet.
+    // By hand: libc++ 14 (the C++ library of NDK r25 and of the web build) has no <=> for std::string.
     bool operator<(const FontKey& o) const {
         return std::tie(name, size, bold) < std::tie(o.name, o.size, o.bold);
     }
@@ -238,6 +238,12 @@ bool TextRaster::HasDefaultFont() {
 void TextRaster::Reset() {
     S().Close();
     ++g_textGeneration;
+}
+
+size_t TextRaster::DropPictures() {
+    const size_t n = S().images.size();
+    S().images.clear();
+    return n;
 }
 
 uint64_t TextRaster::generation() {

@@ -57,6 +57,9 @@ class TextRaster {
     static bool HasDefaultFont();
     // Forgets cached pictures and open fonts (tests, or when the data folder changes).
     static void Reset();
+    // Forgets the cached pictures only (low memory); pictures in use stay with their users. Returns how
+    // many went.
+    static size_t DropPictures();
     static uint64_t generation();  // changes with every Reset
 };
 

@@ -31,6 +31,31 @@ std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {
     return l;
 }
 
+std::map<std::type_index, std::set<std::string>>& Resources::Loaded() {
+    static std::map<std::type_index, std::set<std::string>> l;
+    return l;
+}
+
+size_t Resources::ReleaseUnusedLoaded() {
+    size_t released = 0;
+    for (auto& [type, paths] : Loaded()) {
+        auto& byPath = Assets()[type];
+        for (auto it = paths.begin(); it != paths.end();) {
+            auto asset = byPath.find(*it);
+            if (asset == byPath.end() || asset->second.use_count() == 1) {
+                if (asset != byPath.end()) {
+                    byPath.erase(asset);
+                    ++released;
+                }
+                it = paths.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return released;
+}
+
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder build) {
     auto& e = Templates()[path];
     e.build = std::move(build);
@@ -95,6 +120,7 @@ void Resources::Reset(bool all) {
         Templates().clear();
         Assets().clear();
         Loaders().clear();
+        Loaded().clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -36,6 +37,7 @@ class Resources {
     template <class T>
     static void Register(const std::string& path, std::shared_ptr<T> asset) {
         Assets()[typeid(T)][path] = std::move(asset);
+        Loaded()[typeid(T)].erase(path);
     }
     // Finds a registered asset, else asks the loader of T (if any) and keeps what it gives.
     template <class T>
@@ -45,7 +47,10 @@ class Resources {
         auto& loaders = Loaders();
         if (auto it = loaders.find(typeid(T)); it != loaders.end()) {
             std::shared_ptr<void> a = it->second(path);
-            if (a) byPath[path] = a;
+            if (a) {
+                byPath[path] = a;
+                Loaded()[typeid(T)].insert(path);
+            }
             return std::static_pointer_cast<T>(a);
         }
         return nullptr;
@@ -64,11 +69,16 @@ class Resources {
 
     // Forgets prototypes (they belong to the world being torn down) and, with all, every registration.
     static void Reset(bool all);
+    // Lets go of the assets a loader made that nothing else holds (low memory): asked again, they are
+    // loaded afresh. Registered assets stay. Returns how many went.
+    static size_t ReleaseUnusedLoaded();
 
   private:
     using AnyLoader = std::function<std::shared_ptr<void>(const std::string&)>;
     static std::map<std::type_index, std::map<std::string, std::shared_ptr<void>>>& Assets();
     static std::map<std::type_index, AnyLoader>& Loaders();
+    // The paths of Assets() that a loader made (not registered).
+    static std::map<std::type_index, std::set<std::string>>& Loaded();
 };
 
 }  // namespace engine

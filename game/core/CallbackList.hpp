@@ -1,11 +1,12 @@
 // A static multicast notification: subscribers in the order added, raised synchronously. The list is an
-// immutable value replaced atomically on add and remove, so a raise is never affected by subscribers
-// that come or go while it runs, and subscriptions from several threads are never lost.
+// immutable value replaced under a lock on add and remove, so a raise is never affected by subscribers
+// that come or go while it runs, and subscriptions from several threads are never lost. (A lock, not
+// std::atomic<std::shared_ptr>: libc++ 14, Android's C++ library, lacks it.)
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace game {
@@ -37,17 +38,20 @@ class CallbackList {
             return next;
         });
     }
-    bool empty() const { return list_.load() == nullptr; }
+    bool empty() const { return Load() == nullptr; }
     size_t size() const {
-        auto l = list_.load();
+        auto l = Load();
         return l ? l->size() : 0;
     }
     void Invoke(Args... args) const {
-        auto snapshot = list_.load();
+        auto snapshot = Load();
         if (!snapshot) return;
         for (const Entry& e : *snapshot) e.fn(args...);
     }
-    void Clear() { list_.store(nullptr); }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        list_ = nullptr;
+    }
 
   private:
     struct Entry {
@@ -56,16 +60,18 @@ class CallbackList {
     };
     using List = std::vector<Entry>;
 
+    std::shared_ptr<const List> Load() const {
+        std::lock_guard lock(mutex_);
+        return list_;
+    }
     template <class Make>
     void Replace(Make&& make) {
-        std::shared_ptr<const List> cur = list_.load();
-        std::shared_ptr<const List> next;
-        do {
-            next = make(cur.get());
-        } while (!list_.compare_exchange_weak(cur, next));
+        std::lock_guard lock(mutex_);
+        list_ = make(list_.get());
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    mutable std::mutex mutex_;
+    std::shared_ptr<const List> list_;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 // Game-wide services: one live instance per service type, found or created on first access, kept
-// across scene loads, initialised once, and never created again once an instance was destroyed.
+// across scene loads, initialised once, and never created again once an instance was destroyed (in the
+// same engine run: a relaunch in the same process starts afresh).
 #pragma once
 
 #include <mutex>
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/platform/application.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
@@ -33,7 +35,7 @@ class Singleton : public engine::Component {
     // For tests: forget the type's registration and quitting flag (a fresh process would).
     static void ResetStaticsForTests() {
         _instance.reset();
-        globalApplicationIsQuitting = false;
+        quittingRun = kNoRun;
     }
 
   protected:
@@ -42,7 +44,7 @@ class Singleton : public engine::Component {
     }
     void OnCreate() override { InitInstance(); }
     void OnDestroyed() override {
-        globalApplicationIsQuitting = true;
+        quittingRun = engine::Application::runCount();
         applicationIsQuitting = activeNotQuitting;
     }
     bool IsMoreThanOne();
@@ -57,7 +59,11 @@ class Singleton : public engine::Component {
 
     static inline engine::Ref<T> _instance;
     static inline std::recursive_mutex _lock;
-    static inline bool globalApplicationIsQuitting = false;
+    // The engine run in which an instance was destroyed: the app is quitting in that run only, so a second
+    // start in the same process (Android relaunching the activity) creates the service again.
+    static constexpr unsigned long kNoRun = ~0ul;
+    static inline unsigned long quittingRun = kNoRun;
+    static bool globalApplicationIsQuitting() { return quittingRun == engine::Application::runCount(); }
 };
 
 template <class T>
@@ -101,7 +107,7 @@ T* Singleton<T>::Instance() {
         found->gameObject().SendMessage("InitInstance");
         _instance = found;
         engine::Log::Info("[Singleton] Using instance already created: " + found->gameObject().name);
-    } else if (globalApplicationIsQuitting) {
+    } else if (globalApplicationIsQuitting()) {
         engine::Log::Warning("[Singleton] An instance of " + TypeNameOf() +
                              " was DELETE and will not reCreate again NEVER.");
     } else {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/number_text.hpp"
+
 namespace game {
 
 namespace {
@@ -91,9 +93,7 @@ bool Masking::ParseInt(std::string_view s, int32_t& out) {
 }
 
 bool Masking::ParseFloat(std::string_view s, float& out) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return engine::ParseFloat(s, out);
 }
 
 std::string Masking::FloatText(float v) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <exception>
 
+#include "engine/core/number_text.hpp"
 #include "engine/crypto/md5.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/prefs.hpp"
@@ -20,10 +21,7 @@ bool ParseInt(const std::string& s, int& out) {
 }
 
 bool ParseFloat(const std::string& s, float& out) {
-    const char* b = s.data();
-    const char* e = b + s.size();
-    auto r = std::from_chars(b, e, out);
-    return b != e && r.ec == std::errc() && r.ptr == e;
+    return engine::ParseFloat(s, out);
 }
 
 }  // namespace

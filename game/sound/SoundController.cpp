@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/core/number_text.hpp"
 #include "engine/core/random.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/files.hpp"
@@ -266,8 +267,7 @@ int ParseInt(std::string_view text, const char* what) {
 float ParseFloat(std::string_view text, const char* what) {
     std::string_view s = Trim(text);
     float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+    if (!engine::ParseFloat(s, v) || !std::isfinite(v))
         throw CatalogueError{std::string(what) + " '" + std::string(text) + "' is not a number"};
     return v;
 }

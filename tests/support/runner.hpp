@@ -28,6 +28,12 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+// The runner's command: the runner itself, or in a cross build the emulator and then the runner.
+inline std::vector<std::string> RunnerCommand() {
+    if (std::string(VROOM_RUNNER_EMULATOR).empty()) return {VROOM_RUNNER};
+    return {VROOM_RUNNER_EMULATOR, VROOM_RUNNER};
+}
+
 inline std::string ReadText(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
     std::stringstream ss;

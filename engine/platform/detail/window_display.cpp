@@ -86,6 +86,17 @@ class WindowDisplay final : public Display {
                 case SDL_APP_DIDENTERFOREGROUND:
                     engine.SetPaused(false);
                     break;
+                case SDL_APP_TERMINATING:
+                    engine.Terminate();
+                    break;
+                case SDL_APP_LOWMEMORY:
+                    engine.ReleaseMemory();
+                    break;
+                // A phone's GL context can be lost while the app is away: the textures are gone.
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET:
+                    renderer_->ResetBackendTextures();
+                    break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (e.key.keysym.sym == SDLK_F11) ToggleFullScreen();

@@ -75,11 +75,21 @@ struct Renderer::Impl {
     std::vector<Resolved> resolved;
     const DrawList* resolvedList = nullptr;
     uint64_t resolvedStamp = 0;
+    uint64_t uploads = 0;
 
-    ~Impl() {
+    ~Impl() { DestroyAll(); }
+
+    void DestroyAll() {
         for (auto& [k, u] : textures)
             if (u.tex) SDL_DestroyTexture(u.tex);
+        textures.clear();
         if (screen) SDL_DestroyTexture(screen);
+        screen = nullptr;
+        screenW = screenH = 0;
+        resolved.clear();
+        resolvedList = nullptr;
+        resolvedStamp = 0;
+        captured.clear();
     }
 
     SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool* opaque = nullptr) {
@@ -107,6 +117,7 @@ struct Renderer::Impl {
             u.version = t->version();
             u.opaque = true;
             for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
+            ++uploads;
         }
         if (opaque) *opaque = u.opaque && !t->isTarget();
         return u.tex;
@@ -248,6 +259,16 @@ void Renderer::Submit(const DrawList& list) {
                                        std::vector<int>(i, i + c.indexCount)});
         }
     }
+}
+
+void Renderer::ResetBackendTextures() {
+    impl_->DestroyAll();
+    builder_.Forget();
+    Log::Info("the drawing side lost its textures: uploading them again");
+}
+
+uint64_t Renderer::uploads() const {
+    return impl_->uploads;
 }
 
 void Renderer::PresentOffscreen() {

@@ -45,6 +45,12 @@ class Renderer {
     void Submit(const DrawList& list);
     // The list the last frame was drawn from.
     const DrawList& lastList() const { return list_; }
+    // The back-end lost its textures (a phone's GL context gone on resume: SDL_RENDER_DEVICE_RESET, or
+    // SDL_RENDER_TARGETS_RESET for the drawn-into ones): every copy is let go, and each texture is
+    // uploaded again from its pixels when next drawn, each render target drawn again.
+    void ResetBackendTextures();
+    // Textures sent to the back-end so far (uploads of new or changed pixels).
+    uint64_t uploads() const;
     // Shows the offscreen picture in the window (windowed only).
     void PresentOffscreen();
     // The last drawn screen picture as RGBA bytes (rows from the top); false on a back-end error.

@@ -145,7 +145,8 @@ TEST_F(WorldTest, DestroyedObjectsReadAsNone) {
     EXPECT_FALSE(goRef);
     EXPECT_NE(goRef.get(), other);
     // Reaching through it anyway is a programming error that stops with its place.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Under a cross build's emulator the test binary cannot start itself again: fork only.
+    GTEST_FLAG_SET(death_test_style, std::string(VROOM_RUNNER_EMULATOR).empty() ? "threadsafe" : "fast");
     EXPECT_DEATH(goRef->name = "again", "assertion failed: target != nullptr at engine/scene/object.hpp");
 }
 
