@@ -33,14 +33,14 @@ std::vector<std::string> AnimationPlayer::clipNames() const {
 
 float AnimationPlayer::GetClipLength(std::string_view name) const {
     if (AnimationClip* c = GetClip(name)) return c->duration();
-    Log::Warning("Animation: no clip \"" + std::string(name) + "\" on " + gameObject().Path());
+    Log::Warning("no clip \"" + std::string(name) + "\" on " + gameObject().Path());
     return 0;
 }
 
 bool AnimationPlayer::Play(std::string_view name) {
     AnimationClip* clip = GetClip(name);
     if (!clip) {
-        Log::Warning("Animation: no clip \"" + std::string(name) + "\" on " + gameObject().Path());
+        Log::Warning("no clip \"" + std::string(name) + "\" on " + gameObject().Path());
         return false;
     }
     current_ = clip->name;

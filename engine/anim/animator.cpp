@@ -70,7 +70,7 @@ bool Animator::isDone() const {
 bool Animator::Play(std::string_view stateName) {
     const AnimatorState* s = controller ? controller->FindState(stateName) : nullptr;
     if (!s) {
-        Log::Warning("Animator: no state \"" + std::string(stateName) + "\" on " + gameObject().Path());
+        Log::Warning("no state \"" + std::string(stateName) + "\" on " + gameObject().Path());
         return false;
     }
     Enter(*s);
@@ -111,7 +111,7 @@ bool Animator::TakeTransition() {
             if (!fire) continue;
             const AnimatorState* next = controller->FindState(tr.to);
             if (!next) {
-                Log::Warning("Animator: transition to unknown state \"" + tr.to + "\"");
+                Log::Warning("transition to unknown state \"" + tr.to + "\"");
                 continue;
             }
             if (!tr.trigger.empty()) ResetTrigger(tr.trigger);

@@ -75,7 +75,7 @@ bool StartFonts() {
     if (!s.initTried) {
         s.initTried = true;
         s.initOk = TTF_Init() == 0;
-        if (!s.initOk) Log::Error(std::string("text: cannot start the font library: ") + TTF_GetError());
+        if (!s.initOk) Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
     }
     return s.initOk;
 }
@@ -101,11 +101,11 @@ TTF_Font* GetFont(const std::string& font, int size, bool bold) {
     if (!font.empty() && font != TextRaster::kDefaultFont) {
         if (TTF_Font* f = OpenFont(font, size, bold)) return f;
         if (s.warnedFonts.insert(font).second)
-            Log::Warning("text: no font '" + font + "' in the data folder; the default font is used");
+            Log::Warning("no font '" + font + "' in the data folder; the default font is used");
     }
     if (TTF_Font* f = OpenFont(TextRaster::kDefaultFont, size, bold)) return f;
     if (!s.warnedNoFont)
-        Log::Warning("text: no font found (DejaVuSans.ttf in the data folder); texts are not drawn");
+        Log::Warning("no font found (DejaVuSans.ttf in the data folder); texts are not drawn");
     s.warnedNoFont = true;
     return nullptr;
 }

@@ -329,7 +329,7 @@ void IdlePlay::load() {
     Animal* animal = gc ? gc->lastTappedCardAnimal.get() : nullptr;
     if (!animal || animal->gameRelated.empty()) {
         // The fade-in switched input off and covered the screen: give both back, as the tablet does.
-        engine::Log::Warning("IdlePlay: the chosen vehicle has no play scene; staying on the cards");
+        engine::Log::Warning("the chosen vehicle has no play scene; staying on the cards");
         if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
         if (gc) TransitionGate::Fade(TransitionGate::FadeMove::Out);
         return;

@@ -28,7 +28,7 @@ void PlayerInfo::SetArrowBtnID(int style) {
     arrowBtnID_ = style;
     bool inRange = style >= 0 && static_cast<size_t>(style) < backArrows.size();
     if (!inRange && !backArrows.empty())
-        engine::Log::Warning("PlayerInfo: no back arrow for style " + std::to_string(style));
+        engine::Log::Warning("no back arrow for style " + std::to_string(style));
     arrowBtn = inRange ? backArrows[static_cast<size_t>(style)] : nullptr;
 }
 
@@ -67,7 +67,7 @@ void PlayerInfo::Serrialize() {
 const std::vector<IntEnc>* PlayerInfo::Pieces(int lvlID) const {
     auto it = pickedPuzzlesForLevel.find(lvlID);
     if (it != pickedPuzzlesForLevel.end()) return &it->second;
-    engine::Log::Warning("PlayerInfo: no puzzle pieces for vehicle " + std::to_string(lvlID) +
+    engine::Log::Warning("no puzzle pieces for vehicle " + std::to_string(lvlID) +
                          (isDeserialize ? "" : " (the record is not loaded yet)"));
     return nullptr;
 }

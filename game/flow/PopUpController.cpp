@@ -32,8 +32,7 @@ void PopUpController::AfterInitInstance() {
         const std::string& name = p->gameObject().name;
         if (scenePopUpsByName.count(name) && scenePopUpsByName[name]) {
             // Names are how pop-ups are found: a second one of the same name could never be reached.
-            engine::Log::Error("PopUpController: two scene pop-ups are named \"" + name +
-                               "\"; the second is left out");
+            engine::Log::Error("two scene pop-ups are named \"" + name + "\"; the second is left out");
             continue;
         }
         p->PrepareScenePopUp();
@@ -61,7 +60,7 @@ PopUp* PopUpController::ShowPopUp(const std::string& scenePopUpName, bool clearC
                 n.erase(at, std::string(kCloneSuffix).size());
             popUp = copy->GetComponent<PopUp>();
             if (!popUp) {
-                engine::Log::Error("PopUpController: the template \"" + path + "\" has no pop-up");
+                engine::Log::Error("the template \"" + path + "\" has no pop-up");
                 engine::Destroy(copy);
                 return nullptr;
             }
@@ -70,7 +69,7 @@ PopUp* PopUpController::ShowPopUp(const std::string& scenePopUpName, bool clearC
         }
     }
     if (!popUp) {
-        engine::Log::Warning("PopUpController: no pop-up named \"" + scenePopUpName + "\"");
+        engine::Log::Warning("no pop-up named \"" + scenePopUpName + "\"");
         return nullptr;
     }
     ShowPopUp(popUp);

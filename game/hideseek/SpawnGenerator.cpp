@@ -35,7 +35,7 @@ void SpawnGenerator::OnCreate() {
         HidePlate* p = plate.get();
         if (!p) continue;
         if (p->animalMaxSize < 0 || p->animalMaxSize >= kSizeClasses) {
-            engine::Log::Warning("SpawnGenerator: the plate " + p->gameObject().name + " has size class " +
+            engine::Log::Warning("the plate " + p->gameObject().name + " has size class " +
                                  std::to_string(p->animalMaxSize) + ", outside 0 … 5; it is left out");
             continue;
         }
@@ -81,8 +81,7 @@ void SpawnGenerator::FillPlaces() {
     }
     if (candidates.empty()) return;
     if (plateBySize[5].empty())
-        engine::Log::Warning("SpawnGenerator: " + gameObject().name +
-                             " has no plate of size class 5, so nothing can hide");
+        engine::Log::Warning(gameObject().name + " has no plate of size class 5, so nothing can hide");
 
     std::vector<size_t> chosen;
     for (size_t i = 0; i < spoints.size(); ++i)

@@ -70,7 +70,7 @@ void CardsPuzzle::SellectCard(int sceneID) {
     engine::GameObject* go = engine::Resources::Create(cardTemplate, &transform());
     CardData* card = go ? go->GetComponent<CardData>() : nullptr;
     if (!card) {
-        engine::Log::Error("CardsPuzzle: the card template \"" + cardTemplate + "\" has no CardData");
+        engine::Log::Error("the card template \"" + cardTemplate + "\" has no CardData");
         if (go) engine::Destroy(go);
         return;
     }

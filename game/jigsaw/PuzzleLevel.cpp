@@ -25,7 +25,7 @@ void PuzzleLevel::SortTemplates() {
         engine::GameObject* proto = engine::Resources::Load(path);
         PuzzlePart* part = proto ? proto->GetComponent<PuzzlePart>() : nullptr;
         if (!part) {
-            engine::Log::Warning("PuzzleLevel: \"" + path + "\" is not a piece template; left out");
+            engine::Log::Warning("\"" + path + "\" is not a piece template; left out");
             continue;
         }
         const auto& s = part->puzzleSides();
@@ -37,7 +37,7 @@ PuzzlePart* PuzzleLevel::ChooseTemplate(PuzzlePart::PuzzleSides want) {
     SortTemplates();
     auto it = leftBottPuzzleSorted.find({static_cast<float>(want.left), static_cast<float>(want.bottom)});
     if (it == leftBottPuzzleSorted.end() || it->second.empty()) {
-        engine::Log::Error("PuzzleLevel: no piece template with left and bottom " + PairText(want));
+        engine::Log::Error("no piece template with left and bottom " + PairText(want));
         return nullptr;
     }
     const auto& list = it->second;
@@ -50,7 +50,7 @@ PuzzlePart* PuzzleLevel::ChooseTemplate(PuzzlePart::PuzzleSides want) {
     if (want.up != kAnyShape || want.right != kAnyShape) {
         for (const auto& ref : list)
             if (PuzzlePart* p = ref.get(); p && fits(*p)) return p;
-        engine::Log::Error("PuzzleLevel: no piece template fits (" + std::to_string(want.left) + ", " +
+        engine::Log::Error("no piece template fits (" + std::to_string(want.left) + ", " +
                            std::to_string(want.up) + ", " + std::to_string(want.right) + ", " +
                            std::to_string(want.bottom) + ")");
         return nullptr;

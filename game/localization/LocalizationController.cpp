@@ -92,8 +92,7 @@ void LocalizationController::SetUp() {
     overrideLang = engine::Prefs::GetString(kOverrideLangKey, "");
     systemLang = engine::Device::systemLanguage();
     if (!overrideLang.empty() && !IsUsableLanguageName(overrideLang)) {
-        engine::Log::Warning("LocalizationController: the stored language '" +
-                             Utf8Text::Repair(overrideLang) +
+        engine::Log::Warning("the stored language '" + Utf8Text::Repair(overrideLang) +
                              "' is not a language name; the device's language is used");
         overrideLang.clear();
     }
@@ -111,13 +110,12 @@ void LocalizationController::SetUp() {
         engine::Log::Info(text);
     }
     if (!ParseTable(text, localStrs))
-        engine::Log::Warning("LocalizationController: " + tableFile_ +
-                             " is not valid UTF-8; damaged bytes are shown as \xEF\xBF\xBD");
+        engine::Log::Warning(tableFile_ + " is not valid UTF-8; damaged bytes are shown as \xEF\xBF\xBD");
     if (tableFile_.empty()) {
-        engine::Log::Warning("LocalizationController: no text table for " + systemLang_str +
+        engine::Log::Warning("no text table for " + systemLang_str +
                              " and no base table; every text shows its key");
     } else {
-        engine::Log::Info("LocalizationController: " + systemLang_str + " texts from " + tableFile_ + " (" +
+        engine::Log::Info(systemLang_str + " texts from " + tableFile_ + " (" +
                           std::to_string(localStrs.size()) +
                           " texts); POPUP_QUIT_GAME_CONFIRM = " + OneLine(GetStr("POPUP_QUIT_GAME_CONFIRM")));
     }
@@ -174,8 +172,7 @@ std::string LocalizationController::ReadQuietly(const std::string& filePath, boo
     if (filePath.find("://") != std::string::npos) {
         auto local = engine::Files::PathFromFileUrl(filePath);
         if (!local) {
-            engine::Log::Warning("LocalizationController: refused to read " + filePath +
-                                 ": not a local file");
+            engine::Log::Warning("refused to read " + filePath + ": not a local file");
             return {};
         }
         path = *local;
@@ -183,16 +180,15 @@ std::string LocalizationController::ReadQuietly(const std::string& filePath, boo
     auto read =
         engine::Files::Exists(path) ? engine::Files::ReadText(path, false, kMaxTableBytes + 1) : std::nullopt;
     if (!read) {
-        if (warnIfMissing) engine::Log::Warning("LocalizationController: cannot read the text table " + path);
+        if (warnIfMissing) engine::Log::Warning("cannot read the text table " + path);
         return {};
     }
     std::string text = std::move(*read);
     if (text.size() > kMaxTableBytes) {
         size_t cut = text.rfind('\n', kMaxTableBytes);
         text.resize(cut == std::string::npos ? 0 : cut + 1);
-        engine::Log::Warning("LocalizationController: " + path + " is larger than " +
-                             std::to_string(kMaxTableBytes) + " bytes; only its first " +
-                             std::to_string(text.size()) + " bytes are read");
+        engine::Log::Warning(path + " is larger than " + std::to_string(kMaxTableBytes) +
+                             " bytes; only its first " + std::to_string(text.size()) + " bytes are read");
     }
     return text;
 }

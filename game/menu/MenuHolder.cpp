@@ -27,7 +27,7 @@ void MenuHolder::OnActivate() {
     int index = RequestedIndex();
     if (index < 0 || static_cast<size_t>(index) >= menu_gos.size()) {
         // A page the scene does not have: show the first rather than none.
-        engine::Log::Warning("MenuHolder: no sub-menu " + std::to_string(index) + "; showing the first");
+        engine::Log::Warning("no sub-menu " + std::to_string(index) + "; showing the first");
         index = 0;
     }
     for (size_t i = 0; i < menu_gos.size(); ++i)

@@ -15,8 +15,7 @@ void SplashDismiss::OnCreate() {
         gameObject().SetActive(false);
         return;
     }
-    if (!image)
-        engine::Log::Warning("SplashDismiss: no picture on '" + gameObject().name + "'; it only waits");
+    if (!image) engine::Log::Warning("no picture on '" + gameObject().name + "'; it only waits");
     if (liftTime < 0) liftTime = 0;
 }
 

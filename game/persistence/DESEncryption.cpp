@@ -20,7 +20,7 @@ bool DESEncryption::BytesToText(const engine::Bytes& bytes, std::string& plainTe
 std::string DESEncryption::Encrypt(const std::string& plainText, const std::string& /*password*/) {
     auto cipher = engine::DesCbc::Encrypt(key, iv, engine::ToBytes(plainText));
     if (!cipher) {
-        engine::Log::Error("DESEncryption: the key is not usable");
+        engine::Log::Error("the key is not usable");
         return "";
     }
     return engine::Base64::Encode(*cipher);

@@ -14,12 +14,12 @@ std::string DESEncryptionWithGenIV::Encrypt(const std::string& plainText, const 
     engine::DesCbc::Iv iv{};
     if (!engine::SecureRandom::Fill(iv)) {
         // A fixed IV would give away equal messages: nothing sealed rather than sealed weakly.
-        engine::Log::Error("DESEncryptionWithGenIV: no random IV available; nothing encrypted");
+        engine::Log::Error("no random IV available; nothing encrypted");
         return "";
     }
     auto cipher = engine::DesCbc::Encrypt(key, iv, engine::ToBytes(plainText));
     if (!cipher) {
-        engine::Log::Error("DESEncryptionWithGenIV: the key is not usable");
+        engine::Log::Error("the key is not usable");
         return "";
     }
     engine::Bytes message(iv.begin(), iv.end());

@@ -93,7 +93,7 @@ void OptionPopUp::PickArrowPress2(const std::string& language) {
 void OptionPopUp::OnPrivacyPolicy() {
     // The address is configuration, so check it before handing it on: only a plain http(s) page opens.
     if (!engine::Browser::IsOpenableUrl(privacyPolicyUrl)) {
-        engine::Log::Warning("OptionPopUp: the privacy-policy address is not an http(s) address; not opened");
+        engine::Log::Warning("the privacy-policy address is not an http(s) address; not opened");
         return;
     }
     engine::Browser::OpenURL(privacyPolicyUrl);

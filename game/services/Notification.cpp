@@ -19,7 +19,7 @@ void Try(const char* what, Fn fn) {
     } catch (...) {
         ok = false;
     }
-    if (!ok) engine::Log::Warning(std::string("notifications: ") + what + " failed; ignored");
+    if (!ok) engine::Log::Warning(std::string(what) + " failed; ignored");
 }
 
 }  // namespace

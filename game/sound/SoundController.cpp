@@ -94,7 +94,7 @@ void SoundController::SetParam(const char* name, float db) {
 
 void SoundController::SetPower(const char* key, float power) {
     if (!std::isfinite(power)) {
-        engine::Log::Warning(std::string("SoundController: refused a level that is not a number for ") + key);
+        engine::Log::Warning(std::string("refused a level that is not a number for ") + key);
         return;
     }
     SetParam(key, power);
@@ -353,7 +353,7 @@ void SoundController::ReloadXML(const std::string& sceneName) {
     if (!sceneName.empty()) {
         if (sceneName.find('/') != std::string::npos || sceneName.find('\\') != std::string::npos ||
             sceneName.find("..") != std::string::npos) {
-            engine::Log::Error("SoundController: no sound catalogue for the scene name '" + sceneName + "'");
+            engine::Log::Error("no sound catalogue for the scene name '" + sceneName + "'");
             return;
         }
         std::string key = "_" + sceneName;
@@ -372,17 +372,17 @@ void SoundController::ReloadXML(const std::string& sceneName) {
         chosenName = base + ".xml";
     }
     if (chosen > kMaxCatalogueBytes) {
-        engine::Log::Error("SoundController: the sound catalogue " + chosenName + " is larger than " +
+        engine::Log::Error("the sound catalogue " + chosenName + " is larger than " +
                            std::to_string(kMaxCatalogueBytes) + " bytes and is not read");
         return;
     }
     std::optional<std::string> text = UtilsS::ReadFile(base, true, ".xml");
     if (!text) {
-        engine::Log::Warning("SoundController: no sound catalogue " + base + ".xml");
+        engine::Log::Warning("no sound catalogue " + base + ".xml");
         return;
     }
     if (text->empty()) {
-        engine::Log::Warning("SoundController: the sound catalogue " + chosenName + " is empty");
+        engine::Log::Warning("the sound catalogue " + chosenName + " is empty");
         return;
     }
     ReadCatalogue(*text, chosenName);
@@ -434,8 +434,8 @@ bool SoundController::ReadCatalogue(const std::string& text, const std::string& 
                 }
             }
         } catch (const CatalogueError& err) {
-            engine::Log::Error("SoundController: " + source + ", group <" + groupEl.name() +
-                               ">: " + err.what + "; the rest of the catalogue is not read");
+            engine::Log::Error(source + ", group <" + groupEl.name() + ">: " + err.what +
+                               "; the rest of the catalogue is not read");
             return false;
         }
         soundsByAnimal[groupEl.name()] = std::move(group);

@@ -56,8 +56,8 @@ void CardsTabletController::OnFirstFrame() {
         engine::GameObject* go = engine::Resources::Create(cardTemplate, &transform());
         CardData* card = go ? go->GetComponent<CardData>() : nullptr;
         if (!card) {
-            engine::Log::Warning("CardsTabletController: the card template '" + cardTemplate +
-                                 "' makes no CardData; vehicle " + std::to_string(i) + " has no card");
+            engine::Log::Warning("the card template '" + cardTemplate + "' makes no CardData; vehicle " +
+                                 std::to_string(i) + " has no card");
             if (go) engine::Destroy(go);
             continue;
         }
@@ -164,7 +164,7 @@ void CardsTabletController::load() {
     Animal* animal = gc ? gc->lastTappedCardAnimal.get() : nullptr;
     if (!animal || animal->gameRelated.empty()) {
         // A vehicle without a play scene must not leave the child before a covered, deaf screen.
-        engine::Log::Warning("CardsTabletController: vehicle " + std::to_string(cachedSceneID) +
+        engine::Log::Warning("vehicle " + std::to_string(cachedSceneID) +
                              " has no play scene; back to the cards");
         if (GUIController* gui = GUIController::Instance()) gui->SetEventSystemActive(true);
         if (gc) TransitionGate::Fade(TransitionGate::FadeMove::Out);

@@ -44,7 +44,7 @@ class HeadlessDisplay final : public Display {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
         if (!sdl_) {
-            Log::Error(std::string("headless: cannot make the software renderer: ") + SDL_GetError());
+            Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
         } else {
             renderer_ = std::make_unique<Renderer>(sdl_, false);
             renderer_->Attach(engine);

@@ -235,7 +235,7 @@ TEST_F(PlayerInfoTest, FailingNotificationsNeitherStopNorBreakTheRecord) {
     engine::EventLog::Get().ClearCaptured();
     run->Shutdown();
     EXPECT_GE(Events(kSave), 1) << "the record still saves on quit";
-    EXPECT_GE(Events("notifications: cancelling the displayed notifications failed"), 1);
+    EXPECT_GE(Events("cancelling the displayed notifications failed"), 1);
     EXPECT_TRUE(nlohmann::json::parse(ReadText(prefsFile)).contains(SecurePrefs::md5("lvl")));
 }
 

@@ -128,7 +128,7 @@ TEST_F(SplashTest, OnlyTheFirstStartShowsIt) {
 TEST_F(SplashTest, WithoutAPictureItStillGoesAway) {
     auto* go = GameObject::Create("Bare");
     auto* bare = go->AddComponent<SplashDismiss>();
-    EXPECT_TRUE(Logged("SplashDismiss: no picture on 'Bare'"));
+    EXPECT_TRUE(Logged("no picture on 'Bare'"));
     Frames(60 + 20);
     EXPECT_TRUE(bare->leaving());
     EXPECT_FALSE(go->activeSelf());
