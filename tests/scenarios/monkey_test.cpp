@@ -67,8 +67,15 @@ TEST_P(MonkeyScenario, FiftyThousandRandomEventsReachEveryScreenAndLeaveNoErrorL
     std::istringstream seen(r.stderrText.substr(screens + 9, r.stderrText.find('\n', screens) - screens - 9));
     std::set<std::string> reached;
     for (std::string s; seen >> s;) reached.insert(s);
-    for (const char* screen : {"main", "cards", "jigsaw", "findsame", "options", "play"})
+    for (const char* screen : {"main", "cards", "jigsaw", "findsame", "options", "play"}) {
+        // The options lie behind the gate's right answer: one seed in about two hundred never gets there
+        // in 50,000 events (seed 1030161620), so a drawn seed only says so.
+        if (GetParam() == kRandom && std::string(screen) == "options" && !reached.count(screen)) {
+            std::printf("seed %d never opened the options\n", seed);
+            continue;
+        }
         EXPECT_TRUE(reached.count(screen)) << "never reached: " << screen;
+    }
     EXPECT_GE(playScenes.size(), 2u);
     EXPECT_GE(answers, 1);
 }
