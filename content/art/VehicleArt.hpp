@@ -11,6 +11,7 @@
 
 #include "content/tables/Vehicles.hpp"
 #include "engine/art/art.hpp"
+#include "game/vehicles/PartMotion.hpp"
 
 namespace content {
 
@@ -25,20 +26,7 @@ std::shared_ptr<engine::Art> VehicleArt(int index);
 std::shared_ptr<engine::Art> VehicleArt(const std::string& name);
 
 // How a scene would move a part.
-enum class PartMotion {
-    Fixed,        // stays with the body
-    Roll,         // turns about its centre (wheels, the tail rotor): negative angles roll forward
-    SpinFlat,     // a rotor seen edge-on: swing its x scale between -1 and 1
-    SpinUpright,  // a propeller seen edge-on: swing its y scale between -1 and 1
-    Swing,        // rocks a little about its centre (the excavator's arm)
-    Blink,        // an eye: squeeze its y scale to close it
-    Lift,         // turns up about its pivot and back (the fire truck's ladder, the bin lifter)
-    Pop,          // grows and shrinks about its centre (the bus's stop sign)
-    Churn,        // shows its frames in turn (the mixer's drum going round)
-    Drift,        // smoke: rises, grows and fades
-    Flash,        // a beacon's glow: hidden at rest, blinking in actions (not part of the still picture)
-    Crank,        // a coupling rod: circles with the wheels' turn, staying level (the train's)
-};
+using game::PartMotion;
 
 struct VehiclePart {
     std::string name;  // "body", "eye", "wheel_back", "wheel_front", "wheel_2".., "rotor", "arm", ...

@@ -13,55 +13,13 @@
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/render/text_drawer.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/time.hpp"
+#include "game/showcase/GalleryDirector.hpp"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
-
-// Bounces the bodies and moves every part the way its motion says.
-class GalleryDirector : public Component {
-    ENGINE_COMPONENT(GalleryDirector)
-  public:
-    struct Moving {
-        Ref<GameObject> object;
-        PartMotion motion;
-        float phase;
-    };
-    std::vector<Moving> parts;
-    std::vector<Ref<GameObject>> bodies;
-
-  protected:
-    void OnFrame() override {
-        float t = static_cast<float>(Time::time());
-        for (size_t i = 0; i < bodies.size(); ++i)
-            if (bodies[i])
-                bodies[i]->transform().SetLocalPosition(
-                    {0, 0.03f * std::fabs(std::sin(t * 6 + static_cast<float>(i))), 0});
-        for (auto& m : parts) {
-            if (!m.object) continue;
-            Transform& tr = m.object->transform();
-            switch (m.motion) {
-                case PartMotion::Roll:
-                    tr.SetLocalEulerAngles({0, 0, -t * 220.0f + m.phase});
-                    break;
-                case PartMotion::SpinFlat:
-                    tr.SetLocalScale({std::cos(t * 14 + m.phase), 1, 1});
-                    break;
-                case PartMotion::SpinUpright:
-                    tr.SetLocalScale({1, std::cos(t * 18 + m.phase), 1});
-                    break;
-                case PartMotion::Swing:
-                    tr.SetLocalEulerAngles({0, 0, 8 * std::sin(t * 2 + m.phase)});
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-};
 
 // The grid of cells on the left of the screen: 4 x 4 cells of 2.4 x 1.8 units.
 Vec3 Cell(int i) {
@@ -71,7 +29,7 @@ Vec3 Cell(int i) {
 
 void BuildGallery() {
     AddGalleryCamera(Color::FromHex("#fff8e7"));
-    auto* director = GameObject::Create("Gallery")->AddComponent<GalleryDirector>();
+    auto* director = GameObject::Create("Gallery")->AddComponent<game::GalleryDirector>();
     const float ppu = 190;
     for (int i = 0; i < kVehicleCount; ++i) {
         Vec3 c = Cell(i);

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_events.hpp"
 #include "game/boot/LoadingDrive.hpp"
 #include "game/boot/ProgressBar.hpp"
+#include "game/boot/RigWarmUp.hpp"
 #include "game/flow/FadePlane.hpp"
 #include "game/flow/GUIController.hpp"
 #include "game/flow/GameController.hpp"
@@ -44,19 +45,6 @@ constexpr const char* kBlendSourceTemplate = "Templates/AudioSourceWithBlend";
 }  // namespace
 
 namespace {
-
-// Reads one vehicle rig a frame while the loading screen shows, so that the vehicles made next find them
-// read (all sixteen in the frame that makes them would be a visible hitch).
-class RigWarmUp : public Component {
-    ENGINE_COMPONENT(RigWarmUp)
-  protected:
-    void OnFrame() override {
-        if (next_ < kVehicleCount) LoadVehicleRig(next_++);
-    }
-
-  private:
-    int next_ = 0;
-};
 
 // A full-screen fade plane as an interface image on its own canvas, above everything.
 game::FadePlane* AddFadePlane(const std::string& name, Transform* parent, int order) {
@@ -98,7 +86,9 @@ void BuildLoading(Scene&) {
     UiImage* car = Image("Car", canvas, VehicleArt(0));
     Place(&car->gameObject(), {.anchor = {0.5f, 0}, .position = {0, 300}, .size = {420, 273}});
     car->gameObject().AddComponent<game::LoadingDrive>();
-    GameObject::Create("RigWarmUp")->AddComponent<RigWarmUp>();
+    auto* warmUp = GameObject::Create("RigWarmUp")->AddComponent<game::RigWarmUp>();
+    warmUp->rigCount = kVehicleCount;
+    warmUp->readRig = [](int index) { LoadVehicleRig(index); };
 
     game::FadePlane* fade = AddFadePlane("LoadingFade", nullptr, 1000);
     auto* progress = GameObject::Create("ProgressBar")->AddComponent<game::ProgressBar>();

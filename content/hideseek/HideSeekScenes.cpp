@@ -26,6 +26,7 @@
 #include "game/hideseek/HideCloud.hpp"
 #include "game/hideseek/HidePlate.hpp"
 #include "game/hideseek/SceneController.hpp"
+#include "game/hideseek/ShadowsUnderVehicles.hpp"
 #include "game/hideseek/SpawnGenerator.hpp"
 #include "game/scenery/SailAcross.hpp"
 #include "game/scenery/ScaleToDirection.hpp"
@@ -139,16 +140,6 @@ void TapCloud(const std::string& name, Vec3 at, float pixelsPerUnit) {
               {.pixelsPerUnit = pixelsPerUnit, .sortingOrder = 2, .parent = &go->transform()});
     go->SetActive(true);
 }
-
-// Soft shadows under every vehicle the scene hid, once they are there.
-class ShadowsUnderVehicles : public Component {
-    ENGINE_COMPONENT(ShadowsUnderVehicles)
-  protected:
-    void OnFirstFrame() override {
-        for (game::Animal* a : FindAll<game::Animal>())
-            ShadowUnder(a->gameObject(), {0, -1.6f, 0.05f}, {4.8f, 0.9f}, kShadowOrder);
-    }
-};
 
 void Sky(bool rainbow) {
     Backdrop(ArtObject("Sky", SkyArt(rainbow),
@@ -348,7 +339,8 @@ void BuildScene(const Theme& theme) {
     int n = 0;
     for (Vec2 p : theme.places)
         generator->preDefSpoints.push_back({.name = "SpawnPoint" + std::to_string(n++), .position = p});
-    generatorGo->AddComponent<ShadowsUnderVehicles>();
+    generatorGo->AddComponent<game::ShadowsUnderVehicles>()->shape =
+        GroundShadow({0, -1.6f, 0.05f}, {4.8f, 0.9f}, kShadowOrder);
     // In front of the plates, across the top of the view.
     generator->celebration = Celebrate(GameObject::Create("Celebration"), kGeneratorZ - 3, sounds::kCheerTune,
                                        {std::begin(sounds::kPraise), std::end(sounds::kPraise)});

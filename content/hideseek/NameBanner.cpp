@@ -9,6 +9,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/scene/scene_manager.hpp"
+#include "game/hideseek/RoundedPlate.hpp"
 #include "game/hideseek/TappedNameController.hpp"
 #include "game/hideseek/WidthAutoSize.hpp"
 #include "game/localization/LocalizationController.hpp"
@@ -23,28 +24,6 @@ namespace {
 
 constexpr float kLabelMarginX = 90, kLabelMarginY = 30;
 
-// A rounded plate drawn at its rectangle's own size, after the sizes of the frame are set, so its corners
-// stay round however wide the rectangle grows.
-class RoundedPlate : public Component {
-    ENGINE_COMPONENT(RoundedPlate)
-  public:
-    Color fill = palette::Sun();
-
-  protected:
-    void OnAfterFrame() override {
-        auto* rect = gameObject().GetComponent<UiRect>();
-        auto* image = gameObject().GetComponent<UiImage>();
-        if (!rect || !image) return;
-        Vec2 size = rect->sizeDelta();
-        if (image->art && size.x == drawn_.x && size.y == drawn_.y) return;
-        image->art = PlateArt(size.x, size.y, fill);
-        drawn_ = size;
-    }
-
-  private:
-    Vec2 drawn_{-1, -1};
-};
-
 }  // namespace
 
 BannerPlate BuildBannerPlate(Transform* parent, const std::string& key) {
@@ -54,7 +33,9 @@ BannerPlate BuildBannerPlate(Transform* parent, const std::string& key) {
     auto* plate = banner->AddComponent<UiImage>();
     plate->art = PlateArt(size.x, size.y, palette::Sun());
     plate->raycastTarget = false;
-    banner->AddComponent<RoundedPlate>();
+    banner->AddComponent<game::RoundedPlate>()->draw = [](Vec2 at) {
+        return PlateArt(at.x, at.y, palette::Sun());
+    };
     banner->AddComponent<game::WidthAutoSize>();
 
     GameObject* label = GameObject::Create("Name", &banner->transform());

@@ -12,14 +12,12 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/mesh_drawer.hpp"
 #include "engine/render/particle_effect.hpp"
-#include "engine/render/projected_shadow.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/time/time.hpp"
 #include "game/scenery/AmbientWaterWaveSet.hpp"
 #include "game/scenery/BubbleBlower.hpp"
 #include "game/scenery/LeafsAnim.hpp"
 #include "game/scenery/LineCurve.hpp"
-#include "game/scenery/ShadowLinker.hpp"
 #include "game/scenery/Water2DBack.hpp"
 #include "game/scenery/WindLeaf.hpp"
 #include "game/scenery/Worm.hpp"
@@ -293,21 +291,16 @@ GameObject* GrassTuft(const std::string& name, Vec3 at, float scale, float windP
     return go;
 }
 
+game::ShadowShape GroundShadow(Vec3 shift, Vec2 size, int sortingOrder) {
+    return {.shift = shift,
+            .size = size,
+            .sortingOrder = sortingOrder,
+            .yUpScaleFactor = 0.6f,
+            .aUpScaleFactor = 0.8f};
+}
+
 GameObject* ShadowUnder(GameObject& owner, Vec3 shift, Vec2 size, int sortingOrder) {
-    GameObject* go = GameObject::Create(owner.name + "Shadow");
-    // Wakes once it knows its owner (made outside a recipe, it would wake at once).
-    go->SetActive(false);
-    auto* shadow = go->AddComponent<ProjectedShadow>();
-    shadow->size = size;
-    shadow->sortingOrder = sortingOrder;
-    auto* linker = go->AddComponent<game::ShadowLinker>();
-    linker->shadowLink = &owner;
-    linker->shadowShift = shift;
-    linker->yUpScaleFactor = 0.6f;
-    linker->aUpScaleFactor = 0.8f;
-    linker->scaledByY = true;
-    go->SetActive(true);
-    return go;
+    return game::LinkShadow(owner, GroundShadow(shift, size, sortingOrder));
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "game/scenery/MyParticleSystem.hpp"
+#include "game/scenery/ShadowUnder.hpp"
 #include "game/scenery/TouchReaction.hpp"
 #include "game/scenery/Water2D.hpp"
 #include "game/scenery/WormCurveInfo.hpp"
@@ -61,7 +62,9 @@ engine::GameObject* SwayingTree(const std::string& name, engine::Vec3 at, float 
 // A tuft of grass that bends in the wind; its foot at `at`.
 engine::GameObject* GrassTuft(const std::string& name, engine::Vec3 at, float scale, float windPower,
                               int sortingOrder);
-// A soft shadow on the ground under owner that shrinks and fades as the owner rises.
+// A soft shadow on the ground under owner that shrinks and fades as the owner rises; and its shape, for
+// shadows made at run time.
+game::ShadowShape GroundShadow(engine::Vec3 shift, engine::Vec2 size, int sortingOrder);
 engine::GameObject* ShadowUnder(engine::GameObject& owner, engine::Vec3 shift, engine::Vec2 size,
                                 int sortingOrder);
 

@@ -13,18 +13,20 @@
 #include "engine/render/sprite_drawer.hpp"
 #include "engine/render/text_drawer.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_events.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/showcase/ShowcaseDirector.hpp"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
+
+using game::ShowcaseDirector;
 
 // Art on a sorting layer of the showcase.
 GameObject* LayeredArt(const char* name, std::shared_ptr<Art> art, Vec3 pos, float ppu, const char* layer,
@@ -35,41 +37,6 @@ GameObject* LayeredArt(const char* name, std::shared_ptr<Art> art, Vec3 pos, flo
     go->GetComponent<ArtDrawer>()->sortingLayer = layer;
     return go;
 }
-
-constexpr int kSteps = 8;
-
-// Turns the wheels, bobs the car, and counts taps on the play button into the ring.
-class ShowcaseDirector : public Component {
-    ENGINE_COMPONENT(ShowcaseDirector)
-  public:
-    Ref<GameObject> car;
-    Ref<GameObject> wheels[2];
-    Ref<UiImage> fill;
-    Ref<UiText> counter;
-    int count = 5;
-
-    void Tap() {
-        count = (count + 1) % (kSteps + 1);
-        if (fill) fill->fillAmount = static_cast<float>(count) / kSteps;
-        if (counter) counter->text = std::to_string(count);
-        Log::Info("showcase: tap " + std::to_string(count));
-    }
-
-  protected:
-    void OnCreate() override { baseY_ = car ? car->transform().localPosition().y : 0; }
-    void OnFrame() override {
-        float t = static_cast<float>(Time::time());
-        for (auto& w : wheels)
-            if (w) w->transform().SetLocalEulerAngles({0, 0, -t * 240.0f});
-        if (car) {
-            Vec3 p = car->transform().localPosition();
-            car->transform().SetLocalPosition({p.x, baseY_ + 0.04f * std::sin(t * 9.0f), p.z});
-        }
-    }
-
-  private:
-    float baseY_ = 0;
-};
 
 std::shared_ptr<Art> ParseArt(const char* json) {
     auto a = Art::Parse(json);
@@ -273,7 +240,7 @@ void BuildInterface(ShowcaseDirector& director) {
     fill->raycastTarget = false;
     fill->fillMethod = FillMethod::Radial360;
     fill->fillOrigin = FillOrigin::Top;
-    fill->fillAmount = static_cast<float>(director.count) / kSteps;
+    fill->fillAmount = static_cast<float>(director.count) / ShowcaseDirector::kSteps;
     UiText* count = Text("Count", &ring->transform(), std::to_string(director.count), 96, Color::White());
     FillParent(&count->gameObject());
 

@@ -1,83 +1,22 @@
 #include "content/testscenes/Determinism.hpp"
 
 #include <cmath>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 #include "engine/art/art_drawer.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
-#include "engine/core/random.hpp"
-#include "engine/input/input.hpp"
 #include "engine/physics/rigid_body.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/text_drawer.hpp"
-#include "engine/scene/routine.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/time.hpp"
+#include "game/testscenes/DeterminismDice.hpp"
+#include "game/testscenes/DeterminismWheel.hpp"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
-
-std::string Fixed(double v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", v);
-    return buf;
-}
-
-class DeterminismWheel : public Component {
-    ENGINE_COMPONENT(DeterminismWheel)
-  protected:
-    void OnFrame() override {
-        angle_ += 90 * Time::deltaTime();
-        transform().SetLocalEulerAngles({0, 0, static_cast<float>(angle_)});
-    }
-
-  private:
-    double angle_ = 0;
-};
-
-class DeterminismDice : public Component {
-    ENGINE_COMPONENT(DeterminismDice)
-  public:
-    Ref<GameObject> body;
-    DeterminismDice() {
-        RegisterMethod("Roll", [this] { Roll(); });
-    }
-
-  protected:
-    void OnFirstFrame() override {
-        InvokeEvery("Roll", 0.25, 0.25);
-        StartRoutine(Later());
-    }
-    void OnFrame() override {
-        for (const Touch& t : Input::touches()) {
-            if (t.phase != TouchPhase::Began) continue;
-            Log::Info("Determinism: finger " + std::to_string(t.fingerId) + " at " + Fixed(t.position.x) +
-                      " " + Fixed(t.position.y));
-            if (AudioSource* beep = gameObject().GetComponent<AudioSource>()) beep->Play();
-        }
-    }
-
-  private:
-    void Roll() {
-        std::string fall = body ? Fixed(body->transform().position().y) : "-";
-        // One draw per statement, so every compiler draws in the same order (the operands of one + chain
-        // are unsequenced); the fraction first, as the stored golden run has it.
-        const float fraction = Random::Range(0.0f, 1.0f);
-        const int number = Random::Range(0, 100);
-        Log::Info("Determinism: roll " + std::to_string(number) + " " + Fixed(fraction) + ", the body at " +
-                  fall);
-    }
-    Routine Later() {
-        co_await WaitSeconds{1.0};
-        Log::Info("Determinism: a second has passed at frame " + std::to_string(Time::frameCount()));
-    }
-};
 
 std::shared_ptr<Art> WheelArt() {
     auto a = std::make_shared<Art>();
@@ -96,7 +35,7 @@ void BuildDeterminism(Scene&) {
     GameObject* wheel = GameObject::Create("Wheel");
     wheel->transform().SetLocalPosition({-2, 0, 0});
     wheel->AddComponent<ArtDrawer>()->art = WheelArt();
-    wheel->AddComponent<DeterminismWheel>();
+    wheel->AddComponent<game::DeterminismWheel>();
 
     GameObject* body = GameObject::Create("FallingBody");
     body->transform().SetLocalPosition({2, 3, 0});
@@ -108,7 +47,7 @@ void BuildDeterminism(Scene&) {
     rb->gravityScale = 0.2f;
 
     GameObject* dice = GameObject::Create("Dice");
-    auto* d = dice->AddComponent<DeterminismDice>();
+    auto* d = dice->AddComponent<game::DeterminismDice>();
     d->body = body;
     std::vector<float> tone(2205);
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(static_cast<float>(i) * 0.0627f);

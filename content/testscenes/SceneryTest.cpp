@@ -19,68 +19,14 @@
 #include "game/scenery/Portal.hpp"
 #include "game/scenery/SailAcross.hpp"
 #include "game/scenery/ScaleToDirection.hpp"
+#include "game/testscenes/FallingBoardDemo.hpp"
+#include "game/testscenes/HopNowAndThen.hpp"
 
 namespace content {
 
 using namespace engine;
 
 namespace {
-
-// Hops now and then, high enough for its shadow to shrink and fade.
-class HopNowAndThen : public Component {
-    ENGINE_COMPONENT(HopNowAndThen)
-  public:
-    float height = 1.2f, period = 2.2f, length = 0.8f;
-
-  protected:
-    void OnCreate() override { base_ = transform().localPosition(); }
-    void OnFrame() override {
-        float t = std::fmod(static_cast<float>(Time::time()), period);
-        float k = t < length ? std::sin(t / length * kPi) : 0;
-        transform().SetLocalPosition(base_ + Vec3{0, height * k, 0});
-    }
-
-  private:
-    Vec3 base_;
-};
-
-// Released from standing with a push at its top, the board falls flat on its face; a while after it
-// has come to rest it is stood up again, and falls once more.
-class FallingBoardDemo : public Component {
-    ENGINE_COMPONENT(FallingBoardDemo)
-  public:
-    float standFor = 1.0f, lieFor = 2.5f;
-
-  protected:
-    void OnCreate() override {
-        standPos_ = transform().position();
-        standRot_ = transform().rotation();
-    }
-    void OnFrame() override {
-        auto* body = gameObject().GetComponent<RigidBody>();
-        if (!body) return;
-        clock_ += static_cast<float>(Time::deltaTime());
-        if (body->isKinematic && clock_ >= standFor) {
-            body->SetKinematic(false);
-            Vec3 top = transform().TransformPoint({0, 3, 0});
-            body->AddImpulseAtPosition({0, 0, -1.5f}, top);
-            clock_ = 0;
-        } else if (!body->isKinematic && clock_ >= lieFor) {
-            body->SetKinematic(true);
-            body->velocity = {};
-            body->angularVelocity = {};
-            if (auto* hinge = gameObject().GetComponent<HingeJoint>()) hinge->Release();
-            transform().SetPosition(standPos_);
-            transform().SetRotation(standRot_);
-            clock_ = 0;
-        }
-    }
-
-  private:
-    Vec3 standPos_;
-    Quat standRot_;
-    float clock_ = 0;
-};
 
 // A round face of triangles whose texture coordinates form the disc inside the texture (so a turn
 // about the texture's centre stays inside it).
@@ -122,7 +68,7 @@ void BuildMeadow() {
 
     GameObject* car = ArtObject("Car", VehicleArt(7),
                                 {.position = {-3.4f, -2.6f, 0}, .pixelsPerUnit = 190, .sortingOrder = 12});
-    car->AddComponent<HopNowAndThen>();
+    car->AddComponent<game::HopNowAndThen>();
     ShadowUnder(*car, {0, -0.75f, 0.01f}, {2.2f, 0.5f}, 11);
 
     // The board that falls, hinged at its bottom edge.
@@ -137,7 +83,7 @@ void BuildMeadow() {
     hinge->spring = {1, 1, 0};
     hinge->useLimits = true;
     hinge->limits = {-90, 0, 0.3f};
-    board->AddComponent<FallingBoardDemo>();
+    board->AddComponent<game::FallingBoardDemo>();
     // Marks the board's top edge, so a dump shows whether it stands or lies.
     GameObject::Create("Top", &board->transform())->transform().SetLocalPosition({0, 3, 0});
 }

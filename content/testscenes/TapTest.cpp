@@ -15,10 +15,10 @@
 #include "game/flow/TapController.hpp"
 #include "game/flow/TouchLocalController.hpp"
 #include "game/hideseek/SceneController.hpp"
-#include "game/input/TappedObject.hpp"
 #include "game/localization/LocalTextWrap.hpp"
 #include "game/localization/LocalizationController.hpp"
 #include "game/sound/SoundController.hpp"
+#include "game/testscenes/TapTestCar.hpp"
 
 namespace content {
 
@@ -29,37 +29,6 @@ namespace {
 constexpr const char* kTapClip = "Sounds/FX/tap";
 constexpr const char* kClickClip = "Sounds/FX/click";
 constexpr const char* kReactionClip = "Sounds/Car/Action_Jump/Action_Jump01";
-
-// The car: answers a tap with a log line, a boing and a little squash-and-stretch hop.
-class TapTestCar : public game::TappedObject {
-    ENGINE_COMPONENT(TapTestCar)
-  public:
-    Ref<AudioSource> voice;
-    int taps = 0;
-
-    void OnTap() override {
-        ++taps;
-        Log::Info("TapTest: the car hops (tap " + std::to_string(taps) + ")");
-        if (AudioSource* v = voice.get()) v->Play();
-        hop_ = 0.0001;
-    }
-
-  protected:
-    void OnCreate() override { baseY_ = transform().localPosition().y; }
-    void OnFrame() override {
-        if (hop_ <= 0) return;
-        hop_ += Time::deltaTime();
-        const double length = 0.45;
-        double k = hop_ >= length ? 0 : std::sin(hop_ / length * kPi);
-        transform().SetLocalPosition({0, baseY_ + static_cast<float>(0.6 * k), 0});
-        transform().SetLocalScale({static_cast<float>(1 - 0.08 * k), static_cast<float>(1 + 0.1 * k), 1});
-        if (hop_ >= length) hop_ = 0;
-    }
-
-  private:
-    double hop_ = 0;
-    float baseY_ = 0;
-};
 
 std::shared_ptr<Art> CarArt() {
     auto a = std::make_shared<Art>();
@@ -115,7 +84,7 @@ void BuildTapTest(Scene&) {
     auto* voice = carRoot->AddComponent<AudioSource>();
     voice->SetClip(AudioClip::Load(kReactionClip));
     if (game::SoundController* sound = game::SoundController::Instance()) sound->SetToAnimalMixerGroup(voice);
-    auto* car = carRoot->AddComponent<TapTestCar>();
+    auto* car = carRoot->AddComponent<game::TapTestCar>();
     car->voice = voice;
     // The tap lands on Body; its parent Car carries the reaction (the dispatch looks one level up).
 

@@ -13,7 +13,7 @@
 #include "engine/render/text_drawer.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/time/time.hpp"
+#include "game/showcase/CharacterDirector.hpp"
 #include "game/vehicles/Animal.hpp"
 
 namespace content {
@@ -26,21 +26,6 @@ namespace {
 const char* const kCycle[] = {"action", "Action_Jump", "Action_Fart", "idle"};
 constexpr double kStep = 2.5, kFirst = 0.5;
 
-class CharacterDirector : public Component {
-    ENGINE_COMPONENT(CharacterDirector)
-  public:
-    std::vector<Ref<game::Animal>> characters;
-
-  protected:
-    void OnFrame() override {
-        double t = Time::time() - kFirst;
-        if (t < 0) return;
-        const char* name = kCycle[static_cast<size_t>(std::floor(t / kStep)) % std::size(kCycle)];
-        for (auto& c : characters)
-            if (game::Animal* a = c.get()) a->runAnimationName = name;
-    }
-};
-
 // A character of vehicle index standing at pos, scale times its template's size.
 game::Animal* Character(int index, Vec3 pos, float scale, Transform* parent = nullptr) {
     GameObject* cell = GameObject::Create(std::string("Cell ") + VehicleName(index), parent);
@@ -52,7 +37,10 @@ game::Animal* Character(int index, Vec3 pos, float scale, Transform* parent = nu
 
 void BuildCharacters() {
     AddGalleryCamera(Color::FromHex("#dff4ff"));
-    auto* director = GameObject::Create("Gallery")->AddComponent<CharacterDirector>();
+    auto* director = GameObject::Create("Gallery")->AddComponent<game::CharacterDirector>();
+    director->cycle = {std::begin(kCycle), std::end(kCycle)};
+    director->step = kStep;
+    director->firstWait = kFirst;
     for (int i = 0; i < kVehicleCount; ++i) {
         int col = i % 4, row = i / 4;
         Vec3 c{-4.8f + 3.2f * static_cast<float>(col), 2.55f - 1.8f * static_cast<float>(row), 0};
