@@ -1,6 +1,6 @@
 // Components: the behaviour attached to a scene object, with the lifecycle the engine calls.
 //
-// Lifecycle (see docs/engine.md): OnCreate once, when the object is first active; OnActivate and
+// Lifecycle (see docs/engine/scene.md): OnCreate once, when the object is first active; OnActivate and
 // OnDeactivate every time the component becomes active/inactive; OnFirstFrame once before its first
 // OnFrame; OnFrame every frame; OnAfterFrame after all OnFrame calls; OnFixedStep every fixed step;
 // OnDestroyed when destroyed (only if OnCreate ran); OnAppPause/OnAppFocus/OnAppQuit.
