@@ -203,7 +203,7 @@ void Monkey::NoteScreen() {
             if (p && p->gameObject().GetComponent<game::OptionPopUp>()) screens_.insert("options");
     if (!game::GameController::IsExist()) return;
     game::GameController* gc = game::GameController::Instance();
-    game::MainMenuLevel* level = gc->mainMenuLevel.get();
+    game::MainMenuLevel* level = game::MainMenuLevel::Of(gc);
     game::MainMenuHelper* helper = level ? level->mainMenuHelper.get() : nullptr;
     if (!helper) {
         if (gc->gameState() == game::GameState::GAME_PLAY && !game::SceneLoadData::isLevelLoading)

@@ -41,7 +41,7 @@ GameController* Controller() {
 
 MainMenuHelper* MenuHelper() {
     GameController* gc = Controller();
-    MainMenuLevel* level = gc ? gc->mainMenuLevel.get() : nullptr;
+    MainMenuLevel* level = MainMenuLevel::Of(gc);
     return level ? level->mainMenuHelper.get() : nullptr;
 }
 

@@ -14,8 +14,6 @@
 #include "game/flow/PopUpController.hpp"
 #include "game/flow/TapController.hpp"
 #include "game/flow/TransitionGate.hpp"
-#include "game/menu/MainMenuHelper.hpp"
-#include "game/menu/MainMenuLevel.hpp"
 
 namespace game {
 
@@ -83,12 +81,12 @@ void GameController::StartLoadlevel(SceneLoadedDelegate loaded) {
 }
 
 engine::Routine GameController::LoadLevel() {
-    if (MainMenuLevel* old = mainMenuLevel.get()) engine::Destroy(&old->gameObject());
+    if (MenuLevel* old = mainMenuLevel.get()) engine::Destroy(&old->gameObject());
     engine::GameObject* level = engine::Resources::Create(mainMenuLevelTemplate, &transform());
     if (level) {
         level->transform().SetPosition({0, 0, 0});
         level->transform().SetRotation(engine::Quat::Identity());
-        mainMenuLevel = level->GetComponent<MainMenuLevel>();
+        mainMenuLevel = level->GetComponent<MenuLevel>();
     }
     async = engine::SceneManager::LoadAsync(kMainMenuScene, engine::LoadMode::Single);
     if (async) co_await async;
@@ -114,7 +112,7 @@ void GameController::StartLoadlevel(SceneLoadData data) {
 }
 
 engine::Routine GameController::LoadLevel2() {
-    if (MainMenuLevel* old = mainMenuLevel.get()) {
+    if (MenuLevel* old = mainMenuLevel.get()) {
         engine::DestroyImmediate(&old->gameObject());
         mainMenuLevel.reset();
     }
@@ -196,8 +194,7 @@ void GameController::ShowMainMenu() {
 
 void GameController::ShowMainMenuCards() {
     ShowMainMenu();
-    if (MainMenuLevel* level = mainMenuLevel.get())
-        if (MainMenuHelper* helper = level->mainMenuHelper.get()) helper->GoToCardsInstrantly();
+    if (MenuLevel* level = mainMenuLevel.get()) level->GoToCardsInstrantly();
 }
 
 void GameController::ShowGameMenu() {
@@ -231,14 +228,13 @@ void GameController::QuitFromApp() {
 }
 
 void GameController::OnBackBtnPress() {
-    MainMenuLevel* level = mainMenuLevel.get();
+    MenuLevel* level = mainMenuLevel.get();
     if (!level) return;
     FadePlane* fade = fadePlane.get();
     if (fade && fade->fadeState != 0) return;
     PopUpController* popups = PopUpController::Instance();
     if (popups && popups->IsFadePanelFading()) return;
-    MainMenuHelper* helper = level->mainMenuHelper.get();
-    if (!helper || helper->menuShow != MENUTYPE::MAIN) return;
+    if (!level->IsMainScreenShown()) return;
     if (popups) popups->ShowAppQuitPopUp();
 }
 

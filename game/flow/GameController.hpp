@@ -10,6 +10,7 @@
 
 #include "engine/scene/scene_manager.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "game/core/MenuLevel.hpp"
 #include "game/core/Singleton.hpp"
 #include "game/flow/CardInfo.hpp"
 #include "game/flow/GameState.hpp"
@@ -21,7 +22,6 @@ namespace game {
 class Curtain;
 class FadePlane;
 class MainCamera;
-class MainMenuLevel;
 
 class GameController : public Singleton<GameController> {
     ENGINE_COMPONENT(GameController)
@@ -50,7 +50,7 @@ class GameController : public Singleton<GameController> {
     float screenSize = 0;
     SceneLoadData sceneLoadData;
     engine::Ref<Curtain> curtain;
-    engine::Ref<MainMenuLevel> mainMenuLevel;
+    engine::Ref<MenuLevel> mainMenuLevel;
     std::map<std::string, CardInfo> puzzlesForAnimalByName;
     engine::Ref<Animal> lastTappedCardAnimal;
     std::string lastScene;

@@ -3,10 +3,10 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
+#include "game/core/NextSceneControl.hpp"
 #include "game/flow/AbstractMenu.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/PlayerInfo.hpp"
-#include "game/menu/GameMenu.hpp"
 
 namespace game {
 
@@ -153,7 +153,8 @@ bool SpawnGenerator::AllFound() const {
 
 void SpawnGenerator::OnFrame() {
     const bool found = AllFound();
-    if (auto* menu = dynamic_cast<GameMenu*>(AbstractMenu::GetMenu(MenuListID::GAME))) menu->isNext = found;
+    if (auto* next = dynamic_cast<NextSceneControl*>(AbstractMenu::GetMenu(MenuListID::GAME)))
+        next->OfferNext(found);
     // Once, when the last hidden vehicle turns up (a scene that hid none has nothing to celebrate).
     if (found && !celebrated_ && !spawnedAnimals.empty()) {
         celebrated_ = true;

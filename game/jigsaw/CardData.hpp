@@ -11,18 +11,17 @@
 #include "engine/render/mesh_drawer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/TabletCard.hpp"
 
 namespace game {
 
 class PuzzleMenuHolder;
 
-class CardData : public engine::Component {
+class CardData : public TabletCard {
     ENGINE_COMPONENT(CardData)
   public:
-    // The card's own mesh drawer: it shows the picture (plain form) or the baked jigsaw (puzzle form).
-    engine::Ref<engine::MeshDrawer> background;
+    // Its own mesh drawer (`background`) shows the picture (plain form) or the baked jigsaw (puzzle form).
     float zoomInFactor = 0.1f;
-    int levelID = -1;
     float zoomInZ = -20;
     bool isShoot = false;
     engine::Quat finalRotate;
@@ -49,7 +48,7 @@ class CardData : public engine::Component {
 
     // Records the current pose as the target, jumps to from at startScale and follows hooked until the
     // launch, which comes sooner the farther the target is.
-    void ShootMeFrom(engine::Vec3 from, engine::Vec3 startScale, engine::GameObject* hookedTo);
+    void ShootMeFrom(engine::Vec3 from, engine::Vec3 startScale, engine::GameObject* hookedTo) override;
     void Shoot();
     void RunZoomToMe();
     void RunZoomOutOfMe();
@@ -58,7 +57,7 @@ class CardData : public engine::Component {
     void PlayBlowAnim();
     void DisableAllAction();
     // The plain picture (false) or the jigsaw (true, always asked with alwaysBuildLockMesh true).
-    void SetMesh(bool isPuzzleMesh, bool alwaysBuildLockMesh);
+    void SetMesh(bool isPuzzleMesh, bool alwaysBuildLockMesh) override;
 
   protected:
     void OnCreate() override;

@@ -71,7 +71,7 @@ void GameMenu::OnMenu() {
 void GameMenu::exitEnd(SceneLoadData) {
     GameController* gc = GameController::Instance();
     if (!gc) return;
-    if (MainMenuLevel* level = gc->mainMenuLevel.get()) {
+    if (MainMenuLevel* level = MainMenuLevel::Of(gc)) {
         leaving_ = false;  // stays within the main-menu scene: the overlay may be used again
         if (MainMenuHelper* h = level->mainMenuHelper.get()) h->GoToMain();
         return;

@@ -6,6 +6,7 @@
 #include "engine/scene/routine.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/core/NextSceneControl.hpp"
 #include "game/flow/AbstractMenu.hpp"
 #include "game/flow/BaseEventData.hpp"
 #include "game/flow/SceneLoadData.hpp"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class GameMenu : public AbstractMenu {
+class GameMenu : public AbstractMenu, public NextSceneControl {
     ENGINE_COMPONENT(GameMenu)
   public:
     static constexpr float kNextRestX = 360, kNextRestFactor = 0.1f;
@@ -34,6 +35,7 @@ class GameMenu : public AbstractMenu {
     GameMenu() { menuID = MenuListID::GAME; }
 
     void Show() override;
+    void OfferNext(bool offered) override { isNext = offered; }
     void PauseDown(const BaseEventData& bd = {});
     void PauseUp(const BaseEventData& bd = {});
     void OnMenu();

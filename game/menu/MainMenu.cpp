@@ -91,7 +91,7 @@ void MainMenu::ToMainMenuWithKids() {
 void MainMenu::exitEnd(SceneLoadData) {
     GameController* gc = GameController::Instance();
     if (!gc) return;
-    if (MainMenuLevel* level = gc->mainMenuLevel.get()) {
+    if (MainMenuLevel* level = MainMenuLevel::Of(gc)) {
         if (MainMenuHelper* h = level->mainMenuHelper.get()) h->GoToMain();
         return;
     }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/ui/ui_image.hpp"
+#include "game/core/PlayLauncher.hpp"
 #include "game/flow/AbstractMenu.hpp"
 #include "game/flow/SceneLoadData.hpp"
 
 namespace game {
 
-class MainMenu : public AbstractMenu {
+class MainMenu : public AbstractMenu, public PlayLauncher {
     ENGINE_COMPONENT(MainMenu)
   public:
     engine::Ref<engine::UiImage> backBtn;
@@ -21,7 +22,7 @@ class MainMenu : public AbstractMenu {
     void PlayPress(const std::string& lvl);
     // Starts the last scene again (nothing when there is none).
     void PlayPress();
-    void PlayPressNoFade(const std::string& lvl);
+    void PlayPressNoFade(const std::string& lvl) override;
     void StartLoadGameMenu();
     void StartLoadGameMenu2();
     void LoadGameMenu();

@@ -3,6 +3,7 @@
 #include "game/flow/FadePlane.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/TransitionGate.hpp"
+#include "game/menu/MainMenuHelper.hpp"
 #include "game/sound/SoundController.hpp"
 
 namespace game {
@@ -17,6 +18,19 @@ void MainMenuLevel::OnFirstFrame() {
         TransitionGate::Fade(TransitionGate::FadeMove::Out);
         isFirstStart = false;
     }
+}
+
+void MainMenuLevel::GoToCardsInstrantly() {
+    if (MainMenuHelper* helper = mainMenuHelper.get()) helper->GoToCardsInstrantly();
+}
+
+bool MainMenuLevel::IsMainScreenShown() const {
+    MainMenuHelper* helper = mainMenuHelper.get();
+    return helper && helper->menuShow == MENUTYPE::MAIN;
+}
+
+MainMenuLevel* MainMenuLevel::Of(const GameController* gc) {
+    return gc ? dynamic_cast<MainMenuLevel*>(gc->mainMenuLevel.get()) : nullptr;
 }
 
 }  // namespace game

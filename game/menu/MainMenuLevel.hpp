@@ -4,14 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/component.hpp"
+#include "game/core/MenuLevel.hpp"
 
 namespace game {
 
 class MainMenuHelper;
 class CardsTabletController;
+class GameController;
 
-class MainMenuLevel : public engine::Component {
+class MainMenuLevel : public MenuLevel {
     ENGINE_COMPONENT(MainMenuLevel)
   public:
     static inline bool isFirstStart = true;
@@ -21,6 +22,12 @@ class MainMenuLevel : public engine::Component {
     engine::Ref<CardsTabletController> _cardsTabletController;
 
     void LoadSound() {}
+
+    void GoToCardsInstrantly() override;
+    bool IsMainScreenShown() const override;
+
+    // The level gc made at its last main-menu load, or nullptr (in a play scene, or no controller).
+    static MainMenuLevel* Of(const GameController* gc);
 
   protected:
     void OnFirstFrame() override;

@@ -6,13 +6,12 @@
 #include "engine/render/camera.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/ui/ui_events.hpp"
+#include "game/core/PlayLauncher.hpp"
 #include "game/flow/FadePlane.hpp"
 #include "game/flow/GUIController.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/flow/TouchLocalController.hpp"
 #include "game/flow/TransitionGate.hpp"
-#include "game/jigsaw/CardData.hpp"
-#include "game/menu/MainMenu.hpp"
 #include "game/scenery/TouchReaction.hpp"
 #include "game/sound/SoundController.hpp"
 #include "game/vehicles/Animal.hpp"
@@ -54,7 +53,7 @@ void CardsTabletController::OnFirstFrame() {
     cards.assign(static_cast<size_t>(count), nullptr);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* go = engine::Resources::Create(cardTemplate, &transform());
-        CardData* card = go ? go->GetComponent<CardData>() : nullptr;
+        TabletCard* card = go ? go->GetComponent<TabletCard>() : nullptr;
         if (!card) {
             engine::Log::Warning("the card template '" + cardTemplate + "' makes no CardData; vehicle " +
                                  std::to_string(i) + " has no card");
@@ -94,7 +93,7 @@ void CardsTabletController::LayOut() {
             col = 0;
             if (total - k <= rowSize) lastRow = total - k;
         }
-        CardData* card = cards[static_cast<size_t>(k)].get();
+        TabletCard* card = cards[static_cast<size_t>(k)].get();
         if (!card) {
             ++col;
             continue;
@@ -121,10 +120,10 @@ void CardsTabletController::CardPress(TouchData&, Vec2 pos) {
     TouchLocalController* touch = touchLocalController.get();
     if (!touch) return;
     Vec3 tap = touch->GetScreenToSceneCoord({pos.x, pos.y, 0});
-    CardData* best = nullptr;
+    TabletCard* best = nullptr;
     float bestSq = kMaxPressDistanceSq;
     for (auto& ref : cards) {
-        CardData* card = ref.get();
+        TabletCard* card = ref.get();
         if (!card) continue;
         Vec2 d = card->transform().position().xy() - tap.xy();
         float sq = Vec2::Dot(d, d);
@@ -171,7 +170,7 @@ void CardsTabletController::load() {
         return;
     }
     GUIController* gui = GUIController::Instance();
-    if (auto* menu = gui ? dynamic_cast<MainMenu*>(gui->GetMenu(MenuListID::MAIN)) : nullptr)
+    if (auto* menu = gui ? dynamic_cast<PlayLauncher*>(gui->GetMenu(MenuListID::MAIN)) : nullptr)
         menu->PlayPressNoFade(animal->gameRelated);
 }
 

@@ -11,11 +11,11 @@
 #include "engine/render/drawer.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
+#include "game/core/TabletCard.hpp"
 #include "game/input/TouchData.hpp"
 
 namespace game {
 
-class CardData;
 class TouchLocalController;
 
 class CardsTabletController : public engine::Component {
@@ -24,12 +24,12 @@ class CardsTabletController : public engine::Component {
     // Cards are chosen only within this squared distance (x and y) of the tap.
     static constexpr float kMaxPressDistanceSq = 179;
 
-    std::string cardTemplate;  // template path of a CardData card
+    std::string cardTemplate;  // template path of a card (a TabletCard)
     engine::Ref<TouchLocalController> touchLocalController;
     engine::Ref<engine::Drawer> blackPlane;
     engine::Ref<engine::GameObject> book;
-    std::vector<engine::Ref<CardData>> cards;
-    std::map<int, engine::Ref<CardData>> cardsByID;
+    std::vector<engine::Ref<TabletCard>> cards;
+    std::map<int, engine::Ref<TabletCard>> cardsByID;
     bool isEnable = false;
     float scale = 13.5f;
     int cachedSceneID = 0;

@@ -49,7 +49,7 @@ TEST_F(FlowTest, MainMenuLoadsMakeOneLevelObjectAndIgnoreRequestsWhileItExists) 
     EXPECT_FALSE(GUIController::Instance()->eventSystem) << "no dispatcher given to the interface service";
     Frames(3);
     EXPECT_TRUE(SceneManager::GetSceneByName("0_MainMenu"));
-    MainMenuLevel* first = gc->mainMenuLevel.get();
+    MenuLevel* first = gc->mainMenuLevel.get();
     PlayerInfo::Instance()->lvl = 7;
     EventLog::Get().ClearCaptured();
     gc->ToMainMenuLvl();
@@ -86,7 +86,7 @@ TEST_F(FlowTest, NamedLoadsDestroyTheLevelObjectAndPlayLvlClamps) {
         EXPECT_EQ(static_cast<int>(PlayerInfo::Instance()->lvl), c.expected) << c.next;
         EXPECT_EQ(gc->gameState(), GameState::GAME_PLAY);
         Frames(4);
-        if (MainMenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
+        if (MenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(FlowTest, TheGameMenuShowsTheSidePanelOnWideScreensOnly) {
     GameController* gc = MakeController(Shuffled(), content::VehicleNames());
     Frames(4);
     for (float size : {3.01f, 3.02f}) {
-        if (MainMenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
+        if (MenuLevel* l = gc->mainMenuLevel.get()) DestroyImmediate(&l->gameObject());
         gc->hideSide->SetActive(false);
         gc->screenSize = size;
         gc->PlayLvl();  // its callback is ShowGameMenu

@@ -166,7 +166,7 @@ TEST_F(UiTest, TheBackKeyWithoutPopUpsAsksForQuittingOnlyOnTheMainScreen) {
     PopUpController* c = MakePopUps();
     Frames(180);  // past the main menu's opening fade
     ASSERT_TRUE(gc->mainMenuLevel);
-    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    MainMenuHelper* helper = MainMenuLevel::Of(gc)->mainMenuHelper.get();
     helper->menuShow = MENUTYPE::CARDS;
     Back();
     EXPECT_EQ(c->Opened(), 0);
@@ -180,7 +180,7 @@ TEST_F(UiTest, TheBackKeyOffersNoQuitQuestionOnTheCardTabletOrInAPlayScene) {
     PopUpController* c = MakePopUps();
     Frames(180);
     ASSERT_TRUE(gc->mainMenuLevel);
-    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    MainMenuHelper* helper = MainMenuLevel::Of(gc)->mainMenuHelper.get();
     helper->cardMenuObject = GameObject::Create("Cards", &helper->transform());
     helper->ShowCard();
     Frames(1);

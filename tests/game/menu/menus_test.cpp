@@ -152,7 +152,7 @@ TEST_F(MenusTest, GoToMainAsksTheGateOnTheMainScreenAndReturnsFromEveryOtherScre
             GameObject::Create("ParrentProtection", &go.transform())->AddComponent<ParentProtectionPopUp>());
     });
     Frames(180);
-    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    MainMenuHelper* helper = MainMenuLevel::Of(gc)->mainMenuHelper.get();
     for (const char* name : {"Main", "Cards", "FindSame", "Jigsaw"}) {
         GameObject* s = GameObject::Create(name, &helper->transform());
         if (name == std::string("Main")) helper->mainMenuObject = s;
@@ -207,7 +207,7 @@ TEST_F(MenusTest, LeavingAPlaySceneLoadsTheMenuSceneBehindTheCurtainThenTheCardS
         EXPECT_EQ(loads, (std::vector<std::string>{"0_MainMenu", "0_MainMenu"}));
         EXPECT_EQ(gc->gameState(), GameState::GAME_MAIN_MENU);
         ASSERT_TRUE(gc->mainMenuLevel);
-        EXPECT_EQ(gc->mainMenuLevel->mainMenuHelper->menuShow, MENUTYPE::CARDS);
+        EXPECT_EQ(MainMenuLevel::Of(gc)->mainMenuHelper->menuShow, MENUTYPE::CARDS);
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(MenusTest, PlayPressFadesInAndOutAndPlayPressNoFadeOnlyOut) {
 TEST_F(MenusTest, GoToCardsSwitchesWhileCoveredAndGoToCardsInstrantlyAtOnce) {
     GameController* gc = MakeController();
     Frames(180);
-    MainMenuHelper* helper = gc->mainMenuLevel->mainMenuHelper.get();
+    MainMenuHelper* helper = MainMenuLevel::Of(gc)->mainMenuHelper.get();
     helper->mainMenuObject = GameObject::Create("Main", &helper->transform());
     helper->cardMenuObject = GameObject::Create("Cards", &helper->transform());
     FadePlane* fade = gc->fadePlane.get();

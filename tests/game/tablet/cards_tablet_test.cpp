@@ -75,10 +75,16 @@ class CardsTabletTest : public FlowTest {
         tabletGo->SetActive(true);
         return t;
     }
+    // The tablet's cards, as the jigsaw's cards they are.
+    static std::vector<CardData*> Cards(CardsTabletController* t) {
+        std::vector<CardData*> out;
+        for (auto& c : t->cards) out.push_back(dynamic_cast<CardData*>(c.get()));
+        return out;
+    }
     // Card targets grouped into rows by their y (rows lie at least 12.5 apart), top row first.
     std::vector<std::vector<CardData*>> Rows(CardsTabletController* t) {
         std::map<int, std::vector<CardData*>, std::greater<int>> rows;
-        for (auto& c : t->cards) rows[static_cast<int>(std::lround(c->finalPos.y / 4))].push_back(c.get());
+        for (CardData* c : Cards(t)) rows[static_cast<int>(std::lround(c->finalPos.y / 4))].push_back(c);
         std::vector<std::vector<CardData*>> out;
         for (auto& [y, r] : rows) out.push_back(r);
         return out;
@@ -93,7 +99,7 @@ class CardsTabletTest : public FlowTest {
     // Stops every card at its target so that taps can aim at fixed positions.
     void Settle(CardsTabletController* t) {
         Frames(2);
-        for (auto& c : t->cards) {
+        for (CardData* c : Cards(t)) {
             c->DisableAllAction();
             c->transform().SetPosition(c->finalPos);
         }
@@ -147,8 +153,8 @@ TEST_F(CardsTabletTest, RowsByTheScreensShapeEachCentredBeforeItsJitter) {
         }
         // Cards go in vehicle order, row by row.
         for (int i = 1; i < 16; ++i) {
-            CardData* a = t->cards[static_cast<size_t>(i - 1)].get();
-            CardData* b = t->cards[static_cast<size_t>(i)].get();
+            CardData* a = Cards(t)[static_cast<size_t>(i - 1)];
+            CardData* b = Cards(t)[static_cast<size_t>(i)];
             EXPECT_TRUE(b->finalPos.x > a->finalPos.x || b->finalPos.y < a->finalPos.y - 5) << i;
             EXPECT_EQ(b->levelID, i);
         }
@@ -160,13 +166,13 @@ TEST_F(CardsTabletTest, CardsComeOutOfTheBookAndSettleInTheirPlaces) {
     CardsTabletController* t = MakeTablet();
     Frames(1);
     ASSERT_EQ(t->cards.size(), 16u);
-    CardData* nearBook = t->cards[15].get();  // the train, bottom right: waits longest
+    CardData* nearBook = Cards(t)[15];  // the train, bottom right: waits longest
     EXPECT_TRUE(nearBook->hooked);
     EXPECT_NEAR(nearBook->transform().position().x, 32, 1e-3f);
     EXPECT_NEAR(nearBook->transform().position().y, -27, 1e-3f);
     EXPECT_NEAR(nearBook->transform().localScale().x, 10, 1e-4f);
     Frames(300);
-    for (auto& c : t->cards) {
+    for (CardData* c : Cards(t)) {
         EXPECT_LT((c->transform().position() - c->finalPos).Length(), 0.01f) << c->levelID;
         EXPECT_NEAR(c->transform().localScale().x, c->finalScale.x, 0.01f);
     }
@@ -180,15 +186,15 @@ TEST_F(CardsTabletTest, ShowingTheTabletAgainLaysItOutAfreshAndFliesTheCardsInAg
     CardsTabletController* t = MakeTablet();
     Frames(200);
     std::vector<Vec3> before;
-    for (auto& c : t->cards) before.push_back(c->finalPos);
-    CardData* first = t->cards[0].get();
+    for (CardData* c : Cards(t)) before.push_back(c->finalPos);
+    CardData* first = Cards(t)[0];
     tabletGo->SetActive(false);
     tabletGo->SetActive(true);
-    EXPECT_EQ(t->cards[0].get(), first) << "the same cards, not rebuilt";
+    EXPECT_EQ(Cards(t)[0], first) << "the same cards, not rebuilt";
     EXPECT_EQ(t->cards.size(), 16u);
     EXPECT_EQ(tabletGo->transform().childCount(), 2u + 16u);
     int moved = 0;
-    for (size_t i = 0; i < 16; ++i) moved += (t->cards[i]->finalPos - before[i]).Length() > 1e-4f;
+    for (size_t i = 0; i < 16; ++i) moved += (Cards(t)[i]->finalPos - before[i]).Length() > 1e-4f;
     EXPECT_GT(moved, 12) << "new jitter";
     EXPECT_NEAR(first->transform().localScale().x, 10, 1e-4f) << "back at the start of the fly-in";
     Frames(200);
@@ -198,19 +204,19 @@ TEST_F(CardsTabletTest, ShowingTheTabletAgainLaysItOutAfreshAndFliesTheCardsInAg
 TEST_F(CardsTabletTest, ATapChoosesTheNearestCardWithinReachAndOnlyOnce) {
     CardsTabletController* t = MakeTablet();
     Settle(t);
-    Vec3 between = t->cards[0]->finalPos + Vec3{0, 14, 0};  // above the top row, out of reach
+    Vec3 between = Cards(t)[0]->finalPos + Vec3{0, 14, 0};  // above the top row, out of reach
     Tap(ScreenOf(between));
     EXPECT_TRUE(gc->lastScene.empty()) << "farther than the square root of 179: nothing";
     EXPECT_TRUE(GUIController::Instance()->IsEventSystemActive());
     // Near the fire truck's card (index 8), a little off its centre.
-    Tap(ScreenOf(t->cards[8]->finalPos + Vec3{3, -2, 0}));
+    Tap(ScreenOf(Cards(t)[8]->finalPos + Vec3{3, -2, 0}));
     EXPECT_EQ(t->cachedSceneID, 8);
     EXPECT_EQ(gc->lastScene, "Play_8");
     EXPECT_EQ(gc->lastTappedCardAnimal.get(), gc->puzzlesForAnimal[8].vehicleTemplate.get());
     EXPECT_FALSE(GUIController::Instance()->IsEventSystemActive()) << "interface input off";
     EXPECT_TRUE(gc->fadePlane->gameObject().activeSelf()) << "the fade has begun";
     // A second tap before the scene change is ignored.
-    Tap(ScreenOf(t->cards[2]->finalPos));
+    Tap(ScreenOf(Cards(t)[2]->finalPos));
     EXPECT_EQ(gc->lastScene, "Play_8");
 }
 
@@ -218,13 +224,13 @@ TEST_F(CardsTabletTest, AVehicleWithoutAPlaySceneFadesBackToTheCardsWithInputOn)
     Resources::Load("T/Vehicle3")->GetComponent<Animal>()->gameRelated.clear();
     CardsTabletController* t = MakeTablet();
     Settle(t);
-    Tap(ScreenOf(t->cards[3]->finalPos));
+    Tap(ScreenOf(Cards(t)[3]->finalPos));
     EXPECT_EQ(t->cachedSceneID, 3);
     Frames(60);  // the fade covers, finds nothing to load and clears
     EXPECT_TRUE(Logged("vehicle 3 has no play scene"));
     EXPECT_TRUE(GUIController::Instance()->IsEventSystemActive());
     EXPECT_FALSE(gc->fadePlane->gameObject().activeSelf()) << "the screen is clear again";
-    Tap(ScreenOf(t->cards[5]->finalPos));
+    Tap(ScreenOf(Cards(t)[5]->finalPos));
     EXPECT_EQ(gc->lastScene, "Play_5") << "the tablet answers again";
 }
 
@@ -249,7 +255,7 @@ TEST_F(CardsTabletTest, ATapOverAnInterfaceElementIsLeftToTheInterface) {
     rect->SetAnchorMax({1, 1});
     button->AddComponent<UiImage>();
     Frames(1);
-    Tap(ScreenOf(t->cards[5]->finalPos));
+    Tap(ScreenOf(Cards(t)[5]->finalPos));
     EXPECT_TRUE(gc->lastScene.empty());
     EXPECT_TRUE(GUIController::Instance()->IsEventSystemActive());
 }
