@@ -344,7 +344,7 @@ int Run(const Options& options) {
     }
     s.config = options.engine;
     s.eng = std::make_unique<engine::Engine>(s.config);
-    if (!engine::TextRaster::HasDefaultFont()) {
+    if (!engine::TextRaster::hasDefaultFont()) {
         std::fprintf(stderr,
                      "vroom: no font: %s.ttf is neither in the data folder %s nor among the system's fonts\n",
                      engine::TextRaster::kDefaultFont, s.config.dataDir.c_str());

@@ -58,7 +58,7 @@ Engine& Engine::Get() {
     return *g_engine;
 }
 
-bool Engine::HasCurrent() {
+bool Engine::hasCurrent() {
     return g_engine != nullptr;
 }
 

@@ -34,7 +34,7 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Get();
-    static bool HasCurrent();
+    static bool hasCurrent();
 
     const EngineConfig& config() const { return config_; }
     World& world() { return *world_; }

@@ -190,7 +190,7 @@ bool IsSafeResourcePath(const std::string& path) {
 }
 
 std::string DataDir() {
-    return Engine::HasCurrent() ? Engine::Get().config().dataDir : std::string();
+    return Engine::hasCurrent() ? Engine::Get().config().dataDir : std::string();
 }
 
 // Files already reported missing or damaged: the warning is given once, later asks are silent.

@@ -100,13 +100,13 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (state_ == State::Stopped || paused_) return;
     paused_ = true;
-    if (AudioSystem* sys = AudioSystem::Current(); sys && voice_) sys->backend().SetPaused(voice_, true);
+    if (AudioSystem* sys = AudioSystem::current(); sys && voice_) sys->backend().SetPaused(voice_, true);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (AudioSystem* sys = AudioSystem::Current(); sys && voice_) sys->backend().SetPaused(voice_, false);
+    if (AudioSystem* sys = AudioSystem::current(); sys && voice_) sys->backend().SetPaused(voice_, false);
 }
 
 void AudioSource::SetTime(double seconds) {
@@ -116,12 +116,12 @@ void AudioSource::SetTime(double seconds) {
 void AudioSource::SetTimeSamples(int64_t frames) {
     int64_t last = std::max<int64_t>(clipFrames() - 1, 0);
     pos_ = static_cast<double>(std::clamp<int64_t>(frames, 0, last));
-    if (AudioSystem* sys = AudioSystem::Current(); sys && voice_ && state_ == State::Playing)
+    if (AudioSystem* sys = AudioSystem::current(); sys && voice_ && state_ == State::Playing)
         sys->backend().Seek(voice_, static_cast<int64_t>(pos_));
 }
 
 void AudioSource::StartVoice(int64_t offset) {
-    AudioSystem* sys = AudioSystem::Current();
+    AudioSystem* sys = AudioSystem::current();
     if (!sys || !clip_) return;
     if (!voice_) voice_ = sys->backend().AcquireVoice();
     if (!voice_) {
@@ -140,7 +140,7 @@ void AudioSource::StartVoice(int64_t offset) {
 
 void AudioSource::ReleaseVoice(bool letFinish) {
     if (!voice_) return;
-    if (AudioSystem* sys = AudioSystem::Current()) sys->backend().ReleaseVoice(voice_, letFinish);
+    if (AudioSystem* sys = AudioSystem::current()) sys->backend().ReleaseVoice(voice_, letFinish);
     voice_ = 0;
 }
 

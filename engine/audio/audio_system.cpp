@@ -37,7 +37,7 @@ AudioSystem::~AudioSystem() {
     }
 }
 
-AudioSystem* AudioSystem::Current() {
+AudioSystem* AudioSystem::current() {
     return g_system.get();
 }
 
@@ -76,7 +76,7 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
     g_system.reset(new AudioSystem(std::move(backend)));
     uint32_t serial = g_system->serial_;
     engine.AddHook(FramePhase::EndOfFrame, [serial] {
-        AudioSystem* sys = Current();
+        AudioSystem* sys = current();
         if (!sys || sys->serial_ != serial) return;
         // The first frame has not moved the real-time clock yet; it lasted one frame time all the same.
         double now = Time::realtime();
@@ -87,7 +87,7 @@ AudioSystem& AudioSystem::Attach(Engine& engine, AudioBackendKind kind) {
         sys->Advance(dt);
     });
     engine.AddHook(FramePhase::Shutdown, [serial] {
-        if (AudioSystem* sys = Current(); sys && sys->serial_ == serial) Detach();
+        if (AudioSystem* sys = current(); sys && sys->serial_ == serial) Detach();
     });
     return *g_system;
 }

@@ -29,7 +29,7 @@ class AudioSystem {
     // to shutdown. Also installs the clip loader for Resources.
     static AudioSystem& Attach(Engine& engine, AudioBackendKind kind = AudioBackendKind::Auto);
     // The attached system, or nullptr.
-    static AudioSystem* Current();
+    static AudioSystem* current();
     // Stops every source and closes the back-end (engine shutdown does this).
     static void Detach();
 

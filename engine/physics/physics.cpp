@@ -35,7 +35,7 @@ bool InMask(const Component& c, uint32_t mask) {
 
 std::vector<Collider2D*> Colliders2D() {
     std::vector<Collider2D*> out;
-    if (!World::HasCurrent()) return out;
+    if (!World::hasCurrent()) return out;
     for (Collider2D* c : World::Get().FindAll<Collider2D>())
         if (c->isActiveAndEnabled()) out.push_back(c);
     return out;
@@ -124,7 +124,7 @@ void Physics::Attach(Engine& engine) {
 }
 
 void Physics::EnsureAttached() {
-    if (Engine::HasCurrent()) Attach(Engine::Get());
+    if (Engine::hasCurrent()) Attach(Engine::Get());
 }
 
 void Physics::Reset() {
@@ -132,7 +132,7 @@ void Physics::Reset() {
 }
 
 void Physics::Step(float dt) {
-    if (!World::HasCurrent() || !(dt > 0)) return;
+    if (!World::hasCurrent() || !(dt > 0)) return;
     static StepScratch k;
     const World& world = World::Get();
     k.rigidBodies.clear();
@@ -209,7 +209,7 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, uint32
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                             uint32_t layerMask) {
     std::vector<RaycastHit> out;
-    if (!World::HasCurrent()) return out;
+    if (!World::hasCurrent()) return out;
     for (BoxCollider* box : World::Get().FindAll<BoxCollider>()) {
         if (!box->isActiveAndEnabled() || !InMask(*box, layerMask)) continue;
         RaycastHit h;

@@ -126,7 +126,7 @@ std::string Device::LanguageFromLocale(std::string_view locale) {
 }
 
 std::string Device::systemLanguage() {
-    if (Engine::HasCurrent() && !Engine::Get().config().language.empty())
+    if (Engine::hasCurrent() && !Engine::Get().config().language.empty())
         return LanguageFromLocale(Engine::Get().config().language);
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (auto v = Environment::Get(var)) return LanguageFromLocale(*v);

@@ -47,7 +47,7 @@ SDL_RWops* OpenForReading(const std::string& path, bool& isFolder) {
 }  // namespace
 
 std::string Files::dataPath() {
-    return Engine::HasCurrent() ? Engine::Get().config().dataDir : std::string();
+    return Engine::hasCurrent() ? Engine::Get().config().dataDir : std::string();
 }
 
 std::string Files::DataFile(std::string_view relative) {

@@ -318,7 +318,7 @@ PrefStore& Prefs::Store() {
     static std::unique_ptr<PrefStore> store;
     static unsigned long boundRun = 0;
     static bool boundToEngine = false;
-    bool engine = Engine::HasCurrent();
+    bool engine = Engine::hasCurrent();
     unsigned long run = Application::runCount();
     if (!store || engine != boundToEngine || (engine && run != boundRun)) {
         store = std::make_unique<PrefStore>(engine ? Engine::Get().config().prefsPath : std::string());

@@ -11,7 +11,7 @@
 namespace engine {
 
 Camera* Camera::main() {
-    if (!World::HasCurrent()) return nullptr;
+    if (!World::hasCurrent()) return nullptr;
     Camera* fallback = nullptr;
     for (Camera* c : World::Get().FindAll<Camera>()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -31,7 +31,7 @@ void Camera::InstallDumpProjector() {
     TreeDump::SetProjector([]() -> TreeDump::Projector {
         Camera* mainCam = main();
         std::vector<Camera*> onScreen;
-        if (World::HasCurrent())
+        if (World::hasCurrent())
             for (Camera* c : World::Get().FindAll<Camera>())
                 if (c->isActiveAndEnabled() && !c->targetTexture) onScreen.push_back(c);
         std::stable_sort(onScreen.begin(), onScreen.end(),

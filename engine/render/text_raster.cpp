@@ -231,7 +231,7 @@ namespace {
 uint64_t g_textGeneration = 1;
 }
 
-bool TextRaster::HasDefaultFont() {
+bool TextRaster::hasDefaultFont() {
     return !FontPath(kDefaultFont, false).empty();
 }
 

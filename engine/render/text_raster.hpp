@@ -54,7 +54,7 @@ class TextRaster {
     static std::unique_ptr<TextMeasure> Measure(const std::string& font, bool bold);
     // Whether the default font's file can be found (in the data folder or among the system's fonts):
     // without it no text is drawn, so the runner refuses to start.
-    static bool HasDefaultFont();
+    static bool hasDefaultFont();
     // Forgets cached pictures and open fonts (tests, or when the data folder changes).
     static void Reset();
     // Forgets the cached pictures only (low memory); pictures in use stay with their users. Returns how

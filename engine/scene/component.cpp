@@ -61,7 +61,7 @@ void Component::InvokeEvery(std::string_view method, double delay, double rate) 
         Log::Warning(std::string(TypeName()) + " has no method '" + std::string(method) + "' to invoke");
         return;
     }
-    if (!CanRunTimed()) return;  // an inactive component runs no invocations
+    if (!canRunTimed()) return;  // an inactive component runs no invocations
     invocations_.push_back({std::string(method), Time::time() + std::max(0.0, delay), rate});
 }
 
@@ -100,13 +100,13 @@ void Component::RunDueInvocations(double now) {
     }
 }
 
-bool Component::CanRunTimed() const {
+bool Component::canRunTimed() const {
     // From creation on (so OnCreate may schedule work), while the object is active and this enabled.
     return !destroyed_ && enabled_ && owner_->live_ && owner_->activeInHierarchy();
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
-    if (!CanRunTimed()) {
+    if (!canRunTimed()) {
         Log::Warning(std::string("Routine couldn't be started because the component ") + TypeName() +
                      " on '" + owner_->name + "' is inactive");
         return -1;
@@ -114,7 +114,7 @@ RoutineId Component::StartRoutine(Routine routine) {
     RoutineId id = nextRoutineId_++;
     Ref<Component> self(this);
     if (routine.Begin()) return id;
-    if (!self || !CanRunTimed()) return id;  // it stopped its own owner
+    if (!self || !canRunTimed()) return id;  // it stopped its own owner
     routines_.push_back({id, std::move(routine)});
     return id;
 }

@@ -102,7 +102,7 @@ class Component : public Object {
         Routine routine;
     };
 
-    bool CanRunTimed() const;
+    bool canRunTimed() const;
     void RunDueInvocations(double now);
     void StepRoutines(long frame);
     void StopEverythingTimed();

@@ -20,7 +20,7 @@ void GameObject::SetActive(bool on) {
     bool was = activeInHierarchy();
     activeSelf_ = on;
     RefreshActiveInHierarchy();
-    if (World::HasCurrent()) World::Get().TouchStructure();
+    if (World::hasCurrent()) World::Get().TouchStructure();
     OnHierarchyActiveMaybeChanged(was);
 }
 

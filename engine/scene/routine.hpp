@@ -59,11 +59,11 @@ class Routine {
         Awaiter await_transform(WaitUntil w);
         Awaiter await_transform(WaitWhile w);
         Awaiter await_transform(Routine child);
-        // Anything with IsDone() (a scene load, for example).
+        // Anything with isDone() (a scene load, for example).
         template <class T>
-        requires requires(const T& t) { t->IsDone(); }
+        requires requires(const T& t) { t->isDone(); }
         Awaiter await_transform(T op) {
-            Suspend([op] { return op->IsDone(); });
+            Suspend([op] { return op->isDone(); });
             return {};
         }
 

@@ -22,7 +22,7 @@ class LoadOperation {
     std::string sceneName;
     LoadMode mode = LoadMode::Single;
     float progress = 0;
-    bool IsDone() const { return done_; }
+    bool isDone() const { return done_; }
     // Called once at completion (at once if already done).
     void OnCompleted(std::function<void()> fn);
 

@@ -30,7 +30,7 @@ World& World::Get() {
     return *g_current;
 }
 
-bool World::HasCurrent() {
+bool World::hasCurrent() {
     return g_current != nullptr;
 }
 

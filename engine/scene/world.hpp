@@ -26,7 +26,7 @@ class World {
     World& operator=(const World&) = delete;
 
     static World& Get();
-    static bool HasCurrent();
+    static bool hasCurrent();
 
     GameObject* CreateObject(std::string name, Transform* parent);
 

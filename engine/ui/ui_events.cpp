@@ -8,7 +8,7 @@
 namespace engine {
 
 UiEventDispatcher* UiEventDispatcher::current() {
-    if (!World::HasCurrent()) return nullptr;
+    if (!World::hasCurrent()) return nullptr;
     UiEventDispatcher* found = nullptr;
     World::Get().ForEachFound<UiEventDispatcher>([&](UiEventDispatcher* d) {
         if (d->isActiveAndEnabled()) found = d;
@@ -18,12 +18,12 @@ UiEventDispatcher* UiEventDispatcher::current() {
 }
 
 void UiEventDispatcher::SetInputEnabled(bool on) {
-    if (!World::HasCurrent()) return;
+    if (!World::hasCurrent()) return;
     for (UiEventDispatcher* d : World::Get().FindAll<UiEventDispatcher>(true)) d->SetEnabled(on);
 }
 
 UiGraphic* UiEventDispatcher::ElementAt(Vec2 screen) {
-    if (!World::HasCurrent()) return nullptr;
+    if (!World::hasCurrent()) return nullptr;
     // Drawing order: canvas order, then object-tree order; the last one hit is on top.
     const World& w = World::Get();
     UiGraphic* top = nullptr;

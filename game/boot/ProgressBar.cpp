@@ -18,7 +18,7 @@ engine::Routine ProgressBar::LoadMainMenuLevel() {
     }
     LoadMainMenu();
     while (isFadeShow) co_await engine::WaitSeconds{0.1};
-    engine::Log::Info(std::string("loading end : ") + (async && async->IsDone() ? "True" : "False"));
+    engine::Log::Info(std::string("loading end : ") + (async && async->isDone() ? "True" : "False"));
 }
 
 void ProgressBar::LoadMainMenu() {

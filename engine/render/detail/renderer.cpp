@@ -181,13 +181,13 @@ void Renderer::Attach(Engine& engine) {
 }
 
 void Renderer::RenderFrame() {
-    if (!World::HasCurrent()) return;
+    if (!World::hasCurrent()) return;
     BuildFrame();
     Submit(list_);
 }
 
 void Renderer::BuildFrame() {
-    if (!World::HasCurrent()) return;
+    if (!World::hasCurrent()) return;
     impl_->Sweep();
     builder_.Build(World::Get(), list_);
 }

@@ -239,10 +239,10 @@ TEST_F(WorldTest, SceneLoadsReplaceOrAddAndKeepSurvivors) {
     GameObject::Create("Kid", &keeper->transform())->SurviveLoads();  // marks the root
     LoadHandle add = SceneManager::LoadAsync("Two", LoadMode::Additive);
     StepFrames(engine);
-    EXPECT_FALSE(add->IsDone());
+    EXPECT_FALSE(add->isDone());
     EXPECT_FLOAT_EQ(add->progress, 0.9f);
     StepFrames(engine);
-    EXPECT_TRUE(add->IsDone());
+    EXPECT_TRUE(add->isDone());
     EXPECT_EQ(SceneManager::sceneCount(), 2);
     EXPECT_EQ(SceneManager::GetActiveScene()->name, "One") << "an additive load leaves the active scene";
     EXPECT_TRUE(World::Get().FindByName("FromOne"));
