@@ -4,7 +4,7 @@
 #include <map>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -12,10 +12,8 @@ using nlohmann::json;
 // The whole start without input: loading screen, services, main menu.
 TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
     auto dir = ScratchDir("boot");
-    auto r = RunVroom({"--headless", "--frames", "120", "--prefs", (dir / "prefs.json").string(), "--events",
-                       (dir / "e.jsonl").string(), "--dump", "100:" + (dir / "d.json").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunOutput run = RunScenario(dir, {.frames = 120, .dumps = {100}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
     auto events = ReadEvents(dir / "e.jsonl");
     auto at = [&](auto pred) {
         return static_cast<long>(std::find_if(events.begin(), events.end(), pred) - events.begin());
@@ -39,7 +37,7 @@ TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
     EXPECT_LT(size, menu);
     for (auto& e : events) EXPECT_FALSE(e["ev"] == "log" && e["level"] == "error") << e.dump();
 
-    json dump = json::parse(ReadText(dir / "d.json"));
+    json dump = run.Dump(100);
     const json* main = FindObject(dump, "GameController/MainMenuLevel(Clone)/MainScreen");
     ASSERT_TRUE(main);
     EXPECT_TRUE((*main)["active"]);
@@ -59,21 +57,19 @@ TEST(BootScenario, StartsThroughTheLoadingScreenIntoTheMainMenu) {
 // Into a vehicle's play scene from the card screen, behind the curtain, and back to the cards.
 TEST(BootScenario, ACardLeadsToItsPlaySceneAndTheBackButtonReturns) {
     auto dir = ScratchDir("boot-play");
-    WriteText(dir / "s.txt",
-              "at 2 tap 0.255 0.37\n"      // the cards button
-              "at 4 tap 0.207 0.786\n"     // the taxi
-              "at 7 tap 0.0625 0.889\n");  // back
-    auto r = RunVroom({"--headless", "--frames", "660", "--script", (dir / "s.txt").string(), "--events",
-                       (dir / "e.jsonl").string(), "--dump", "650:" + (dir / "d.json").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunOutput run = RunScenario(dir, {.script = "at 2 tap 0.255 0.37\n"     // the cards button
+                                                "at 4 tap 0.207 0.786\n"    // the taxi
+                                                "at 7 tap 0.0625 0.889\n",  // back
+                                      .frames = 660,
+                                      .dumps = {650}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
     std::vector<std::string> loads;
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (e["ev"] == "scene" && e["action"] == "loaded") loads.push_back(e["name"]);
     EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "0_Init", "0_MainMenu", "Play_Town", "0_MainMenu",
                                                "0_MainMenu"}))
         << "leaving loads the menu scene behind the curtain, then the main-menu load brings its level object";
-    json dump = json::parse(ReadText(dir / "d.json"));
+    json dump = run.Dump(650);
     const json* cards = FindObject(dump, "GameController/MainMenuLevel(Clone)/CardScreen");
     ASSERT_TRUE(cards);
     EXPECT_TRUE((*cards)["active"]) << "back on the card screen";
@@ -86,23 +82,10 @@ TEST(BootScenario, TappingTheVehicleOutOfHidingSaysItsName) {
     const std::string intoScene =
         "at 2 tap 0.255 0.37\n"    // the cards button
         "at 4 tap 0.207 0.786\n";  // the taxi
-    auto run = [&](const std::string& script, int frames, const std::string& dump) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--lang",
-                                      "Russian",
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--events",
-                                      (dir / "e.jsonl").string()};
-        if (!dump.empty()) args.insert(args.end(), {"--dump", dump + ":" + (dir / "d.json").string()});
-        auto r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+    auto run = [&](const std::string& script, int frames, std::vector<int> dumps = {}) {
+        return RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .lang = "Russian"});
     };
-    run(intoScene, 356, "355");
-    json scene = json::parse(ReadText(dir / "d.json"));
+    json scene = run(intoScene, 356, {355}).Dump(355);
     const json* taxi = nullptr;
     for (auto& o : scene["objects"])
         if (o["name"] == "Taxi(Clone)") taxi = &o;
@@ -112,7 +95,7 @@ TEST(BootScenario, TappingTheVehicleOutOfHidingSaysItsName) {
         return TapAt(t, (*taxi)["screen"][0].get<double>() / w, (*taxi)["screen"][1].get<double>() / h);
     };
     // At most three taps bring it out (two small plates in front, then its own plate).
-    run(intoScene + tapTaxi(6) + tapTaxi(6.4) + tapTaxi(6.8), 480, "");
+    run(intoScene + tapTaxi(6) + tapTaxi(6.4) + tapTaxi(6.8), 480);
     long out = -1;
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (out < 0 && e["ev"] == "audio" && e["clip"].get<std::string>().rfind("Sounds/Taxi/", 0) == 0)
@@ -121,7 +104,7 @@ TEST(BootScenario, TappingTheVehicleOutOfHidingSaysItsName) {
     // Again, with the taps up to that one only.
     std::string script = intoScene;
     for (long f = 360; f <= out; f += 24) script += tapTaxi(f / 60.0);
-    run(script, out + 120, "");
+    run(script, static_cast<int>(out) + 120);
     std::map<std::string, long> playedAt;  // clip -> first frame it started
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (e["ev"] == "audio" && e["f"].get<long>() >= out) playedAt.emplace(e["clip"], e["f"].get<long>());

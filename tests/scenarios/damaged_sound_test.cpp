@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -37,10 +37,11 @@ TEST(DamagedSoundScenario, ADamagedClickGivesOneWarningAndTheGameGoesOn) {
         SCOPED_TRACE(file);
         auto dir = ScratchDir("damaged-sound");
         const fs::path data = DataWithClick(dir, corpus / file);
-        WriteText(dir / "s.txt", "at 4.0 tap 0.5 0.4\n");  // wherever it lands, nothing is heard of the click
-        auto r = RunVroom({"--headless", "--frames", "320", "--data", data.string(), "--script",
-                           (dir / "s.txt").string(), "--events", (dir / "e.jsonl").string()},
-                          dir);
+        // Wherever the tap lands, nothing is heard of the click.
+        RunResult r =
+            RunScenario(dir,
+                        {.script = "at 4.0 tap 0.5 0.4\n", .frames = 320, .extra = {"--data", data.string()}})
+                .result;
         ASSERT_EQ(r.exitCode, 0) << r.stderrText;
         int clickWarnings = 0;
         bool menu = false;

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -29,17 +29,13 @@ std::string Fnv1a64(const std::string& bytes) {
 }
 
 std::map<std::string, std::string> GoldenRun(const fs::path& dir) {
-    WriteText(
-        dir / "script.txt",
-        "at 0.5 tap 0.25 0.5\nat 1.2 down 2 0.7 0.6\nat 1.4 move 2 0.6 0.5\nat 1.6 up 2\nat 2 tap 0.8 0.2\n");
-    auto r =
-        RunVroom({"--headless", "--scene", "Determinism", "--frames", "180", "--seed", "99", "--script",
-                  (dir / "script.txt").string(), "--events", (dir / "events.jsonl").string(), "--screenshot",
-                  "150:" + (dir / "frame.png").string(), "--prefs", (dir / "prefs.json").string()},
-                 dir);
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    return {{"events", Fnv1a64(ReadText(dir / "events.jsonl"))},
-            {"frame", Fnv1a64(ReadText(dir / "frame.png"))}};
+    RunScenario(dir, {.script = "at 0.5 tap 0.25 0.5\nat 1.2 down 2 0.7 0.6\nat 1.4 move 2 0.6 0.5\nat 1.6 "
+                                "up 2\nat 2 tap 0.8 0.2\n",
+                      .frames = 180,
+                      .shots = {150},
+                      .seed = 99,
+                      .scene = "Determinism"});
+    return {{"events", Fnv1a64(ReadText(dir / "e.jsonl"))}, {"frame", Fnv1a64(ReadText(ShotPath(dir, 150)))}};
 }
 
 std::map<std::string, std::string> Stored() {

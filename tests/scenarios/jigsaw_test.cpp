@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -75,26 +75,10 @@ class JigsawScenario : public ::testing::Test {
     std::filesystem::path dir = ScratchDir("jigsaw");
 
     json Run(const std::string& script, int frames, int dumpFrame, std::vector<std::string> extra = {}) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--seed",
-                                      "21",
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--prefs",
-                                      (dir / "prefs.json").string(),
-                                      "--events",
-                                      (dir / "e.jsonl").string(),
-                                      "--dump",
-                                      std::to_string(dumpFrame) + ":" + (dir / "d.json").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::filesystem::remove(dir / "d.json");
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        if (!std::filesystem::exists(dir / "d.json")) return json::object();
-        return json::parse(ReadText(dir / "d.json"));
+        return RunScenario(
+                   dir,
+                   {.script = script, .frames = frames, .dumps = {dumpFrame}, .seed = 21, .extra = extra})
+            .Dump(dumpFrame);
     }
     // Taps on every covered piece of dump, 0.3 s apart from t.
     std::string TapCovered(const json& dump, double& t) {

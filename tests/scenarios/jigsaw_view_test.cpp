@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -70,29 +70,12 @@ class JigsawView : public ::testing::TestWithParam<Shape> {
     // Runs the script and returns the dumps of the given frames.
     std::map<int, json> Run(const std::string& script, int frames, const std::vector<int>& dumps) {
         const Shape s = GetParam();
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--size",
-                                      std::to_string(s.w) + "x" + std::to_string(s.h),
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--seed",
-                                      std::to_string(s.seed),
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--prefs",
-                                      (dir / "prefs.json").string()};
-        for (int f : dumps)
-            args.insert(args.end(),
-                        {"--dump", std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string()});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        std::map<int, json> out;
-        for (int f : dumps) {
-            auto p = dir / (std::to_string(f) + ".json");
-            if (std::filesystem::exists(p)) out[f] = json::parse(ReadText(p));
-        }
-        return out;
+        return RunScenario(dir, {.script = script,
+                                 .frames = frames,
+                                 .dumps = dumps,
+                                 .seed = s.seed,
+                                 .size = std::to_string(s.w) + "x" + std::to_string(s.h)})
+            .dumps;
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include "content/tables/Languages.hpp"
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -89,37 +89,25 @@ class LabelsFit : public ::testing::Test {
     std::filesystem::path dir;
 
     json Run(const std::string& lang, const std::string& size, const std::vector<std::string>& extra,
-             int frames, int dumpFrame, const std::string& name) {
-        std::vector<std::string> args{"--headless",
-                                      "--seed",
-                                      "77",
-                                      "--lang",
-                                      lang,
-                                      "--size",
-                                      size,
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--prefs",
-                                      (dir / (name + ".prefs")).string(),
-                                      "--dump",
-                                      std::to_string(dumpFrame) + ":" + (dir / name).string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::filesystem::remove(dir / (name + ".prefs"));
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        if (!std::filesystem::exists(dir / name)) return json::object();
-        return json::parse(ReadText(dir / name));
+             int frames, int dumpFrame) {
+        return Play(lang, size, "", frames, dumpFrame, extra);
     }
     json Play(const std::string& lang, const std::string& size, const std::string& script, int frames,
-              int dumpFrame, const std::string& name) {
-        WriteText(dir / (name + ".txt"), script);
-        return Run(lang, size, {"--script", (dir / (name + ".txt")).string()}, frames, dumpFrame, name);
+              int dumpFrame, const std::vector<std::string>& extra = {}) {
+        return RunScenario(dir, {.script = script,
+                                 .frames = frames,
+                                 .dumps = {dumpFrame},
+                                 .seed = 77,
+                                 .size = size,
+                                 .lang = lang,
+                                 .extra = extra})
+            .Dump(dumpFrame);
     }
     // The script that opens the options through the gate on this screen, and the dump of the gate.
     std::string ToOptions(const std::string& lang, const std::string& size, json* gate) {
-        json menu = Run(lang, size, {}, 150, 140, "menu-" + size);
+        json menu = Run(lang, size, {}, 150, 140);
         std::string open = TapOn(menu, "GameController/MainMenuLevel(Clone)/MainScreen/OptionsButton", 3);
-        *gate = Play(lang, size, open, 231, 230, "gate-" + lang + "-" + size);
+        *gate = Play(lang, size, open, 231, 230);
         int answer = GateAnswer(*gate);
         EXPECT_GE(answer, 1) << lang << " " << size;
         return open + TapGateDigit(*gate, answer, 4);
@@ -133,7 +121,7 @@ TEST_F(LabelsFit, EveryVehicleNameFitsItsBannerInEveryLanguage) {
     for (const std::string& lang : SystemLanguages())
         for (const char* size : kSizes) {
             SCOPED_TRACE(lang + " " + size);
-            json d = Run(lang, size, {"--scene", "BannerGallery"}, 3, 2, "banners.json");
+            json d = Run(lang, size, {"--scene", "BannerGallery"}, 3, 2);
             int count = 0;
             EXPECT_EQ(Joined(TextFaults(d, "BannerGallery/", &count)), "");
             EXPECT_EQ(count, 16);
@@ -170,7 +158,7 @@ TEST_F(LabelsFit, TheGateAndTheOptionsFitInEveryLanguageAndHighlightIt) {
         int count = 0;
         EXPECT_EQ(Joined(TextFaults(gate, kGate + "/", &count)), "");
         EXPECT_GE(count, 3);
-        json options = Play(lang, size, script, 291, 290, "options-" + lang);
+        json options = Play(lang, size, script, 291, 290);
         ASSERT_TRUE(FindObject(options, kOptions) && (*FindObject(options, kOptions))["active"].get<bool>());
         EXPECT_EQ(Joined(TextFaults(options, kOptions + "/", &count)), "");
         EXPECT_GE(count, 15);  // title, four switches, privacy, arrows, eight languages
@@ -192,7 +180,7 @@ TEST_F(LabelsFit, AnUnspokenSystemLanguageHighlightsEnglish) {
         SCOPED_TRACE(lang);
         json gate;
         std::string script = ToOptions(lang, "1680x720", &gate);
-        json options = Play(lang, "1680x720", script, 291, 290, std::string("unspoken-") + lang);
+        json options = Play(lang, "1680x720", script, 291, 290);
         const json* title = FindObject(options, kOptions + "/Title");
         ASSERT_TRUE(title);
         EXPECT_EQ((*title)["text"], "SETTINGS");
@@ -210,13 +198,13 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlay
     const std::string size = "1280x720";
     json russianGate;
     std::string russianScript = ToOptions("Russian", size, &russianGate);
-    json russian = Play("Russian", size, russianScript, 291, 290, "russian-options");
+    json russian = Play("Russian", size, russianScript, 291, 290);
 
     json gate;
     std::string script = ToOptions("English", size, &gate);
-    json english = Play("English", size, script, 291, 290, "english-options");
+    json english = Play("English", size, script, 291, 290);
     script += TapOn(english, kOptions + "/Lang_Russian", 5);
-    json switched = Play("English", size, script, 331, 330, "switched");
+    json switched = Play("English", size, script, 331, 330);
     for (const char* label : {"/Title", "/MusicLabel", "/PrivacyLabel", "/ArrowLabel"}) {
         SCOPED_TRACE(label);
         EXPECT_EQ((*FindObject(switched, kOptions + label))["text"],
@@ -226,9 +214,9 @@ TEST_F(LabelsFit, ALanguageChosenInTheOptionsReachesThePanelTheGateAndTheOverlay
     }
     // Close the panel and ask for it again: the retained gate speaks Russian too.
     script += TapOn(english, kOptions + "/CloseButton", 6);
-    json menu = Run("English", size, {}, 150, 140, "menu");
+    json menu = Run("English", size, {}, 150, 140);
     script += TapOn(menu, "GameController/MainMenuLevel(Clone)/MainScreen/OptionsButton", 8);
-    json again = Play("English", size, script, 601, 600, "again");
+    json again = Play("English", size, script, 601, 600);
     ASSERT_TRUE((*FindObject(again, kGate))["active"].get<bool>());
     for (const char* label : {"/Panel/Title", "/Panel/Hint"}) {
         SCOPED_TRACE(label);

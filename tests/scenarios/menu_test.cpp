@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -18,18 +18,11 @@ class MenuScenario : public ::testing::Test {
   protected:
     std::filesystem::path dir;
 
-    json Run(const std::string& script, int frames, int dumpFrame, RunResult* result = nullptr,
-             const std::string& name = "d.json") {
-        WriteText(dir / "s.txt", script);
-        RunResult r = RunVroom(
-            {"--headless", "--frames", std::to_string(frames), "--seed", "77", "--script",
-             (dir / "s.txt").string(), "--prefs", (dir / "prefs.json").string(), "--events",
-             (dir / "e.jsonl").string(), "--dump", std::to_string(dumpFrame) + ":" + (dir / name).string()},
-            dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        if (result) *result = r;
-        if (!std::filesystem::exists(dir / name)) return json::object();
-        return json::parse(ReadText(dir / name));
+    json Run(const std::string& script, int frames, int dumpFrame, RunResult* result = nullptr) {
+        RunOutput out =
+            RunScenario(dir, {.script = script, .frames = frames, .dumps = {dumpFrame}, .seed = 77});
+        if (result) *result = out.result;
+        return out.Dump(dumpFrame);
     }
 };
 
@@ -64,13 +57,12 @@ TEST_F(MenuScenario, BackOnTheMainScreenPassesTheGateAndConfirmingQuits) {
     int answer = GateAnswer(first);
     ASSERT_GE(answer, 1);
     std::string script = "at 3 tap 0.0625 0.889\n" + TapGateDigit(first, answer, 4);
-    json second = Run(script, 300, 290, nullptr, "d2.json");
+    json second = Run(script, 300, 290);
     ASSERT_TRUE(IsActive(second, "PopUpController/DefaultPopUp")) << "the quit confirmation";
     EXPECT_EQ((*FindObject(second, "PopUpController/DefaultPopUp/Panel/Content"))["text"],
               "DO YOU WANT\nTO QUIT THE GAME?");
     RunResult r;
-    Run(script + TapOn(second, "PopUpController/DefaultPopUp/Panel/OkButton", 5.5), 3000, 2990, &r,
-        "d3.json");
+    Run(script + TapOn(second, "PopUpController/DefaultPopUp/Panel/OkButton", 5.5), 3000, 2990, &r);
     EXPECT_EQ(r.exitCode, 0);
     long quitFrame = -1;
     for (auto& e : ReadEvents(dir / "e.jsonl"))

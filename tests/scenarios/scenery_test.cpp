@@ -3,7 +3,7 @@
 // on its face and stands up again; and the loading screen's worm crawls while the game starts.
 #include <gtest/gtest.h>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -25,11 +25,8 @@ double WorldX(const json& dump, const std::string& path) {
 
 TEST(SceneryScenario, TheSceneryRunsTogetherWithoutAWarning) {
     auto dir = ScratchDir("scenery");
-    auto r = RunVroom({"--headless", "--scene", "SceneryTest", "--frames", "480", "--events",
-                       (dir / "e.jsonl").string(), "--dump", "30:" + (dir / "a.json").string(), "--dump",
-                       "180:" + (dir / "b.json").string(), "--dump", "240:" + (dir / "c.json").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunOutput run = RunScenario(dir, {.frames = 480, .dumps = {30, 180, 240}, .scene = "SceneryTest"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
     std::vector<std::string> pops;
     for (auto& e : ReadEvents(dir / "e.jsonl")) {
         EXPECT_FALSE(e["ev"] == "log" && e["level"] != "info") << e.dump();
@@ -39,8 +36,7 @@ TEST(SceneryScenario, TheSceneryRunsTogetherWithoutAWarning) {
     ASSERT_GE(pops.size(), 2u) << "bubbles pop within eight seconds";
     for (size_t i = 1; i < pops.size(); ++i) EXPECT_NE(pops[i], pops[i - 1]);
 
-    json a = json::parse(ReadText(dir / "a.json")), b = json::parse(ReadText(dir / "b.json")),
-         c = json::parse(ReadText(dir / "c.json"));
+    json a = run.Dump(30), b = run.Dump(180), c = run.Dump(240);
     const std::string head = "GreenWorm(Clone)/Head(Clone)";
     ASSERT_NE(FindObject(a, head), nullptr) << "the worm shows up at once";
     EXPECT_GT(WorldX(b, head), WorldX(a, head) + 0.3) << "and crawls along the meadow";
@@ -62,11 +58,9 @@ TEST(SceneryScenario, TheSceneryRunsTogetherWithoutAWarning) {
 
 TEST(SceneryScenario, TheLoadingScreensWormCrawlsWhileTheGameStarts) {
     auto dir = ScratchDir("loading-worm");
-    auto r = RunVroom({"--headless", "--frames", "40", "--prefs", (dir / "prefs.json").string(), "--dump",
-                       "5:" + (dir / "a.json").string(), "--dump", "28:" + (dir / "b.json").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    json a = json::parse(ReadText(dir / "a.json")), b = json::parse(ReadText(dir / "b.json"));
+    RunOutput run = RunScenario(dir, {.frames = 40, .dumps = {5, 28}});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
+    json a = run.Dump(5), b = run.Dump(28);
     const std::string head = "GreenWorm(Clone)/Head(Clone)";
     ASSERT_NE(FindObject(a, head), nullptr);
     EXPECT_GT(WorldX(b, head), WorldX(a, head) + 0.2) << "hurried along its path";

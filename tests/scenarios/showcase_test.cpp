@@ -2,7 +2,7 @@
 // their rectangles and whose texts carry what they show.
 #include <gtest/gtest.h>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 
@@ -17,13 +17,10 @@ uint32_t BigEndian(const std::string& s, size_t at) {
 
 TEST(ShowcaseScenario, ScreenshotAndDumpOfFrameFour) {
     auto dir = ScratchDir("showcase");
-    auto png = dir / "s.png", dump = dir / "d.json";
-    RunResult r = RunVroom({"--headless", "--scene", "Showcase", "--frames", "5", "--screenshot",
-                            "4:" + png.string(), "--dump", "4:" + dump.string()},
-                           dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunOutput run = RunScenario(dir, {.frames = 5, .dumps = {4}, .shots = {4}, .scene = "Showcase"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
 
-    std::string bytes = ReadText(png);
+    std::string bytes = ReadText(ShotPath(dir, 4));
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     EXPECT_EQ(bytes.substr(12, 4), "IHDR");
@@ -31,7 +28,7 @@ TEST(ShowcaseScenario, ScreenshotAndDumpOfFrameFour) {
     EXPECT_EQ(BigEndian(bytes, 20), 720u);
     EXPECT_GT(bytes.size(), 20000u);  // a picture, not an empty screen
 
-    auto d = nlohmann::json::parse(ReadText(dump));
+    nlohmann::json d = run.Dump(4);
     EXPECT_EQ(d["frame"], 4);
     EXPECT_EQ(d["screen"], nlohmann::json({1280, 720}));
     bool title = false, button = false, sign = false;
@@ -63,17 +60,12 @@ TEST(ShowcaseScenario, ScreenshotAndDumpOfFrameFour) {
 
 TEST(ShowcaseScenario, ATapOnThePlayButtonCounts) {
     auto dir = ScratchDir("showcase-tap");
-    auto script = dir / "tap.txt", events = dir / "events.jsonl";
-    {
-        std::ofstream f(script);
-        f << "at 0.1 tap 0.9 0.17\n";  // the play button, lower right
-    }
-    RunResult r = RunVroom({"--headless", "--scene", "Showcase", "--frames", "20", "--script",
-                            script.string(), "--events", events.string()},
-                           dir);
+    // The play button, lower right.
+    RunResult r =
+        RunScenario(dir, {.script = "at 0.1 tap 0.9 0.17\n", .frames = 20, .scene = "Showcase"}).result;
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     int taps = 0;
-    for (auto& e : ReadEvents(events))
+    for (auto& e : ReadEvents(dir / "e.jsonl"))
         if (e["ev"] == "log" && e["msg"] == "showcase: tap 6") ++taps;
     EXPECT_EQ(taps, 1);
 }

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 
@@ -19,9 +19,8 @@ namespace {
 
 // Where the active things to tap of a dump are (fractions of the screen), by path: interface buttons
 // (their rectangle's centre) and the card tablet's cards (their position on screen).
-std::map<std::string, std::pair<double, double>> TappablesOf(const std::filesystem::path& dump) {
+std::map<std::string, std::pair<double, double>> TappablesOf(const nlohmann::json& d) {
     std::map<std::string, std::pair<double, double>> out;
-    nlohmann::json d = nlohmann::json::parse(ReadText(dump));
     const double w = d["screen"][0], h = d["screen"][1];
     for (auto& o : d["objects"]) {
         auto& c = o["components"];
@@ -35,16 +34,10 @@ std::map<std::string, std::pair<double, double>> TappablesOf(const std::filesyst
 // The fast child's run: the cards button, then taps on the cards, on and on while the curtain closes.
 // Positions come from the game's own object tree.
 std::string FastTapsIntoACard(const std::filesystem::path& dir) {
-    auto run = [&](const std::string& script, const std::string& dump) {
-        WriteText(dir / "probe.txt", script);
-        auto r =
-            RunVroom({"--headless", "--frames", "187", "--script", (dir / "probe.txt").string(), "--dump",
-                      "186:" + (dir / dump).string(), "--prefs", (dir / "probe.json").string()},
-                     dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-        return TappablesOf(dir / dump);
+    auto run = [&](const std::string& script) {
+        return TappablesOf(RunScenario(dir, {.script = script, .frames = 187, .dumps = {186}}).Dump(186));
     };
-    auto main = run("", "main.json");
+    auto main = run("");
     auto cards = main.find("GameController/MainMenuLevel(Clone)/MainScreen/CardsButton");
     if (cards == main.end()) {
         ADD_FAILURE() << "no cards button on the main screen";
@@ -54,7 +47,7 @@ std::string FastTapsIntoACard(const std::filesystem::path& dir) {
     // After the title picture of the first start has gone (it takes the first touch).
     std::snprintf(line, sizeof line, "at 2.1 tap %.3f %.3f\n", cards->second.first, cards->second.second);
     std::vector<std::pair<double, double>> shown;
-    for (auto& [path, at] : run(line, "cards.json"))
+    for (auto& [path, at] : run(line))
         if (!main.count(path) && path.find("Back") == std::string::npos) shown.push_back(at);
     if (shown.size() < 2) {
         ADD_FAILURE() << "the card screen shows fewer than two cards";
@@ -101,10 +94,7 @@ TEST(SoakScenario, AMinuteOfRandomTappingKeepsTheGameWhole) {
         }
         script += line;
     }
-    WriteText(dir / "s.txt", script);
-    auto r = RunVroom({"--headless", "--frames", "3700", "--script", (dir / "s.txt").string(), "--events",
-                       (dir / "e.jsonl").string(), "--prefs", (dir / "p.json").string()},
-                      dir);
+    RunResult r = RunScenario(dir, {.script = script, .frames = 3700}).result;
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     int loads = 0;
     for (auto& e : ReadEvents(dir / "e.jsonl")) {

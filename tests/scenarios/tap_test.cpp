@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 
@@ -18,14 +18,14 @@ struct TapRun {
 
 TapRun RunTapTest(const std::string& name, const std::string& language) {
     auto dir = ScratchDir("taptest-" + name);
-    auto script = dir / "tap.txt", events = dir / "events.jsonl";
-    WriteText(script, "at 1 tap 0.5 0.5\n");
     TapRun run;
-    run.result =
-        RunVroom({"--headless", "--scene", "TapTest", "--frames", "90", "--lang", language, "--script",
-                  script.string(), "--events", events.string(), "--prefs", (dir / "prefs.json").string()},
-                 dir);
-    run.events = ReadEvents(events);
+    run.result = RunScenario(dir, {.script = "at 1 tap 0.5 0.5\n",
+                                   .frames = 90,
+                                   .lang = language,
+                                   .scene = "TapTest",
+                                   .expectExit0 = false})
+                     .result;
+    run.events = ReadEvents(dir / "e.jsonl");
     return run;
 }
 

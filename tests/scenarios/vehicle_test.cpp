@@ -6,7 +6,7 @@
 #include <optional>
 #include <regex>
 
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -19,12 +19,12 @@ struct Point {
 
 // Where the card of vehicle lies on the opened card screen, from a dump of it.
 std::optional<Point> CardOf(const std::string& vehicle, const std::filesystem::path& dir) {
-    WriteText(dir / "cards.txt", "at 2 tap 0.255 0.37\n");  // the cards button
-    auto r = RunVroom({"--headless", "--frames", "400", "--script", (dir / "cards.txt").string(), "--prefs",
-                       (dir / "p0.json").string(), "--dump", "390:" + (dir / "cards.json").string()},
-                      dir);
-    if (r.exitCode != 0) return std::nullopt;
-    json dump = json::parse(ReadText(dir / "cards.json"));
+    RunOutput cards = RunScenario(dir, {.script = "at 2 tap 0.255 0.37\n",
+                                        .frames = 400,
+                                        .dumps = {390},
+                                        .expectExit0 = false});  // the cards button
+    if (cards.result.exitCode != 0 || !cards.dumps.count(390)) return std::nullopt;
+    const json& dump = cards.dumps.at(390);
     double w = dump["screen"][0], h = dump["screen"][1];
     for (auto& o : dump["objects"]) {
         const std::string name = o["name"];
@@ -51,20 +51,14 @@ TEST(VehicleScenario, ACardOpensItsVehicleWhoseTapsSoundTheSireneFirstThenItsFol
         char into[128];
         std::snprintf(into, sizeof into, "at 2 tap 0.255 0.37\nat 6.5 tap %.4f %.4f\n", card->x, card->y);
         auto run = [&](const std::string& script, int frames) {
-            WriteText(dir / "s.txt", script);
-            auto r = RunVroom({"--headless", "--frames", std::to_string(frames), "--script",
-                               (dir / "s.txt").string(), "--prefs", (dir / "p.json").string(), "--events",
-                               (dir / "e.jsonl").string(), "--dump", "580:" + (dir / "play.json").string()},
-                              dir);
-            EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+            return RunScenario(dir, {.script = script, .frames = frames, .dumps = {580}}).Dump(580);
         };
-        run(into, 590);
+        json dump = run(into, 590);
         bool loaded = false;
         for (auto& e : ReadEvents(dir / "e.jsonl"))
             loaded |= e["ev"] == "scene" && e["action"] == "loaded" &&
                       e["name"].get<std::string>().rfind("Play_", 0) == 0;
         ASSERT_TRUE(loaded);
-        json dump = json::parse(ReadText(dir / "play.json"));
         const json* animal = nullptr;
         for (auto& o : dump["objects"])
             if (o["name"] == std::string(vehicle) + "(Clone)")
@@ -112,13 +106,11 @@ TEST(VehicleScenario, ACardOpensItsVehicleWhoseTapsSoundTheSireneFirstThenItsFol
 // The character gallery runs all four animations of all sixteen without a warning, every character on screen.
 TEST(VehicleScenario, TheCharacterGalleryPlaysEveryAnimationCleanly) {
     auto dir = ScratchDir("vehicle-gallery");
-    auto r = RunVroom({"--headless", "--scene", "VehicleCharacters", "--frames", "560", "--events",
-                       (dir / "e.jsonl").string(), "--dump", "200:" + (dir / "d.json").string()},
-                      dir);
-    ASSERT_EQ(r.exitCode, 0) << r.stderrText;
+    RunOutput run = RunScenario(dir, {.frames = 560, .dumps = {200}, .scene = "VehicleCharacters"});
+    ASSERT_EQ(run.result.exitCode, 0) << run.result.stderrText;
     for (auto& e : ReadEvents(dir / "e.jsonl"))
         EXPECT_FALSE(e["ev"] == "log" && (e["level"] == "error" || e["level"] == "warning")) << e.dump();
-    json dump = json::parse(ReadText(dir / "d.json"));
+    json dump = run.Dump(200);
     int characters = 0;
     for (auto& o : dump["objects"]) {
         if (std::find(o["components"].begin(), o["components"].end(), "Animal") == o["components"].end())

@@ -1,11 +1,13 @@
-// The runs of one scenario test in one scratch folder: a script run for some seconds with tree dumps at
-// given times, and the event log of the last run read back.
+// The one way scenario tests run the game: a script for some frames, with tree dumps and screenshots at
+// given frames and the event log, in one scratch folder; and what the run wrote, read back.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,44 +15,104 @@
 
 namespace testing_support {
 
+// One run: its script (none when empty) for `frames` frames, with the options that make it differ.
+struct RunSpec {
+    std::string script = {};
+    int frames = 0;
+    std::vector<int> dumps = {};  // tree dumps at the end of these frames
+    std::vector<int> shots = {};  // screenshots of these frames (ShotPath)
+    std::optional<int> seed = {};
+    std::string size = {}, lang = {}, scene = {};  // the runner's own defaults when empty
+    std::vector<std::string> extra = {};           // any further options
+    bool expectExit0 = true;                       // a run that must end normally (most do)
+};
+
+// What a run wrote: its exit and output, and the dumps by frame (a frame the run never reached is missing).
+struct RunOutput {
+    RunResult result;
+    std::map<int, nlohmann::json> dumps;
+
+    // The dump of a frame, or an empty object.
+    nlohmann::json Dump(int frame) const {
+        auto it = dumps.find(frame);
+        return it == dumps.end() ? nlohmann::json::object() : it->second;
+    }
+};
+
+inline std::filesystem::path DumpPath(const std::filesystem::path& dir, int frame) {
+    return dir / ("d" + std::to_string(frame) + ".json");
+}
+inline std::filesystem::path ShotPath(const std::filesystem::path& dir, int frame) {
+    return dir / ("shot" + std::to_string(frame) + ".png");
+}
+
+// Runs spec headless in dir: the script in dir/s.txt, the event log in dir/e.jsonl, the preference file
+// in dir/prefs.json (emptied by the game at every launch anyway), dumps and shots named by frame.
+inline RunOutput RunScenario(const std::filesystem::path& dir, const RunSpec& spec) {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(spec.frames), "--events",
+                                  (dir / "e.jsonl").string()};
+    if (!spec.script.empty()) {
+        WriteText(dir / "s.txt", spec.script);
+        args.insert(args.end(), {"--script", (dir / "s.txt").string()});
+    }
+    if (spec.seed) args.insert(args.end(), {"--seed", std::to_string(*spec.seed)});
+    if (!spec.size.empty()) args.insert(args.end(), {"--size", spec.size});
+    if (!spec.lang.empty()) args.insert(args.end(), {"--lang", spec.lang});
+    if (!spec.scene.empty()) args.insert(args.end(), {"--scene", spec.scene});
+    for (int f : spec.dumps) {
+        std::filesystem::remove(DumpPath(dir, f));
+        args.insert(args.end(), {"--dump", std::to_string(f) + ":" + DumpPath(dir, f).string()});
+    }
+    for (int f : spec.shots) {
+        std::filesystem::remove(ShotPath(dir, f));
+        args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + ShotPath(dir, f).string()});
+    }
+    args.insert(args.end(), spec.extra.begin(), spec.extra.end());
+    RunOutput out;
+    out.result = RunVroom(args, dir);
+    if (spec.expectExit0) {
+        EXPECT_EQ(out.result.exitCode, 0) << out.result.stderrText;
+    }
+    for (int f : spec.dumps)
+        if (std::filesystem::exists(DumpPath(dir, f)))
+            out.dumps[f] = nlohmann::json::parse(ReadText(DumpPath(dir, f)));
+    return out;
+}
+
+// The event log of the last run in dir: events of one kind, log lines by the start of their text, errors.
+inline std::vector<nlohmann::json> EventsOf(const std::filesystem::path& dir, const std::string& ev) {
+    std::vector<nlohmann::json> out;
+    for (nlohmann::json& e : ReadEvents(dir / "e.jsonl"))
+        if (e["ev"] == ev) out.push_back(e);
+    return out;
+}
+
+// The runs of one scenario test in one scratch folder, all with the same seed, times in seconds.
 class ScenarioRuns {
   public:
-    ScenarioRuns(const std::string& name, int seed, int fps = 60)
+    explicit ScenarioRuns(const std::string& name, std::optional<int> seed = std::nullopt, int fps = 60)
         : dir(ScratchDir(name)), seed_(seed), fps_(fps) {}
 
     const std::filesystem::path dir;
 
+    // Runs spec with this test's seed (unless spec has its own).
+    RunOutput Play(RunSpec spec) const {
+        if (!spec.seed) spec.seed = seed_;
+        return RunScenario(dir, spec);
+    }
     // Runs the script for `seconds` (with any extra options); returns the dumps taken at each of the given
     // times.
     std::vector<nlohmann::json> Run(const std::string& script, double seconds,
                                     const std::vector<double>& dumpsAt,
-                                    const std::vector<std::string>& extra = {}) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args = {"--headless",
-                                         "--frames",
-                                         std::to_string(Frame(seconds)),
-                                         "--seed",
-                                         std::to_string(seed_),
-                                         "--script",
-                                         (dir / "s.txt").string(),
-                                         "--events",
-                                         (dir / "e.jsonl").string()};
-        args.insert(args.end(), extra.begin(), extra.end());
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            args.insert(args.end(), {"--dump", std::to_string(Frame(dumpsAt[i])) + ":" + DumpPath(i)});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+                                    const std::vector<std::string>& extra = {}) const {
+        std::vector<int> frames;
+        for (double t : dumpsAt) frames.push_back(Frame(t));
+        RunOutput out = Play({.script = script, .frames = Frame(seconds), .dumps = frames, .extra = extra});
         std::vector<nlohmann::json> dumps;
-        for (size_t i = 0; i < dumpsAt.size(); ++i)
-            dumps.push_back(nlohmann::json::parse(ReadText(DumpPath(i))));
+        for (int f : frames) dumps.push_back(out.Dump(f));
         return dumps;
     }
-    std::vector<nlohmann::json> Events(const std::string& ev) const {
-        std::vector<nlohmann::json> out;
-        for (nlohmann::json& e : ReadEvents(dir / "e.jsonl"))
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
+    std::vector<nlohmann::json> Events(const std::string& ev) const { return EventsOf(dir, ev); }
     // Log lines whose text starts with prefix.
     std::vector<nlohmann::json> Logs(const std::string& prefix) const {
         std::vector<nlohmann::json> out;
@@ -63,35 +125,18 @@ class ScenarioRuns {
         for (nlohmann::json& e : Events("log")) n += e["level"] == "error";
         return n;
     }
+    int Frame(double seconds) const { return static_cast<int>(seconds * fps_); }
 
   private:
-    int Frame(double seconds) const { return static_cast<int>(seconds * fps_); }
-    std::string DumpPath(size_t i) const { return (dir / ("d" + std::to_string(i) + ".json")).string(); }
-    int seed_, fps_;
+    std::optional<int> seed_;
+    int fps_;
 };
 
 // Runs the script headless at the screen size and returns the tree dumps of the given frames (ascending).
 inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, const std::string& size,
                                              const std::string& script, const std::vector<int>& frames) {
-    WriteText(dir / "s.txt", script);
-    std::vector<std::string> args{"--headless",
-                                  "--frames",
-                                  std::to_string(frames.back() + 2),
-                                  "--size",
-                                  size,
-                                  "--script",
-                                  (dir / "s.txt").string(),
-                                  "--prefs",
-                                  (dir / "p.json").string()};
-    for (int f : frames) {
-        args.push_back("--dump");
-        args.push_back(std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string());
-    }
-    RunResult r = RunVroom(args, dir);
-    EXPECT_EQ(r.exitCode, 0) << r.stderrText;
-    std::map<int, nlohmann::json> out;
-    for (int f : frames) out[f] = nlohmann::json::parse(ReadText(dir / (std::to_string(f) + ".json")));
-    return out;
+    return RunScenario(dir, {.script = script, .frames = frames.back() + 2, .dumps = frames, .size = size})
+        .dumps;
 }
 
 }  // namespace testing_support
