@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
@@ -9,6 +10,7 @@
 namespace engine {
 
 void AnimationPlayer::AddClip(ClipPtr clip) {
+    VROOM_ASSERT(clip);
     if (!clip) return;
     for (ClipPtr& c : clips)
         if (c && c->name == clip->name) {

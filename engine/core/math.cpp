@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/error_policy.hpp"
+
 namespace engine {
 
 static float Wrap360(float deg) {
@@ -134,15 +136,17 @@ Mat4 Mat4::Inverse() const {
 }
 
 Color Color::FromHex(const char* hex) {
-    if (!hex || hex[0] != '#') return {1, 0, 1, 1};
+    // A colour that is not "#rrggbb" or "#rrggbbaa" shows as magenta, so that it is seen.
+    const Color bad{1, 0, 1, 1};
+    VROOM_FAIL_IF_V(!hex || hex[0] != '#', bad);
     size_t n = std::strlen(hex + 1);
-    if (n != 6 && n != 8) return {1, 0, 1, 1};
+    VROOM_FAIL_IF_V(n != 6 && n != 8, bad);
     unsigned v[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < n / 2; ++i) {
         std::string byte(hex + 1 + i * 2, 2);
         char* end = nullptr;
         v[i] = static_cast<unsigned>(std::strtoul(byte.c_str(), &end, 16));
-        if (*end) return {1, 0, 1, 1};
+        VROOM_FAIL_IF_V(*end != 0, bad);
     }
     return {v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f};
 }

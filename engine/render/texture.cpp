@@ -78,6 +78,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
+    // A render target's pixels are the renderer's; a pixel outside is a caller's slip.
+    VROOM_ASSERT(!target_ && x >= 0 && y >= 0 && x < width_ && y < height_);
     if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     Ready();
     size_t i = (static_cast<size_t>(y) * width_ + x) * 4;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/error_policy.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
@@ -39,7 +40,10 @@ Vec3 Transform::worldScale() const {
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    // An object under itself or under its own child would make a loop of the tree.
+    const bool loop = parent == this || (parent && parent->IsChildOf(this));
+    VROOM_ASSERT(!loop);
+    if (parent == parent_ || loop) return;
     Vec3 wp = position();
     Quat wr = rotation();
     Vec3 ws = worldScale();

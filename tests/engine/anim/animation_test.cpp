@@ -105,6 +105,12 @@ class AnimationPlayerTest : public ::testing::Test {
     EventSink* sink = nullptr;
 };
 
+// A player given no clip is a caller's slip: it stops with its place.
+TEST_F(AnimationPlayerTest, AClipThatIsNoneStops) {
+    GTEST_FLAG_SET(death_test_style, std::string(VROOM_RUNNER_EMULATOR).empty() ? "threadsafe" : "fast");
+    EXPECT_DEATH(player->AddClip(nullptr), "assertion failed: clip at engine/anim/animation_player.cpp");
+}
+
 TEST_F(AnimationPlayerTest, SamplesEveryPropertyAtAndBetweenKeys) {
     struct Case {
         float t;

@@ -29,3 +29,15 @@ TEST(Texture, LazyPixelsArePaintedOnceAtTheFirstLook) {
     EXPECT_NE(t->version(), version);
     EXPECT_EQ(paints, 1);
 }
+
+// A pixel written outside the texture, or into a render target's (whose pixels are the renderer's), is a
+// caller's slip: it stops with its place.
+TEST(Texture, APixelWrittenOutsideOrIntoATargetStops) {
+    GTEST_FLAG_SET(death_test_style, std::string(VROOM_RUNNER_EMULATOR).empty() ? "threadsafe" : "fast");
+    auto t = Texture::Create(4, 2, Color::Clear());
+    for (auto [x, y] : {std::pair{-1, 0}, {4, 0}, {0, -1}, {0, 2}})
+        EXPECT_DEATH(t->SetPixel(x, y, Color::White()), "assertion failed: .* at engine/render/texture.cpp")
+            << x << " " << y;
+    auto target = Texture::CreateTarget(4, 2);
+    EXPECT_DEATH(target->SetPixel(0, 0, Color::White()), "assertion failed: .* at engine/render/texture.cpp");
+}

@@ -150,6 +150,17 @@ TEST_F(WorldTest, DestroyedObjectsReadAsNone) {
     EXPECT_DEATH(goRef->name = "again", "assertion failed: target != nullptr at engine/scene/object.hpp");
 }
 
+// An object put under itself or under its own child is a caller's slip: it stops with its place.
+TEST_F(WorldTest, ParentingThatWouldMakeALoopStops) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* child = GameObject::Create("Child", &a->transform());
+    GTEST_FLAG_SET(death_test_style, std::string(VROOM_RUNNER_EMULATOR).empty() ? "threadsafe" : "fast");
+    for (GameObject* under : {a, child})
+        EXPECT_DEATH(a->transform().SetParent(&under->transform(), true),
+                     "assertion failed: !loop at engine/scene/transform.cpp")
+            << under->name;
+}
+
 TEST_F(WorldTest, InvocationsRunOnTimeAndStopWhenDeactivated) {
     GameObject* go = GameObject::Create("A");
     auto* m = go->AddComponent<Mutator>();
