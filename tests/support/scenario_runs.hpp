@@ -132,10 +132,14 @@ class ScenarioRuns {
     int fps_;
 };
 
-// Runs the script headless at the screen size and returns the tree dumps of the given frames (ascending).
+// Runs the script headless at the screen size (with any extra options) and returns the tree dumps of the
+// given frames (ascending).
 inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, const std::string& size,
-                                             const std::string& script, const std::vector<int>& frames) {
-    return RunScenario(dir, {.script = script, .frames = frames.back() + 2, .dumps = frames, .size = size})
+                                             const std::string& script, const std::vector<int>& frames,
+                                             const std::vector<std::string>& extra = {}) {
+    return RunScenario(
+               dir,
+               {.script = script, .frames = frames.back() + 2, .dumps = frames, .size = size, .extra = extra})
         .dumps;
 }
 
