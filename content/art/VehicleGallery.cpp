@@ -2,9 +2,6 @@
 
 #include "content/common/Build.hpp"
 
-#include <cmath>
-#include <vector>
-
 #include "content/art/CardArt.hpp"
 #include "content/art/SceneryArt.hpp"
 #include "content/art/VehicleArt.hpp"

@@ -20,7 +20,6 @@
 #include "engine/physics/rigid_body.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
-#include "engine/scene/world.hpp"
 #include "game/flow/TouchLocalController.hpp"
 #include "game/hideseek/CameraFraming.hpp"
 #include "game/hideseek/HideCloud.hpp"

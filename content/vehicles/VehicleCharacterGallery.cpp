@@ -1,7 +1,6 @@
 #include "content/vehicles/VehicleCharacterGallery.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
