@@ -253,6 +253,58 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FoundVehicles,
                                            SceneCase{"Sky", "Helicopter"}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+// The last hidden vehicle found is celebrated at once: the tune, a spoken praise a moment later, confetti
+// over the screen for a few seconds and every vehicle found before it doing its action again.
+TEST(HideSeekCelebration, TheLastVehicleFoundBringsATunePraiseConfettiAndTheOthersAct) {
+    const auto dir = ScratchDir("found-party");
+    const std::vector<std::string> run{"--seed", "9", "--events", (dir / "e.jsonl").string()};
+    json tablet = DumpsAt(dir, "1280x720", kCardsButton, {288}, run)[288];
+    std::string script = kCardsButton;
+    for (auto& o : tablet["objects"])
+        if (o["name"] == "Card_Excavator") script += TapOn(tablet, o["path"], 5);
+    json scene = DumpsAt(dir, "1280x720", script, {540}, run)[540];
+    std::vector<const json*> found;
+    for (auto& o : scene["objects"])
+        if (Has(o, "Animal") && o["active"].get<bool>()) found.push_back(&o);
+    ASSERT_GE(found.size(), 2u) << "a scene with vehicles found before the last";
+    // The last one a while after the others, whose actions are over by then.
+    double t = kFirstTapAt;
+    std::vector<std::string> vehicles;
+    for (const json* o : found) {
+        if (o == found.back()) t += 4;
+        vehicles.push_back((*o)["path"]);
+        for (int k = 0; k < 3; ++k, t += 0.5) script += TapAt(t, Frac(scene, *o, 0), Frac(scene, *o, 1));
+    }
+    std::vector<json> events;
+    auto confetti = [](const json& dump) {
+        int n = 0;
+        for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
+        return n;
+    };
+    // The tune's frame, from a first run to its end.
+    const int end = int((t + 4) * kFps);
+    DumpsAt(dir, "1280x720", script, {end}, run);
+    int party = -1;
+    for (json& e : ReadEvents(dir / "e.jsonl"))
+        if (e["ev"] == "audio" && e["clip"] == "Sounds/FX/CheerTune") party = party < 0 ? int(e["f"]) : -2;
+    ASSERT_GE(party, 0) << "one tune";
+    auto dumps = DumpsAt(dir, "1280x720", script, {party + kFps, end}, run);
+    EXPECT_GE(confetti(dumps[party + kFps]), 5) << "across the screen";
+    EXPECT_EQ(confetti(dumps[end]), 0) << "gone after the celebration";
+    int praise = 0;
+    std::map<std::string, int> acted;
+    for (json& e : ReadEvents(dir / "e.jsonl")) {
+        if (e["ev"] != "audio" || e["f"] != party) continue;
+        const std::string clip = e["clip"];
+        praise += clip.rfind("Sounds/Praise/PRAISE_", 0) == 0 && e.value("delay", 0.0) > 0;
+        ++acted[e["object"]];
+    }
+    if (VROOM_WITH_VOICES) {
+        EXPECT_EQ(praise, 1);
+    }
+    for (size_t i = 0; i + 1 < vehicles.size(); ++i) EXPECT_GE(acted[vehicles[i]], 1) << vehicles[i];
+}
+
 TEST_F(HideSeekScenario, ATappedPlateTurnsAboutItsBottomEdgeAndComesToRest) {
     dir = ScratchDir("hideseek-fall");
     std::string script = IntoSceneOf("Tractor");

@@ -146,6 +146,35 @@ TEST_F(JigsawScenario, EveryPieceUncoveredFinishesTheCardAndItsBubblesPop) {
     EXPECT_EQ(Played(events, "PieceTurn").size(), pieces.size());
 }
 
+// A finished card is celebrated as it is built: the tune, a spoken praise a moment later and confetti over
+// the screen for a few seconds, besides the specified bubbles.
+TEST_F(JigsawScenario, AFinishedCardIsCelebratedWithATunePraiseAndConfetti) {
+    std::string script = kOpenAndStart;
+    json scattered = Run(script, 400, 395);
+    double t = 7;
+    script += TapCovered(scattered, t);
+    const int built = static_cast<int>((t - 0.3 + 1.3) * 60);  // 1.3 s after the last new piece
+    auto confetti = [](const json& dump) {
+        int n = 0;
+        for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
+        return n;
+    };
+    EXPECT_EQ(confetti(Run(script, built + 240, built + 235)), 0) << "gone after the celebration";
+    EXPECT_GE(confetti(Run(script, built + 65, built + 60)), 5) << "across the screen";
+    auto events = Events(dir / "e.jsonl");
+    auto tunes = Played(events, "Sounds/FX/CheerTune");
+    ASSERT_EQ(tunes.size(), 1u);
+    EXPECT_NEAR(tunes[0], Played(events, "PuzzleBuilded").at(0), 0.02) << "as the card is built";
+    if (VROOM_WITH_VOICES) {
+        int praise = 0;
+        for (auto& e : events)
+            praise += e["ev"] == "audio" &&
+                      e["clip"].get<std::string>().rfind("Sounds/Praise/PRAISE_", 0) == 0 &&
+                      e.value("delay", 0.0) > 0;
+        EXPECT_EQ(praise, 1) << "spoken after the first notes";
+    }
+}
+
 TEST_F(JigsawScenario, NextAndPreviousStepThroughTheVehiclesAndWrapAround) {
     json open = Run("at 3 tap 0.5 0.361\n", 300, 290);
     const json* level = Find(open, kJigsaw + "/JigsawWorld");
