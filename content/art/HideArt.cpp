@@ -150,7 +150,12 @@ std::shared_ptr<Art> HedgeArt() {
     static std::shared_ptr<Art> art;
     if (art) return art;
     Art a;
-    a.Add(Box({.x = 20, .y = 0, .w = 640, .h = 380, .radius = 90}, Hex("#3fa34d"), 8));
+    // One outline round the body and its bumps together: outlined shapes first, then their fills over
+    // the inner lines, so no line shows where a bump meets the body.
+    const RoundRect body{.x = 20, .y = 0, .w = 640, .h = 380, .radius = 90};
+    a.Add(Box(body, Hex("#3fa34d"), 12));
+    for (float x = 70; x < 640; x += 95) a.Add(Disc({x, 370}, 55, Hex("#3fa34d"), 12));
+    a.Add(Box(body, Hex("#3fa34d"), kNoLine));
     for (float x = 70; x < 640; x += 95) a.Add(Disc({x, 370}, 55, Hex("#3fa34d"), kNoLine));
     for (float x = 70; x < 640; x += 95) a.Add(Oval({x, 390}, 30, 14, Hex("#6fcf73"), kNoLine));
     const char* colours[] = {"#ffffff", "#ffb3c6", "#ffd23f", "#c77dff"};
@@ -168,11 +173,14 @@ std::shared_ptr<Art> KioskArt() {
     Art a;
     a.Add(Box({.x = 80, .y = 0, .w = 520, .h = 330, .radius = 16}, Hex("#8ecae6")));
     a.Add(Box({.x = 140, .y = 140, .w = 400, .h = 150, .radius = 10}, Hex("#fff8e7")));
-    for (int i = 0; i < 6; ++i) {
-        float x = 50 + 97.0f * static_cast<float>(i);
-        a.Add(Poly({{x, 330}, {x + 97, 330}, {x + 97, 400}, {x + 48, 440}, {x, 400}},
-                   Hex(i % 2 ? "#ffffff" : "#ff5a5f")));
-    }
+    // The awning's stripes share one outline: outlined first, then filled again over the lines between
+    // them, so no line runs down the awning between two stripes.
+    for (bool outline : {true, false})
+        for (int i = 0; i < 6; ++i) {
+            float x = 50 + 97.0f * static_cast<float>(i);
+            a.Add(Poly({{x, 330}, {x + 97, 330}, {x + 97, 400}, {x + 48, 440}, {x, 400}},
+                       Hex(i % 2 ? "#ffffff" : "#ff5a5f"), outline ? 2 * kLine : kNoLine));
+        }
     // Ice creams and a balloon in the window.
     for (float x : {200.0f, 300.0f, 400.0f}) {
         a.Add(Poly({{x - 22, 200}, {x + 22, 200}, {x, 150}}, Hex("#e0a96d"), 4));
