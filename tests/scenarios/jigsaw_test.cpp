@@ -146,8 +146,8 @@ TEST_F(JigsawScenario, EveryPieceUncoveredFinishesTheCardAndItsBubblesPop) {
     EXPECT_EQ(Played(events, "PieceTurn").size(), pieces.size());
 }
 
-// A finished card is celebrated as it is built: the tune, a spoken praise a moment later and confetti over
-// the screen for a few seconds, besides the specified bubbles.
+// A finished card is celebrated as it is built: the tune, a spoken praise a moment later, confetti over
+// the screen for a few seconds and the card's happy wiggle, besides the specified bubbles.
 TEST_F(JigsawScenario, AFinishedCardIsCelebratedWithATunePraiseAndConfetti) {
     std::string script = kOpenAndStart;
     json scattered = Run(script, 400, 395);
@@ -159,12 +159,23 @@ TEST_F(JigsawScenario, AFinishedCardIsCelebratedWithATunePraiseAndConfetti) {
         for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
         return n;
     };
+    // The card, the vehicle's picture, does its happy wiggle: turned 7 degrees 0.2 s in.
+    auto turn = [](const json& dump) {
+        double most = 0;
+        for (const json* c : WithComponent(dump, "CardData"))
+            most = std::max(most, std::abs((*c)["rotation"].get<double>()));
+        return most;
+    };
+    EXPECT_LT(turn(Run(script, built - 2, built - 6)), 1);
+    EXPECT_GT(turn(Run(script, built + 16, built + 12)), 4);
     EXPECT_EQ(confetti(Run(script, built + 240, built + 235)), 0) << "gone after the celebration";
     EXPECT_GE(confetti(Run(script, built + 65, built + 60)), 5) << "across the screen";
     auto events = Events(dir / "e.jsonl");
     auto tunes = Played(events, "Sounds/FX/CheerTune");
+    auto cheers = Played(events, "PuzzleBuilded");
     ASSERT_EQ(tunes.size(), 1u);
-    EXPECT_NEAR(tunes[0], Played(events, "PuzzleBuilded").at(0), 0.02) << "as the card is built";
+    ASSERT_EQ(cheers.size(), 1u);
+    EXPECT_NEAR(tunes[0], cheers[0], 0.02) << "as the card is built";
     if (VROOM_WITH_VOICES) {
         int praise = 0;
         for (auto& e : events)
