@@ -101,6 +101,8 @@ void BuildCardTablet(GameObject* screen) {
     Vec2 lowerLeft, bookSize;
     bookArt->Box(lowerLeft, bookSize);
     carrying->bookReach = bookSize.Length() / kBookPixelsPerUnit / 2;
+    // Answers a touch of its own (a bounce: it turns as it drifts, so its scale is free).
+    bookGo->AddComponent<game::TouchReaction>()->kind = game::TouchReaction::Kind::Bounce;
     auto* book = bookGo->AddComponent<game::MenuCardsBook>();
     book->delay = 0.55f;
     book->kidsShader = "Kids";
