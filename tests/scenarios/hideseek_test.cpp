@@ -257,15 +257,23 @@ INSTANTIATE_TEST_SUITE_P(Scenes, FoundVehicles,
 // over the screen for a few seconds and every vehicle found before it doing its action again.
 TEST(HideSeekCelebration, TheLastVehicleFoundBringsATunePraiseConfettiAndTheOthersAct) {
     const auto dir = ScratchDir("found-party");
-    const std::vector<std::string> run{"--seed", "9", "--events", (dir / "e.jsonl").string()};
-    json tablet = DumpsAt(dir, "1280x720", kCardsButton, {288}, run)[288];
-    std::string script = kCardsButton;
-    for (auto& o : tablet["objects"])
-        if (o["name"] == "Card_Excavator") script += TapOn(tablet, o["path"], 5);
-    json scene = DumpsAt(dir, "1280x720", script, {540}, run)[540];
+    // The first of a few seeds that hides more than one vehicle.
+    std::vector<std::string> run;
+    std::string script;
+    json scene;
     std::vector<const json*> found;
-    for (auto& o : scene["objects"])
-        if (Has(o, "Animal") && o["active"].get<bool>()) found.push_back(&o);
+    for (const char* seed : {"9", "4", "11", "12", "13"}) {
+        run = {"--seed", seed, "--events", (dir / "e.jsonl").string()};
+        json tablet = DumpsAt(dir, "1280x720", kCardsButton, {288}, run)[288];
+        script = kCardsButton;
+        for (auto& o : tablet["objects"])
+            if (o["name"] == "Card_Excavator") script += TapOn(tablet, o["path"], 5);
+        found.clear();
+        scene = DumpsAt(dir, "1280x720", script, {540}, run)[540];
+        for (auto& o : scene["objects"])
+            if (Has(o, "Animal") && o["active"].get<bool>()) found.push_back(&o);
+        if (found.size() >= 2) break;
+    }
     ASSERT_GE(found.size(), 2u) << "a scene with vehicles found before the last";
     // The last one a while after the others, whose actions are over by then.
     double t = kFirstTapAt;
@@ -275,7 +283,6 @@ TEST(HideSeekCelebration, TheLastVehicleFoundBringsATunePraiseConfettiAndTheOthe
         vehicles.push_back((*o)["path"]);
         for (int k = 0; k < 3; ++k, t += 0.5) script += TapAt(t, Frac(scene, *o, 0), Frac(scene, *o, 1));
     }
-    std::vector<json> events;
     auto confetti = [](const json& dump) {
         int n = 0;
         for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
