@@ -57,8 +57,10 @@ std::shared_ptr<Art> BushArt() {
     AddPuffs(a,
              {{{120, 130}, 120}, {{250, 230}, 150}, {{420, 240}, 150}, {{560, 140}, 118}, {{340, 110}, 110}},
              Hex("#47b84f"), Hex("#23733a"), 8);
+    // The base's dark rim shows at its sides and foot only: its fill reaches up into the puffs (a radius
+    // above the rim's top), so no dark line runs across the bush where the two meet.
     a.Add(Box({.x = 30, .y = 0, .w = 620, .h = 110, .radius = 50}, Hex("#23733a"), kNoLine));
-    a.Add(Box({.x = 38, .y = 8, .w = 604, .h = 100, .radius = 46}, Hex("#47b84f"), kNoLine));
+    a.Add(Box({.x = 38, .y = 8, .w = 604, .h = 148, .radius = 46}, Hex("#47b84f"), kNoLine));
     for (Puff p : {Puff{{190, 300}, 50}, Puff{{420, 330}, 56}, Puff{{560, 210}, 40}})
         a.Add(Oval(p.c, p.r, p.r * 0.6f, Hex("#7fd67a"), kNoLine));
     for (Vec2 b :
@@ -215,8 +217,9 @@ std::shared_ptr<Art> BigCloudArt() {
     AddPuffs(a,
              {{{130, 150}, 120}, {{280, 260}, 160}, {{450, 240}, 140}, {{570, 140}, 100}, {{340, 120}, 120}},
              Color::White(), Hex("#8fc6ee"), 8);
+    // As the bush's base: the rim at the sides and foot only, the fill reaching up into the puffs.
     a.Add(Box({.x = 20, .y = 20, .w = 640, .h = 110, .radius = 55}, Hex("#8fc6ee"), kNoLine));
-    a.Add(Box({.x = 28, .y = 28, .w = 624, .h = 96, .radius = 48}, Color::White(), kNoLine));
+    a.Add(Box({.x = 28, .y = 28, .w = 624, .h = 150, .radius = 48}, Color::White(), kNoLine));
     a.Add(Oval({240, 350}, 60, 24, Hex("#ffffff"), kNoLine));
     AddFace(a, {340, 210}, 1.2f);
     art = Standing(std::move(a), {680, 460});
