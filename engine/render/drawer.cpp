@@ -1,9 +1,9 @@
 #include "engine/render/drawer.hpp"
 
-#include "engine/core/json.hpp"
-
 #include <algorithm>
 #include <limits>
+
+#include "engine/core/json.hpp"
 
 namespace engine {
 
