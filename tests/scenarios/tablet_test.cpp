@@ -237,31 +237,35 @@ TEST(TabletLayout, CardsBackButtonAndBookKeepClearOfOneAnotherAtEveryShape) {
     auto gap = [](const Box& a, const Box& b) {
         return std::max(std::max(b[0] - a[2], a[0] - b[2]), std::max(b[1] - a[3], a[1] - b[3]));
     };
+    // Three draws of the cards' jitter and tilt at each shape.
     for (const char* size : {"1280x720", "1024x768", "2340x1080"})
-        // The cards settled, with the book turning as it is let go, and long after.
-        for (auto& [frame, dump] : DumpsAt(ScratchDir("tablet-clear"), size, kCardsButton, {300, 370, 600})) {
-            SCOPED_TRACE(std::string(size) + " frame " + std::to_string(frame));
-            const double minGap = 0.005 * dump["screen"][1].get<double>();
-            std::map<std::string, Box> cards;
-            Box back{}, book{};
-            for (auto& o : dump["objects"]) {
-                if (!o["active"].get<bool>()) continue;
-                if (o["path"] == kCardScreen + "/Back") back = box(o["rect"]);
-                if (o["path"] == kCardScreen + "/Book") book = box(o["drawn"]);
-                if (o["name"].get<std::string>().rfind("Card_", 0) == 0) cards[o["name"]] = box(o["drawn"]);
-            }
-            ASSERT_EQ(cards.size(), 16u);
-            ASSERT_GT(back[2], back[0]);
-            ASSERT_GT(book[2], book[0]);
-            for (auto& [name, card] : cards) {
-                EXPECT_GE(gap(card, back), minGap) << name << " and the back button";
-                EXPECT_GE(gap(card, book), minGap) << name << " and the book";
-                for (auto& [other, second] : cards) {
-                    if (name >= other) continue;
-                    EXPECT_GE(gap(card, second), minGap) << name << " and " << other;
+        for (const char* seed : {"1", "2", "3"})
+            // The cards settled, with the book turning as it is let go, and long after.
+            for (auto& [frame, dump] :
+                 DumpsAt(ScratchDir("tablet-clear"), size, kCardsButton, {300, 370, 600}, {"--seed", seed})) {
+                SCOPED_TRACE(std::string(size) + " seed " + seed + " frame " + std::to_string(frame));
+                const double minGap = 0.005 * dump["screen"][1].get<double>();
+                std::map<std::string, Box> cards;
+                Box back{}, book{};
+                for (auto& o : dump["objects"]) {
+                    if (!o["active"].get<bool>()) continue;
+                    if (o["path"] == kCardScreen + "/Back") back = box(o["rect"]);
+                    if (o["path"] == kCardScreen + "/Book") book = box(o["drawn"]);
+                    if (o["name"].get<std::string>().rfind("Card_", 0) == 0)
+                        cards[o["name"]] = box(o["drawn"]);
+                }
+                ASSERT_EQ(cards.size(), 16u);
+                ASSERT_GT(back[2], back[0]);
+                ASSERT_GT(book[2], book[0]);
+                for (auto& [name, card] : cards) {
+                    EXPECT_GE(gap(card, back), minGap) << name << " and the back button";
+                    EXPECT_GE(gap(card, book), minGap) << name << " and the book";
+                    for (auto& [other, second] : cards) {
+                        if (name >= other) continue;
+                        EXPECT_GE(gap(card, second), minGap) << name << " and " << other;
+                    }
                 }
             }
-        }
 }
 
 }  // namespace
