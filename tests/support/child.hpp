@@ -25,10 +25,14 @@ inline pid_t StartVroom(const std::vector<std::string>& args, const std::string&
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("ALSOFT_DRIVERS", "null", 1);
         if (!freopen(stderrPath.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout)) _exit(127);
-        std::vector<char*> argv = {const_cast<char*>(VROOM_RUNNER)};
+        // A cross build's runner starts through the emulator.
+        const std::string emulator = VROOM_RUNNER_EMULATOR;
+        std::vector<char*> argv;
+        if (!emulator.empty()) argv.push_back(const_cast<char*>(emulator.c_str()));
+        argv.push_back(const_cast<char*>(VROOM_RUNNER));
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        execv(VROOM_RUNNER, argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     return pid;
