@@ -12,7 +12,6 @@
 #include <tuple>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
 #include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
@@ -38,40 +37,16 @@ class HideSeekScenario : public ::testing::Test {
     // Runs for `seconds`, dumping at the given seconds (by frame), and returns the dumps.
     std::map<int, json> Run(const std::string& script, double seconds, const std::vector<double>& dumpsAt,
                             const std::vector<int>& shotsAt = {}) {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      std::to_string(int(seconds * kFps)),
-                                      "--seed",
-                                      "5",
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--events",
-                                      (dir / "e.jsonl").string()};
         std::vector<int> frames;
         for (double t : dumpsAt) frames.push_back(int(std::lround(t * kFps)));
-        for (int f : frames)
-            args.insert(args.end(), {"--dump", std::to_string(f) + ":" +
-                                                   (dir / ("d" + std::to_string(f) + ".json")).string()});
-        for (int f : shotsAt)
-            args.insert(args.end(),
-                        {"--screenshot",
-                         std::to_string(f) + ":" + (dir / ("shot" + std::to_string(f) + ".png")).string()});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        RunOutput run = RunScenario(
+            dir,
+            {.script = script, .frames = int(seconds * kFps), .dumps = frames, .shots = shotsAt, .seed = 5});
         std::map<int, json> out;
-        for (int f : frames) {
-            auto p = dir / ("d" + std::to_string(f) + ".json");
-            out[f] = std::filesystem::exists(p) ? json::parse(ReadText(p)) : json::object();
-        }
+        for (int f : frames) out[f] = run.Dump(f);
         return out;
     }
-    std::vector<json> Events(const std::string& ev) {
-        std::vector<json> out;
-        for (json& e : ReadEvents(dir / "e.jsonl"))
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
+    std::vector<json> Events(const std::string& ev) { return EventsOf(dir, ev); }
     // The tap on the tablet's card of vehicle, from a dump of the open tablet.
     std::string IntoSceneOf(const std::string& vehicle) {
         json tablet = Run(kCardsButton, 4.9, {4.8}).begin()->second;

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "content/tablet/CardTablet.hpp"
-#include "tests/support/runner.hpp"
 #include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
@@ -35,31 +34,10 @@ class TabletScenario : public ::testing::Test {
     // Runs the game with a script and returns the dumps asked for, by frame.
     std::map<int, json> Run(const std::string& script, int frames, std::vector<int> dumps,
                             const std::string& size = "1280x720") {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--size",
-                                      size,
-                                      "--seed",
-                                      "5",
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--events",
-                                      (dir / "e.jsonl").string(),
-                                      "--prefs",
-                                      (dir / "prefs.json").string()};
-        for (int f : dumps) {
-            args.push_back("--dump");
-            args.push_back(std::to_string(f) + ":" + (dir / ("d" + std::to_string(f) + ".json")).string());
-        }
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        RunOutput run =
+            RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .seed = 5, .size = size});
         std::map<int, json> out;
-        for (int f : dumps) {
-            auto p = dir / ("d" + std::to_string(f) + ".json");
-            out[f] = std::filesystem::exists(p) ? json::parse(ReadText(p)) : json::object();
-        }
+        for (int f : dumps) out[f] = run.Dump(f);
         return out;
     }
     static std::vector<Card> Cards(const json& dump) {

@@ -12,7 +12,7 @@
 #include <set>
 
 #include "tests/support/dump_script.hpp"
-#include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -64,36 +64,13 @@ class TouchAnswerScenario : public ::testing::Test {
 
     std::map<int, json> Run(const std::string& script, int frames, const std::vector<int>& dumps,
                             const std::string& size = "1280x720") {
-        WriteText(dir / "s.txt", script);
-        std::vector<std::string> args{"--headless",
-                                      "--frames",
-                                      std::to_string(frames),
-                                      "--seed",
-                                      "5",
-                                      "--size",
-                                      size,
-                                      "--script",
-                                      (dir / "s.txt").string(),
-                                      "--events",
-                                      (dir / "e.jsonl").string()};
-        for (int f : dumps)
-            args.insert(args.end(), {"--dump", std::to_string(f) + ":" +
-                                                   (dir / ("d" + std::to_string(f) + ".json")).string()});
-        RunResult r = RunVroom(args, dir);
-        EXPECT_EQ(r.exitCode, 0) << r.stderrText;
+        RunOutput run =
+            RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .seed = 5, .size = size});
         std::map<int, json> out;
-        for (int f : dumps) {
-            auto p = dir / ("d" + std::to_string(f) + ".json");
-            out[f] = std::filesystem::exists(p) ? json::parse(ReadText(p)) : json::object();
-        }
+        for (int f : dumps) out[f] = run.Dump(f);
         return out;
     }
-    std::vector<json> Events(const std::string& ev) {
-        std::vector<json> out;
-        for (json& e : ReadEvents(dir / "e.jsonl"))
-            if (e["ev"] == ev) out.push_back(e);
-        return out;
-    }
+    std::vector<json> Events(const std::string& ev) { return EventsOf(dir, ev); }
 
     // The grid tapped from `start` seconds after the script that reaches the screen, in one run; or,
     // on a screen that a tap may leave (a card opens its play scene), each tap in a short run of its own.
