@@ -16,7 +16,7 @@
 namespace testing_support {
 
 // One run: its script (none when empty) for `frames` frames, with the options that make it differ.
-struct RunSpec {
+struct RunPlan {
     std::string script = {};
     int frames = 0;
     std::vector<int> dumps = {};  // tree dumps at the end of these frames
@@ -46,34 +46,34 @@ inline std::filesystem::path ShotPath(const std::filesystem::path& dir, int fram
     return dir / ("shot" + std::to_string(frame) + ".png");
 }
 
-// Runs spec headless in dir: the script in dir/s.txt, the event log in dir/e.jsonl, the preference file
+// Runs plan headless in dir: the script in dir/s.txt, the event log in dir/e.jsonl, the preference file
 // in dir/prefs.json (emptied by the game at every launch anyway), dumps and shots named by frame.
-inline RunOutput RunScenario(const std::filesystem::path& dir, const RunSpec& spec) {
-    std::vector<std::string> args{"--headless", "--frames", std::to_string(spec.frames), "--events",
+inline RunOutput RunScenario(const std::filesystem::path& dir, const RunPlan& plan) {
+    std::vector<std::string> args{"--headless", "--frames", std::to_string(plan.frames), "--events",
                                   (dir / "e.jsonl").string()};
-    if (!spec.script.empty()) {
-        WriteText(dir / "s.txt", spec.script);
+    if (!plan.script.empty()) {
+        WriteText(dir / "s.txt", plan.script);
         args.insert(args.end(), {"--script", (dir / "s.txt").string()});
     }
-    if (spec.seed) args.insert(args.end(), {"--seed", std::to_string(*spec.seed)});
-    if (!spec.size.empty()) args.insert(args.end(), {"--size", spec.size});
-    if (!spec.lang.empty()) args.insert(args.end(), {"--lang", spec.lang});
-    if (!spec.scene.empty()) args.insert(args.end(), {"--scene", spec.scene});
-    for (int f : spec.dumps) {
+    if (plan.seed) args.insert(args.end(), {"--seed", std::to_string(*plan.seed)});
+    if (!plan.size.empty()) args.insert(args.end(), {"--size", plan.size});
+    if (!plan.lang.empty()) args.insert(args.end(), {"--lang", plan.lang});
+    if (!plan.scene.empty()) args.insert(args.end(), {"--scene", plan.scene});
+    for (int f : plan.dumps) {
         std::filesystem::remove(DumpPath(dir, f));
         args.insert(args.end(), {"--dump", std::to_string(f) + ":" + DumpPath(dir, f).string()});
     }
-    for (int f : spec.shots) {
+    for (int f : plan.shots) {
         std::filesystem::remove(ShotPath(dir, f));
         args.insert(args.end(), {"--screenshot", std::to_string(f) + ":" + ShotPath(dir, f).string()});
     }
-    args.insert(args.end(), spec.extra.begin(), spec.extra.end());
+    args.insert(args.end(), plan.extra.begin(), plan.extra.end());
     RunOutput out;
     out.result = RunVroom(args, dir);
-    if (spec.expectExit0) {
+    if (plan.expectExit0) {
         EXPECT_EQ(out.result.exitCode, 0) << out.result.stderrText;
     }
-    for (int f : spec.dumps)
+    for (int f : plan.dumps)
         if (std::filesystem::exists(DumpPath(dir, f)))
             out.dumps[f] = nlohmann::json::parse(ReadText(DumpPath(dir, f)));
     return out;
@@ -95,10 +95,10 @@ class ScenarioRuns {
 
     const std::filesystem::path dir;
 
-    // Runs spec with this test's seed (unless spec has its own).
-    RunOutput Play(RunSpec spec) const {
-        if (!spec.seed) spec.seed = seed_;
-        return RunScenario(dir, spec);
+    // Runs plan with this test's seed (unless plan has its own).
+    RunOutput Play(RunPlan plan) const {
+        if (!plan.seed) plan.seed = seed_;
+        return RunScenario(dir, plan);
     }
     // Runs the script for `seconds` (with any extra options); returns the dumps taken at each of the given
     // times.
