@@ -12,7 +12,8 @@ void SetUpHeap() {
 #if defined(__GLIBC__)
     static const bool done = [] {
         // A fixed threshold also stops the library from raising it after the first big block is freed.
-        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+        // Not lower: the software renderer's per-draw scratch would then cost a fresh mapping each time.
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
         return true;
     }();
     (void)done;

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// Big blocks (64 KiB and more) get pages of their own, given back to the system when freed. Once per
-// process; the engine calls it when made.
+// Big blocks (1 MiB and more: pictures of 512 x 512 pixels and up) get pages of their own, given back to the
+// system when freed. Once per process; the engine calls it when made.
 void SetUpHeap();
 
 }  // namespace engine
