@@ -98,19 +98,17 @@ bool Recorder::Write(const char* path, bool ended) const {
                 n = std::snprintf(line, sizeof line, "at %.17g up %d\n", t, e.id);
                 break;
             case Kind::Back:
-                n = std::snprintf(line, sizeof line, "at %.17g back\n", t);
-                break;
             case Kind::Pause:
-                n = std::snprintf(line, sizeof line, "at %.17g pause\n", t);
-                break;
             case Kind::Resume:
-                n = std::snprintf(line, sizeof line, "at %.17g resume\n", t);
+            case Kind::Quit:
+                n = std::snprintf(line, sizeof line, "at %.17g %s\n", t,
+                                  e.kind == Kind::Back     ? "back"
+                                  : e.kind == Kind::Pause  ? "pause"
+                                  : e.kind == Kind::Resume ? "resume"
+                                                           : "quit");
                 break;
             case Kind::App:
                 n = std::snprintf(line, sizeof line, "at %.17g app %s\n", t, e.word);
-                break;
-            case Kind::Quit:
-                n = std::snprintf(line, sizeof line, "at %.17g quit\n", t);
                 break;
         }
         if (n > 0) put(line, static_cast<size_t>(n) < sizeof line ? static_cast<size_t>(n) : sizeof line - 1);

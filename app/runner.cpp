@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 

@@ -3,8 +3,10 @@
 // would (main menu, card tablet, a card of a vehicle of that scene). Every few frames one vehicle or plate
 // of the scene is tapped in turn. A frame's cost is our own work: the game's logic and the building of its
 // frame (SDL's filling of pixels left out), on the main thread's CPU clock (the sound library's own threads
-// left out). Each round starts a fresh game with nothing loaded, so the
-// first taps of a scene are in every round; the line's figures are over the rounds' worst frames.
+// left out). Each round starts a fresh game with nothing loaded, so the first taps of a scene are in every
+// round; the line's figures are over the rounds' worst frames. The way into the scene is drawn as a window
+// draws it, every frame, so that the scene's first pictures are made where a window makes them: while it
+// loads, behind the curtain.
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -66,9 +68,12 @@ double Round(const std::string& scene, const std::string& vehicle) {
     bench::Game game;
     if (vehicle.empty()) {
         engine::SceneManager::LoadNow(scene);
-        game.Frames(2);
-    } else if (!game.ToMainMenu() || !game.ToCards() || !game.ToPlay(vehicle)) {
-        return -1;
+        game.Frames(2, true);
+    } else {
+        if (!game.ToMainMenu() || !game.ToCards()) return -1;
+        game.DrawAll(true);
+        if (!game.ToPlay(vehicle)) return -1;
+        game.DrawAll(false);
     }
     return WorstTappedFrame(game);
 }

@@ -36,5 +36,37 @@ install(DIRECTORY ${_pkg_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/
 install(FILES ${_pkg_out}/${VROOM_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_pkg_out}/${VROOM_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${_pkg_out}/vroom.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSE.fonts
+
+# Debian's machine-readable copyright file, made from the two licence files: the code's licence and the
+# fonts' paragraph of the fonts' own copyright file (its debian/ paragraph is about their packaging).
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE _code)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _ "${_code}")
+set(_code_holder "${CMAKE_MATCH_1}")
+string(FIND "${_code}" "Permission is hereby granted" _at)
+string(SUBSTRING "${_code}" ${_at} -1 _code)
+string(STRIP "${_code}" _code)
+string(REPLACE "\n" "\n " _code " ${_code}")
+string(REPLACE "\n \n" "\n .\n" _code "${_code}")
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE.fonts _fonts)
+string(FIND "${_fonts}" "\nFiles: *\n" _from)
+string(FIND "${_fonts}" "\nFiles: debian/*" _to)
+math(EXPR _from "${_from} + 10")
+math(EXPR _len "${_to} - ${_from}")
+string(SUBSTRING "${_fonts}" ${_from} ${_len} _fonts)
+string(REGEX REPLACE "[ \t]+\n" "\n" _fonts "${_fonts}")
+string(STRIP "${_fonts}" _fonts)
+file(WRITE ${_pkg_out}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: ${PROJECT_NAME}
+
+Files: *
+Copyright: ${_code_holder}
+License: Expat
+${_code}
+
+Files: ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME}/DejaVuSans.ttf ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME}/DejaVuSans-Bold.ttf
+Comment: Copied at build time from Debian's fonts-dejavu-core.
+${_fonts}
+")
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/LICENSE.fonts ${_pkg_out}/copyright
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -7,9 +7,9 @@
 #include "fuzz/fuzz_target.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Given first, so that no input makes the parser ask for (and create) the system's folders.
-    std::vector<std::string> args = {"--data", "/nonexistent/vroom-fuzz", "--prefs",
-                                     "/nonexistent/vroom-fuzz/p.json"};
+    // The parser only reads: the default folders (which SDL creates when asked) are filled in later, by
+    // ApplyDefaultFolders, which this target leaves alone.
+    std::vector<std::string> args;
     std::istringstream lines{std::string(fuzz::Text(data, size))};
     for (std::string line; std::getline(lines, line);) args.push_back(line);
     auto options = app::ParseOptions(args);

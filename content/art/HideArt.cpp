@@ -57,8 +57,10 @@ std::shared_ptr<Art> BushArt() {
     AddPuffs(a,
              {{{120, 130}, 120}, {{250, 230}, 150}, {{420, 240}, 150}, {{560, 140}, 118}, {{340, 110}, 110}},
              Hex("#47b84f"), Hex("#23733a"), 8);
+    // The base's dark rim shows at its sides and foot only: its fill reaches up into the puffs (a radius
+    // above the rim's top), so no dark line runs across the bush where the two meet.
     a.Add(Box({.x = 30, .y = 0, .w = 620, .h = 110, .radius = 50}, Hex("#23733a"), kNoLine));
-    a.Add(Box({.x = 38, .y = 8, .w = 604, .h = 100, .radius = 46}, Hex("#47b84f"), kNoLine));
+    a.Add(Box({.x = 38, .y = 8, .w = 604, .h = 148, .radius = 46}, Hex("#47b84f"), kNoLine));
     for (Puff p : {Puff{{190, 300}, 50}, Puff{{420, 330}, 56}, Puff{{560, 210}, 40}})
         a.Add(Oval(p.c, p.r, p.r * 0.6f, Hex("#7fd67a"), kNoLine));
     for (Vec2 b :
@@ -150,7 +152,12 @@ std::shared_ptr<Art> HedgeArt() {
     static std::shared_ptr<Art> art;
     if (art) return art;
     Art a;
-    a.Add(Box({.x = 20, .y = 0, .w = 640, .h = 380, .radius = 90}, Hex("#3fa34d"), 8));
+    // One outline round the body and its bumps together: outlined shapes first, then their fills over
+    // the inner lines, so no line shows where a bump meets the body.
+    const RoundRect body{.x = 20, .y = 0, .w = 640, .h = 380, .radius = 90};
+    a.Add(Box(body, Hex("#3fa34d"), 12));
+    for (float x = 70; x < 640; x += 95) a.Add(Disc({x, 370}, 55, Hex("#3fa34d"), 12));
+    a.Add(Box(body, Hex("#3fa34d"), kNoLine));
     for (float x = 70; x < 640; x += 95) a.Add(Disc({x, 370}, 55, Hex("#3fa34d"), kNoLine));
     for (float x = 70; x < 640; x += 95) a.Add(Oval({x, 390}, 30, 14, Hex("#6fcf73"), kNoLine));
     const char* colours[] = {"#ffffff", "#ffb3c6", "#ffd23f", "#c77dff"};
@@ -168,11 +175,14 @@ std::shared_ptr<Art> KioskArt() {
     Art a;
     a.Add(Box({.x = 80, .y = 0, .w = 520, .h = 330, .radius = 16}, Hex("#8ecae6")));
     a.Add(Box({.x = 140, .y = 140, .w = 400, .h = 150, .radius = 10}, Hex("#fff8e7")));
-    for (int i = 0; i < 6; ++i) {
-        float x = 50 + 97.0f * static_cast<float>(i);
-        a.Add(Poly({{x, 330}, {x + 97, 330}, {x + 97, 400}, {x + 48, 440}, {x, 400}},
-                   Hex(i % 2 ? "#ffffff" : "#ff5a5f")));
-    }
+    // The awning's stripes share one outline: outlined first, then filled again over the lines between
+    // them, so no line runs down the awning between two stripes.
+    for (bool outline : {true, false})
+        for (int i = 0; i < 6; ++i) {
+            float x = 50 + 97.0f * static_cast<float>(i);
+            a.Add(Poly({{x, 330}, {x + 97, 330}, {x + 97, 400}, {x + 48, 440}, {x, 400}},
+                       Hex(i % 2 ? "#ffffff" : "#ff5a5f"), outline ? 2 * kLine : kNoLine));
+        }
     // Ice creams and a balloon in the window.
     for (float x : {200.0f, 300.0f, 400.0f}) {
         a.Add(Poly({{x - 22, 200}, {x + 22, 200}, {x, 150}}, Hex("#e0a96d"), 4));
@@ -207,8 +217,9 @@ std::shared_ptr<Art> BigCloudArt() {
     AddPuffs(a,
              {{{130, 150}, 120}, {{280, 260}, 160}, {{450, 240}, 140}, {{570, 140}, 100}, {{340, 120}, 120}},
              Color::White(), Hex("#8fc6ee"), 8);
+    // As the bush's base: the rim at the sides and foot only, the fill reaching up into the puffs.
     a.Add(Box({.x = 20, .y = 20, .w = 640, .h = 110, .radius = 55}, Hex("#8fc6ee"), kNoLine));
-    a.Add(Box({.x = 28, .y = 28, .w = 624, .h = 96, .radius = 48}, Color::White(), kNoLine));
+    a.Add(Box({.x = 28, .y = 28, .w = 624, .h = 150, .radius = 48}, Color::White(), kNoLine));
     a.Add(Oval({240, 350}, 60, 24, Hex("#ffffff"), kNoLine));
     AddFace(a, {340, 210}, 1.2f);
     art = Standing(std::move(a), {680, 460});

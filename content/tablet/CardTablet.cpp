@@ -30,8 +30,9 @@ namespace {
 // Draw orders on the cards' plane: the veil under the book, the book under the cards.
 constexpr int kVeilOrder = 20, kBookOrder = 30, kCardOrder = 40;
 
-// Where the book hangs from its carrier.
+// Where the book hangs from its carrier before the carrier puts it in the screen's corner.
 constexpr Vec3 kBookOffset{32.5f, -24, -0.5f};
+constexpr float kBookPixelsPerUnit = 100;
 
 // A square of the given side centred on the origin, with the picture's uvs.
 std::shared_ptr<Mesh> Square(float side) {
@@ -89,12 +90,19 @@ void BuildCardTablet(GameObject* screen) {
 
     GameObject* carrier = GameObject::Create("BookCarrier", &tabletGo->transform());
     auto* carrying = carrier->AddComponent<game::BookCarrier>();
-    GameObject* bookGo = ArtObject("Book", CardBookArt(),
+    // Small enough that, turning as it is let go, it stays in the corner the cards leave free at 4:3.
+    std::shared_ptr<Art> bookArt = CardBookArt();
+    GameObject* bookGo = ArtObject("Book", bookArt,
                                    {.position = kBookOffset,
-                                    .pixelsPerUnit = 66,
+                                    .pixelsPerUnit = kBookPixelsPerUnit,
                                     .sortingOrder = kBookOrder,
                                     .parent = &carrier->transform()});
     carrying->book = bookGo;
+    Vec2 lowerLeft, bookSize;
+    bookArt->Box(lowerLeft, bookSize);
+    carrying->bookReach = bookSize.Length() / kBookPixelsPerUnit / 2;
+    // Answers a touch of its own (a bounce: it turns as it drifts, so its scale is free).
+    bookGo->AddComponent<game::TouchReaction>()->kind = game::TouchReaction::Kind::Bounce;
     auto* book = bookGo->AddComponent<game::MenuCardsBook>();
     book->delay = 0.55f;
     book->kidsShader = "Kids";

@@ -10,10 +10,11 @@ namespace engine {
 namespace {
 long g_made = 0;
 // Samples (pixels times samples per pixel) filled for pictures this frame, and the most a frame fills
-// when it has already made one: about 15 ms of software drawing, so that a screen showing much new art
-// spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile).
+// when it has already made one: about 4 ms of software drawing, so that a screen showing much new art
+// spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile),
+// and the pictures of art whose shown size keeps settling anew (swaying scenery) leave a frame within 8 ms.
 long g_spent = 0;
-constexpr long kFrameBudget = 2'000'000;
+constexpr long kFrameBudget = 500'000;
 // Big pictures take fewer samples: their edges are a smaller share of their pixels.
 int SamplesFor(int w, int h) {
     return static_cast<long>(w) * h > 256 * 256 ? 2 : 3;

@@ -73,8 +73,13 @@ std::error_code CreatePrivateFolders(const fs::path& dir) {
     fs::path at;
     for (const fs::path& part : dir) {
         at /= part;
-        if (mkdir(at.c_str(), 0700) == 0 || errno == EEXIST) continue;
-        return {errno, std::generic_category()};
+        if (mkdir(at.c_str(), 0700) == 0) continue;
+        // A folder that is there is fine whatever the refusal says (the browser's file system answers
+        // a mount point or its root with another error than EEXIST).
+        const int refused = errno;
+        std::error_code kind;
+        if (fs::is_directory(at, kind)) continue;
+        return {refused, std::generic_category()};
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return ec ? ec : std::make_error_code(std::errc::not_a_directory);

@@ -36,7 +36,7 @@ void Camera::InstallDumpProjector() {
                 if (c->isActiveAndEnabled() && !c->targetTexture) onScreen.push_back(c);
         std::stable_sort(onScreen.begin(), onScreen.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        return [mainCam, onScreen](const GameObject& go) -> std::optional<Vec2> {
+        return [mainCam, onScreen](const GameObject& go, Vec3 world) -> std::optional<Vec2> {
             // The main camera when it draws the object, else the first on-screen camera that does; an
             // object no camera draws is placed through the main camera.
             const Camera* c = mainCam && mainCam->Draws(go) ? mainCam : nullptr;
@@ -44,7 +44,7 @@ void Camera::InstallDumpProjector() {
                 if (onScreen[i]->Draws(go)) c = onScreen[i];
             if (!c) c = mainCam;
             if (!c) return std::nullopt;
-            Vec3 s = c->WorldToScreenPoint(go.transform().position());
+            Vec3 s = c->WorldToScreenPoint(world);
             if (!c->orthographic && s.z <= 0) return std::nullopt;
             return Vec2{s.x, s.y};
         };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/json.hpp"
+
 namespace engine {
 
 namespace {
@@ -88,6 +90,16 @@ bool Drawer::GetDrawnBounds(Bounds& out) const {
     if (!any) return false;
     out = {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
     return true;
+}
+
+void Drawer::DescribeForDump(Json& object) const {
+    if (isOverlay() || !isActiveAndEnabled()) return;
+    const int layer = sortingLayerOrder();
+    if (object.contains("sorting")) {
+        const int l = object["sorting"][0], o = object["sorting"][1];
+        if (l > layer || (l == layer && o >= sortingOrder)) return;
+    }
+    object["sorting"] = {layer, sortingOrder};
 }
 
 }  // namespace engine

@@ -100,6 +100,9 @@ class Drawer : public Component {
     // Overlay drawers: the canvas order they draw in.
     virtual int overlayOrder() const { return 0; }
     bool GetDrawnBounds(Bounds& out) const override;
+    // A world drawer adds "sorting": [its layer's place, its order] (the highest of the object's), so that
+    // a check can tell what is drawn over what.
+    void DescribeForDump(Json& object) const override;
     // The place of sortingLayer in SortingLayers' order, remembered until the name or the order changes.
     int sortingLayerOrder() const;
 

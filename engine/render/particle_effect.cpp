@@ -105,6 +105,7 @@ void ParticleEffect::Collect(DrawSink& out) const {
 }
 
 void ParticleEffect::DescribeForDump(Json& object) const {
+    Drawer::DescribeForDump(object);
     object["particles"] = particleCount();
 }
 

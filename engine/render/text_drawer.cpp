@@ -23,6 +23,7 @@ void TextDrawer::Collect(DrawSink& out) const {
 }
 
 void TextDrawer::DescribeForDump(Json& object) const {
+    Drawer::DescribeForDump(object);
     object["text"] = text;
 }
 

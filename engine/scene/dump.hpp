@@ -1,6 +1,7 @@
 // The object tree dump: {"frame", "screen", "objects": [...]} for every object of the loaded scenes and
 // of the survivors, parents before children: where it is in the world and on screen, how it is turned
-// (degrees about z) and scaled. Components add fields through DescribeForDump.
+// (degrees about z) and scaled, and the screen box of what it draws itself. Components add fields
+// through DescribeForDump.
 #pragma once
 
 #include <functional>
@@ -16,9 +17,9 @@ class GameObject;
 
 class TreeDump {
   public:
-    // Maps an object's position to screen pixels from the lower-left through the camera that draws it,
-    // or nothing when it lies behind that camera.
-    using Projector = std::function<std::optional<Vec2>(const GameObject&)>;
+    // Maps a world point of an object to screen pixels from the lower-left through the camera that
+    // draws the object, or nothing when the point lies behind that camera.
+    using Projector = std::function<std::optional<Vec2>(const GameObject&, Vec3 world)>;
     // Made anew for every dump, so that it can gather the cameras once.
     using ProjectorMaker = std::function<Projector()>;
     static void SetProjector(ProjectorMaker m);

@@ -157,9 +157,11 @@ void SpawnGenerator::OnFrame() {
     // Once, when the last hidden vehicle turns up (a scene that hid none has nothing to celebrate).
     if (found && !celebrated_ && !spawnedAnimals.empty()) {
         celebrated_ = true;
-        // The vehicles are already acting (a found vehicle runs its action); a second action would cut
-        // that one short.
-        if (Celebration* party = celebration.get()) party->Play();
+        // Every found vehicle joins in, but the one still acting: a second action would cut its own short.
+        std::vector<Animal*> happy;
+        for (const auto& ref : spawnedAnimals)
+            if (Animal* a = ref.get(); a && !a->isActing()) happy.push_back(a);
+        if (Celebration* party = celebration.get()) party->Play(happy);
     }
 }
 

@@ -15,6 +15,10 @@ class BookCarrier : public engine::Component {
     float rate = 0.12f;  // fraction of the way per 60th of a second
     engine::Ref<engine::GameObject>
         book;  // comes back upright at every showing, however it twirled the last time
+    // Where the book rests, set afresh at every showing for the screen's shape: the circle it may turn
+    // in (radius bookReach, world units) this far inside the screen's lower-right corner, clear of the
+    // cards. 0 leaves the book where it was built.
+    float bookReach = 0, cornerInset = 0.5f;
 
   protected:
     void OnActivate() override;
@@ -22,6 +26,7 @@ class BookCarrier : public engine::Component {
 
   private:
     void SetX(float x);
+    void PlaceBook();
 };
 
 }  // namespace game

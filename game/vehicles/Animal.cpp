@@ -143,6 +143,11 @@ void Animal::OnTap() {
     ++waTapped_;
 }
 
+bool Animal::isActing() const {
+    const engine::SkeletonAnimation* s = skeletonAnimation_.get();
+    return s && !s->loop;
+}
+
 void Animal::RunActionAnim() {
     ++waTapped_;
     if (engine::BoxCollider2D* c = tapCollider.get()) c->SetEnabled(true);

@@ -42,6 +42,8 @@ class Animal : public TappedObject {
     const std::string& AnimalName() const { return animalName; }
     int Size() const { return size; }
     bool wasSirene() const { return wasSirene_; }
+    // Running an action now (the idle is the only looping animation).
+    bool isActing() const;
 
     // The runtime pieces taken at creation (nullptr without a SkeletonAnimation on the object).
     engine::SkeletonAnimation* skeletonAnimation() const { return skeletonAnimation_.get(); }

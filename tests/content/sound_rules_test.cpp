@@ -27,7 +27,7 @@ struct ToolRun {
 
 ToolRun Tool(const std::string& args, const fs::path& dir) {
     const fs::path out = dir / "out.txt";
-    int status = std::system((testing_support::Quote(VROOM_SOUNDCHECK) + " " + args + " >" +
+    int status = std::system((testing_support::BuiltProgram(VROOM_SOUNDCHECK) + " " + args + " >" +
                               testing_support::Quote(out.string()) + " 2>&1")
                                  .c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testing_support::ReadText(out)};

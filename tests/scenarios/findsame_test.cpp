@@ -110,8 +110,8 @@ TEST_F(FindSameScenario, FindingEveryPairWinsClearsTheTableAndDealsAgainTenSecon
     EXPECT_EQ(Errors(), 0);
 }
 
-// A cleared table is celebrated at once: the tune, a spoken praise of the language a moment later and
-// confetti over the screen for a few seconds, besides the mascot's bubbles.
+// A cleared table is celebrated at once: the tune, a spoken praise of the language a moment later,
+// confetti over the screen for a few seconds and the mascot's happy action, besides its bubbles.
 TEST_F(FindSameScenario, ClearingTheTableIsCelebratedWithATunePraiseAndConfetti) {
     json table = Table();
     std::string script = kOpen;
@@ -119,9 +119,10 @@ TEST_F(FindSameScenario, ClearingTheTableIsCelebratedWithATunePraiseAndConfetti)
     std::vector<json> d = Run(script, 15, {11.2, 14.5});
     ASSERT_EQ(Logs("Find The Same Completed").size(), 1u);
     const int won = Logs("Find The Same Completed")[0]["f"];
-    int tunes = 0, praise = 0;
+    int tunes = 0, praise = 0, mascot = 0;
     for (json& e : runs.Events("audio")) {
         const std::string clip = e["clip"];
+        mascot += e["object"] == kMascot && std::abs(e["f"].get<int>() - won) <= 1;
         if (clip == "Sounds/FX/CheerTune" && std::abs(e["f"].get<int>() - won) <= 1) ++tunes;
         if (clip.rfind("Sounds/Praise/PRAISE_", 0) == 0 && std::abs(e["f"].get<int>() - won) <= 1) {
             ++praise;
@@ -129,6 +130,7 @@ TEST_F(FindSameScenario, ClearingTheTableIsCelebratedWithATunePraiseAndConfetti)
         }
     }
     EXPECT_EQ(tunes, 1);
+    EXPECT_GE(mascot, 1) << "the mascot's happy action, with its sound";
     if (VROOM_WITH_VOICES) {
         EXPECT_EQ(praise, 1) << "spoken in the voice of the vehicle names";
     }

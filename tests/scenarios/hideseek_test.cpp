@@ -1,14 +1,19 @@
 // Hide-and-seek through the runner, driven only by scripts made from dumps of earlier runs with the same
 // seed: from a card on the tablet into each themed scene, every hidden vehicle tapped out of hiding (a
-// sound of its own each), the in-game menu's next-scene control sliding in, no error on the way; and a
-// plate that falls on its face about its bottom edge and comes to rest.
+// sound of its own each), the in-game menu's next-scene control sliding in, no error on the way; found
+// vehicles never more than a quarter hidden at three screen shapes; and a plate that falls on its face
+// about its bottom edge and comes to rest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "tests/support/dump_script.hpp"
 #include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -149,6 +154,163 @@ INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
                                            SceneCase{"Town", "Fire_Truck"}, SceneCase{"Harbour", "Train"},
                                            SceneCase{"Sky", "Helicopter"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+using Box = std::array<double, 4>;
+
+// Each vehicle of the dump (a root object with an Animal) with the screen box of its drawn parts and the
+// drawing rank of its lowest part; what is drawn over that rank and overlaps the box hides some of it.
+struct Drawn {
+    Box box;
+    std::tuple<int, int, double> rank;  // layer, order, nearer (drawn later when the rest is equal)
+    size_t from, to;                    // its objects in the dump (a vehicle: itself and its parts)
+};
+
+double Frac(const json& dump, const json& o, int axis) {
+    return o["screen"][axis].get<double>() / dump["screen"][axis].get<double>();
+}
+
+std::tuple<int, int, double> Rank(const json& o) {
+    return {o["sorting"][0], o["sorting"][1], -o["world"][2].get<double>()};
+}
+
+// The share of a box that the given boxes cover, sampled on a 40 x 40 grid.
+double Covered(const Box& b, const std::vector<Box>& over) {
+    constexpr int kN = 40;
+    int hit = 0;
+    for (int i = 0; i < kN; ++i)
+        for (int j = 0; j < kN; ++j) {
+            const double x = b[0] + (i + 0.5) / kN * (b[2] - b[0]), y = b[1] + (j + 0.5) / kN * (b[3] - b[1]);
+            for (const Box& o : over)
+                if (x >= o[0] && x <= o[2] && y >= o[1] && y <= o[3]) {
+                    ++hit;
+                    break;
+                }
+        }
+    return double(hit) / (kN * kN);
+}
+
+class FoundVehicles : public ::testing::TestWithParam<SceneCase> {};
+
+// Every vehicle found: the scenery drawn over it (front grass, a road, a fallen plate, a tree) and the
+// other found vehicles hide at most a quarter of each, at 16:9, 4:3 and 19.5:9.
+TEST_P(FoundVehicles, AreNeverMoreThanAQuarterHidden) {
+    const SceneCase c = GetParam();
+    const std::vector<std::string> seed{"--seed", "9"};  // three vehicles in some scenes
+    for (const char* size : {"1280x720", "1024x768", "2340x1080"}) {
+        SCOPED_TRACE(size);
+        const auto dir = ScratchDir(std::string("found-") + c.scene);
+        json tablet = DumpsAt(dir, size, kCardsButton, {288}, seed)[288];
+        std::string script = kCardsButton;
+        for (auto& o : tablet["objects"])
+            if (o["name"] == std::string("Card_") + c.vehicle) script += TapOn(tablet, o["path"], 5);
+        json scene = DumpsAt(dir, size, script, {540}, seed)[540];
+        double t = kFirstTapAt;
+        // By position: two vehicles of a kind have the same path.
+        for (auto& o : scene["objects"])
+            if (Has(o, "Animal") && o["active"].get<bool>())
+                for (int k = 0; k < 3; ++k, t += kTapGap)
+                    script += TapAt(t, Frac(scene, o, 0), Frac(scene, o, 1));
+        const int end = int((t + 4) * kFps);  // every action and the celebration over
+        json dump = DumpsAt(dir, size, script, {end}, seed)[end];
+
+        const json& objects = dump["objects"];
+        std::vector<Drawn> vehicles;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (!Has(objects[i], "Animal") || !objects[i]["active"].get<bool>()) continue;
+            const std::string inside = objects[i]["path"].get<std::string>() + "/";
+            Drawn v{{1e9, 1e9, -1e9, -1e9}, {1 << 30, 0, 0}, i, i + 1};
+            for (size_t k = i; k < objects.size(); ++k) {
+                const json& o = objects[k];
+                if (k > i && o["path"].get<std::string>().rfind(inside, 0) != 0) break;
+                v.to = k + 1;
+                if (!o["active"].get<bool>() || !o.contains("drawn") || !o.contains("sorting")) continue;
+                for (int a = 0; a < 4; ++a)
+                    v.box[a] = a < 2 ? std::min(v.box[a], o["drawn"][a].get<double>())
+                                     : std::max(v.box[a], o["drawn"][a].get<double>());
+                v.rank = std::min(v.rank, Rank(o));
+            }
+            if (v.box[2] > v.box[0]) vehicles.push_back(v);
+        }
+        ASSERT_GE(vehicles.size(), 1u);
+        for (const Drawn& v : vehicles) {
+            std::vector<Box> over;
+            for (size_t k = 0; k < objects.size(); ++k) {
+                const json& o = objects[k];
+                if ((k >= v.from && k < v.to) || !o["active"].get<bool>() || !o.contains("drawn") ||
+                    !o.contains("sorting") || !(Rank(o) > v.rank))
+                    continue;
+                over.push_back({o["drawn"][0], o["drawn"][1], o["drawn"][2], o["drawn"][3]});
+            }
+            EXPECT_LE(Covered(v.box, over), 0.25) << objects[v.from]["path"];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, FoundVehicles,
+                         ::testing::Values(SceneCase{"Farm", "Tractor"},
+                                           SceneCase{"Building_Site", "Excavator"},
+                                           SceneCase{"Town", "Fire_Truck"}, SceneCase{"Harbour", "Train"},
+                                           SceneCase{"Sky", "Helicopter"}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+// The last hidden vehicle found is celebrated at once: the tune, a spoken praise a moment later, confetti
+// over the screen for a few seconds and every vehicle found before it doing its action again.
+TEST(HideSeekCelebration, TheLastVehicleFoundBringsATunePraiseConfettiAndTheOthersAct) {
+    const auto dir = ScratchDir("found-party");
+    // The first of a few seeds that hides more than one vehicle.
+    std::vector<std::string> run;
+    std::string script;
+    json scene;
+    std::vector<const json*> found;
+    for (const char* seed : {"9", "4", "11", "12", "13"}) {
+        run = {"--seed", seed, "--events", (dir / "e.jsonl").string()};
+        json tablet = DumpsAt(dir, "1280x720", kCardsButton, {288}, run)[288];
+        script = kCardsButton;
+        for (auto& o : tablet["objects"])
+            if (o["name"] == "Card_Excavator") script += TapOn(tablet, o["path"], 5);
+        found.clear();
+        scene = DumpsAt(dir, "1280x720", script, {540}, run)[540];
+        for (auto& o : scene["objects"])
+            if (Has(o, "Animal") && o["active"].get<bool>()) found.push_back(&o);
+        if (found.size() >= 2) break;
+    }
+    ASSERT_GE(found.size(), 2u) << "a scene with vehicles found before the last";
+    // The last one a while after the others, whose actions are over by then.
+    double t = kFirstTapAt;
+    std::vector<std::string> vehicles;
+    for (const json* o : found) {
+        if (o == found.back()) t += 4;
+        vehicles.push_back((*o)["path"]);
+        for (int k = 0; k < 3; ++k, t += 0.5) script += TapAt(t, Frac(scene, *o, 0), Frac(scene, *o, 1));
+    }
+    auto confetti = [](const json& dump) {
+        int n = 0;
+        for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
+        return n;
+    };
+    // The tune's frame, from a first run to its end.
+    const int end = int((t + 4) * kFps);
+    DumpsAt(dir, "1280x720", script, {end}, run);
+    int party = -1;
+    for (json& e : ReadEvents(dir / "e.jsonl"))
+        if (e["ev"] == "audio" && e["clip"] == "Sounds/FX/CheerTune") party = party < 0 ? int(e["f"]) : -2;
+    ASSERT_GE(party, 0) << "one tune";
+    auto dumps = DumpsAt(dir, "1280x720", script, {party + kFps, end}, run);
+    EXPECT_GE(confetti(dumps[party + kFps]), 5) << "across the screen";
+    EXPECT_EQ(confetti(dumps[end]), 0) << "gone after the celebration";
+    int praise = 0;
+    std::map<std::string, int> acted;
+    for (json& e : ReadEvents(dir / "e.jsonl")) {
+        if (e["ev"] != "audio" || e["f"] != party) continue;
+        const std::string clip = e["clip"];
+        praise += clip.rfind("Sounds/Praise/PRAISE_", 0) == 0 && e.value("delay", 0.0) > 0;
+        ++acted[e["object"]];
+    }
+    if (VROOM_WITH_VOICES) {
+        EXPECT_EQ(praise, 1);
+    }
+    for (size_t i = 0; i + 1 < vehicles.size(); ++i) EXPECT_GE(acted[vehicles[i]], 1) << vehicles[i];
+}
 
 TEST_F(HideSeekScenario, ATappedPlateTurnsAboutItsBottomEdgeAndComesToRest) {
     dir = ScratchDir("hideseek-fall");

@@ -146,6 +146,46 @@ TEST_F(JigsawScenario, EveryPieceUncoveredFinishesTheCardAndItsBubblesPop) {
     EXPECT_EQ(Played(events, "PieceTurn").size(), pieces.size());
 }
 
+// A finished card is celebrated as it is built: the tune, a spoken praise a moment later, confetti over
+// the screen for a few seconds and the card's happy wiggle, besides the specified bubbles.
+TEST_F(JigsawScenario, AFinishedCardIsCelebratedWithATunePraiseAndConfetti) {
+    std::string script = kOpenAndStart;
+    json scattered = Run(script, 400, 395);
+    double t = 7;
+    script += TapCovered(scattered, t);
+    const int built = static_cast<int>((t - 0.3 + 1.3) * 60);  // 1.3 s after the last new piece
+    auto confetti = [](const json& dump) {
+        int n = 0;
+        for (const json& o : dump["objects"]) n += o["name"] == "Confetti" && o["active"].get<bool>();
+        return n;
+    };
+    // The card, the vehicle's picture, does its happy wiggle: turned 7 degrees 0.2 s in.
+    auto turn = [](const json& dump) {
+        double most = 0;
+        for (const json* c : WithComponent(dump, "CardData"))
+            most = std::max(most, std::abs((*c)["rotation"].get<double>()));
+        return most;
+    };
+    EXPECT_LT(turn(Run(script, built - 2, built - 6)), 1);
+    EXPECT_GT(turn(Run(script, built + 16, built + 12)), 4);
+    EXPECT_EQ(confetti(Run(script, built + 240, built + 235)), 0) << "gone after the celebration";
+    EXPECT_GE(confetti(Run(script, built + 65, built + 60)), 5) << "across the screen";
+    auto events = Events(dir / "e.jsonl");
+    auto tunes = Played(events, "Sounds/FX/CheerTune");
+    auto cheers = Played(events, "PuzzleBuilded");
+    ASSERT_EQ(tunes.size(), 1u);
+    ASSERT_EQ(cheers.size(), 1u);
+    EXPECT_NEAR(tunes[0], cheers[0], 0.02) << "as the card is built";
+    if (VROOM_WITH_VOICES) {
+        int praise = 0;
+        for (auto& e : events)
+            praise += e["ev"] == "audio" &&
+                      e["clip"].get<std::string>().rfind("Sounds/Praise/PRAISE_", 0) == 0 &&
+                      e.value("delay", 0.0) > 0;
+        EXPECT_EQ(praise, 1) << "spoken after the first notes";
+    }
+}
+
 TEST_F(JigsawScenario, NextAndPreviousStepThroughTheVehiclesAndWrapAround) {
     json open = Run("at 3 tap 0.5 0.361\n", 300, 290);
     const json* level = Find(open, kJigsaw + "/JigsawWorld");

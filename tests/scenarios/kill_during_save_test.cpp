@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,16 +50,14 @@ class SaveWatch {
         if (fd_ >= 0) close(fd_);
     }
     bool ok() const { return fd_ >= 0; }
-    // False when the time is up first (the child ended, or saves nothing).
-    bool WaitForSave(int n, std::chrono::milliseconds limit) {
+    // False when the child `pid` ends first, or the time is up.
+    bool WaitForSave(int n, pid_t pid, std::chrono::milliseconds limit) {
         const auto until = std::chrono::steady_clock::now() + limit;
         alignas(inotify_event) char buf[4096];
         while (seen_ < n) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                until - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
+            if (std::chrono::steady_clock::now() > until || HasEnded(pid)) return false;
             pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+            if (poll(&p, 1, 5) <= 0) continue;
             ssize_t got = read(fd_, buf, sizeof buf);
             for (char* at = buf; got > 0 && at < buf + got;) {
                 auto* e = reinterpret_cast<inotify_event*>(at);
@@ -78,8 +77,10 @@ class SaveWatch {
 
 // The game killed while it saves, again and again on the same file: the file is always a whole one (the
 // old or the new save), a relaunch reads it without a warning and clears what the killed saves left
-// behind. Each kill follows the appearance of a save's temporary file at once; a temporary file still
-// there after the kill proves the kill landed while the game was writing.
+// behind. Two kinds of kill take turns. One follows the appearance of a save's temporary file at once; a
+// temporary file still there after it proves it landed while the game was writing. The other is the
+// system's own, in the middle of a write: with a file size limit below the save's size, the write that
+// crosses it ends the game (SIGXFSZ), wherever the store writes.
 class KillDuringSave : public testing::TestWithParam<int> {};
 
 TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
@@ -93,20 +94,36 @@ TEST_P(KillDuringSave, TheFileIsAlwaysWholeAndARelaunchReadsItQuietly) {
     int landed = 0, rounds = 0;
     for (; rounds < kMaxRounds && (rounds < 6 || landed < kLandedWanted); ++rounds) {
         SCOPED_TRACE("round " + std::to_string(rounds));
-        SaveWatch watch(dir);
-        ASSERT_TRUE(watch.ok());
-        pid_t pid = StartVroom({"--headless", "--frames", "600", "--script", (dir / "storm.txt").string(),
-                                "--prefs", prefs.string()});
-        ASSERT_GT(pid, 0);
-        bool saving = watch.WaitForSave(killAtSave(rng), std::chrono::seconds(60));
-        kill(pid, SIGKILL);
+        const std::vector<std::string> storm = {
+            "--headless", "--frames",    "600", "--script", (dir / "storm.txt").string(),
+            "--prefs",    prefs.string()};
         int status = 0;
-        waitpid(pid, &status, 0);
-        if (saving && WIFSIGNALED(status) && HasTempFile(dir)) ++landed;
+        if (rounds % 2 == 0) {
+            SaveWatch watch(dir);
+            ASSERT_TRUE(watch.ok());
+            pid_t pid = StartVroom(storm);
+            ASSERT_GT(pid, 0);
+            bool saving = watch.WaitForSave(killAtSave(rng), pid, std::chrono::seconds(60));
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            if (saving && WIFSIGNALED(status) && HasTempFile(dir)) ++landed;
+        } else {
+            std::error_code ec;
+            const auto size = static_cast<rlim_t>(fs::exists(prefs) ? fs::file_size(prefs, ec) : 64);
+            const rlim_t cut = std::uniform_int_distribution<rlim_t>(1, size > 1 ? size - 1 : 1)(rng);
+            pid_t pid = StartVroom(storm, "/dev/null", [cut] {
+                const rlimit fileSize{cut, cut}, noCore{0, 0};
+                setrlimit(RLIMIT_FSIZE, &fileSize);
+                setrlimit(RLIMIT_CORE, &noCore);
+            });
+            ASSERT_GT(pid, 0);
+            waitpid(pid, &status, 0);
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) ++landed;
+        }
 
         if (fs::exists(prefs)) {
             auto read = engine::PrefStore::FromJsonText(ReadText(prefs));
-            EXPECT_TRUE(read) << read.error();
+            EXPECT_TRUE(read) << "a damaged save: " << read.error();
         }
         // Long enough for the player record to open the store (half a second of boot).
         auto r = RunVroom({"--headless", "--frames", "45", "--prefs", prefs.string(), "--events",

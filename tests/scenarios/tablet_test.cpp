@@ -1,14 +1,17 @@
-// The card tablet driven only by scripts: the cards' rows from a dump at two screen shapes, the fly-in from
-// the book, a tap on a given vehicle's card into its play scene, a tap that reaches no card, and a second
-// showing of the tablet flying the cards in again.
+// The card tablet driven only by scripts: the cards' rows from a dump at two screen shapes, the cards clear
+// of one another, of the back button and of the book at three shapes, the fly-in from the book, a tap on a
+// given vehicle's card into its play scene, a tap that reaches no card, and a second showing of the tablet
+// flying the cards in again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
 #include "content/tablet/CardTablet.hpp"
 #include "tests/support/runner.hpp"
+#include "tests/support/scenario_runs.hpp"
 
 using namespace testing_support;
 using nlohmann::json;
@@ -16,7 +19,8 @@ using nlohmann::json;
 namespace {
 
 const char* kCardsButton = "at 2 tap 0.255 0.37\n";  // the main screen's cards button
-const std::string kTablet = "GameController/MainMenuLevel(Clone)/CardScreen/CardsTablet";
+const std::string kCardScreen = "GameController/MainMenuLevel(Clone)/CardScreen";
+const std::string kTablet = kCardScreen + "/CardsTablet";
 
 struct Card {
     std::string name;
@@ -223,6 +227,45 @@ TEST_F(TabletScenario, ShowingTheTabletAgainFliesTheCardsInAgainWithNewJitter) {
     std::vector<int> sizes;
     for (auto& r : Rows(again)) sizes.push_back(r.first);
     EXPECT_EQ(sizes, (std::vector<int>{5, 6, 5}));
+}
+
+// Settled, no card touches another card or the back button, and the book lies clear of the cards: the
+// rectangles drawn on screen keep a gap of at least half a percent of the screen's height.
+TEST(TabletLayout, CardsBackButtonAndBookKeepClearOfOneAnotherAtEveryShape) {
+    using Box = std::array<double, 4>;
+    auto box = [](const json& r) { return Box{r[0], r[1], r[2], r[3]}; };
+    auto gap = [](const Box& a, const Box& b) {
+        return std::max(std::max(b[0] - a[2], a[0] - b[2]), std::max(b[1] - a[3], a[1] - b[3]));
+    };
+    // Three draws of the cards' jitter and tilt at each shape.
+    for (const char* size : {"1280x720", "1024x768", "2340x1080"})
+        for (const char* seed : {"1", "2", "3"})
+            // The cards settled, with the book turning as it is let go, and long after.
+            for (auto& [frame, dump] :
+                 DumpsAt(ScratchDir("tablet-clear"), size, kCardsButton, {300, 370, 600}, {"--seed", seed})) {
+                SCOPED_TRACE(std::string(size) + " seed " + seed + " frame " + std::to_string(frame));
+                const double minGap = 0.005 * dump["screen"][1].get<double>();
+                std::map<std::string, Box> cards;
+                Box back{}, book{};
+                for (auto& o : dump["objects"]) {
+                    if (!o["active"].get<bool>()) continue;
+                    if (o["path"] == kCardScreen + "/Back") back = box(o["rect"]);
+                    if (o["path"] == kCardScreen + "/Book") book = box(o["drawn"]);
+                    if (o["name"].get<std::string>().rfind("Card_", 0) == 0)
+                        cards[o["name"]] = box(o["drawn"]);
+                }
+                ASSERT_EQ(cards.size(), 16u);
+                ASSERT_GT(back[2], back[0]);
+                ASSERT_GT(book[2], book[0]);
+                for (auto& [name, card] : cards) {
+                    EXPECT_GE(gap(card, back), minGap) << name << " and the back button";
+                    EXPECT_GE(gap(card, book), minGap) << name << " and the book";
+                    for (auto& [other, second] : cards) {
+                        if (name >= other) continue;
+                        EXPECT_GE(gap(card, second), minGap) << name << " and " << other;
+                    }
+                }
+            }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The test scene "TapTest" through the real runner: a scripted tap on the car sounds the tap clip and
 // then the car's reaction; the language chosen with --lang decides the table that is read and logged.
-// Skipped (with a note) while the scene is not registered in the content's boot.
+// A scene missing from the content's boot fails them, with a note.
 #include <gtest/gtest.h>
 
 #include <fstream>

@@ -2,6 +2,7 @@
 // visible change within two frames. A decoration's answer shows in the dump (its reaction counts up);
 // the buttons answer with their click (they are not tapped here, so the run stays on its screen); the
 // game's own objects (cards, plates, vehicles, clouds, worms) answer with their own sound and motion.
+// A tap on a card leaves the card tablet, so there every tap has a short run of its own.
 // The celebrations of a finished game are tested here too: tune, praise and confetti in the event log
 // and the dump.
 #include <gtest/gtest.h>
@@ -94,12 +95,11 @@ class TouchAnswerScenario : public ::testing::Test {
         return out;
     }
 
-    // The grid tapped from `start` seconds after the script that reaches the screen.
-    GridResult Grid(const std::string& reach, double start) {
+    // The grid tapped from `start` seconds after the script that reaches the screen, in one run; or,
+    // on a screen that a tap may leave (a card opens its play scene), each tap in a short run of its own.
+    GridResult Grid(const std::string& reach, double start, bool runPerTap = false) {
         const int first = int(std::lround(start * kFps));
         json before = Run(reach, first, {first - 2}).begin()->second;
-        std::string script = reach;
-        std::vector<int> tapFrames, dumps{first - 2};
         struct Point {
             double x, y;
             bool button;
@@ -111,42 +111,57 @@ class TouchAnswerScenario : public ::testing::Test {
                 p.button = OnButton(before, p.x, p.y);
                 points.push_back(p);
             }
+        GridResult out;
+        for (const Point& p : points) out.buttons += p.button;
+        std::string script = reach;
+        std::vector<int> tapFrames, dumps{first - 2};
         double t = start;
-        for (Point& p : points) {
+        for (const Point& p : points) {
             if (p.button) continue;
+            if (runPerTap) {
+                script = reach + TapAt(double(first) / kFps, p.x, p.y);
+                auto d = Run(script, first + 5, {first - 2, first + 1});
+                Count(out, d[first - 2], d[first + 1], first, Events("audio"));
+                continue;
+            }
             const int f = int(std::lround(t * kFps));
             script += TapAt(double(f) / kFps, p.x, p.y);
             tapFrames.push_back(f);
             dumps.push_back(f + 1);
             t += kGap;
         }
+        if (runPerTap) return out;
         auto d = Run(script, int(t * kFps) + 5, dumps);
-        auto audio = Events("audio");
-
-        GridResult out;
-        for (const Point& p : points) out.buttons += p.button;
-        std::map<std::string, int> was = ReactionCounts(d[first - 2]);
+        const std::vector<json> audio = Events("audio");
+        int last = first - 2;
         for (int f : tapFrames) {
-            std::map<std::string, int> now = ReactionCounts(d[f + 1]);
-            bool reacted = false;
-            for (auto& [path, n] : now) reacted |= n > (was.count(path) ? was[path] : 0);
-            was = now;
-            bool sound = false, ownSound = false;
-            for (json& e : audio) {
-                const int ef = e["f"];
-                const std::string clip = e["clip"];
-                if (ef < f || ef > f + 2 || clip.find("Music") != std::string::npos) continue;
-                sound = true;
-                ownSound |= clip.find("react") == std::string::npos;
-            }
-            if (reacted && sound)
-                ++out.decorations;
-            else if (ownSound)
-                ++out.objects;
-            else
-                ++out.silent;
+            Count(out, d[last], d[f + 1], f, audio);
+            last = f + 1;
         }
         return out;
+    }
+
+    // What the tap at frame f gave, from the dumps before and after it and the last run's sounds: a
+    // decoration's answer (it counted up, with a sound), a game object's own sound, or nothing.
+    static void Count(GridResult& out, const json& before, const json& after, int f,
+                      const std::vector<json>& audio) {
+        std::map<std::string, int> was = ReactionCounts(before), now = ReactionCounts(after);
+        bool reacted = false;
+        for (auto& [path, n] : now) reacted |= n > (was.count(path) ? was[path] : 0);
+        bool sound = false, ownSound = false;
+        for (const json& e : audio) {
+            const int ef = e["f"];
+            const std::string clip = e["clip"];
+            if (ef < f || ef > f + 2 || clip.find("Music") != std::string::npos) continue;
+            sound = true;
+            ownSound |= clip.find("react") == std::string::npos;
+        }
+        if (reacted && sound)
+            ++out.decorations;
+        else if (ownSound)
+            ++out.objects;
+        else
+            ++out.silent;
     }
 
     std::string IntoSceneOf(const std::string& vehicle) {
@@ -164,12 +179,15 @@ TEST_F(TouchAnswerScenario, NearlyEveryTapOnTheMenuScreensAnswers) {
         const char* name;
         std::string reach;
         double start;
+        bool runPerTap;  // a tap may leave the screen
     };
-    const Case cases[] = {
-        {"main", "", 4.5}, {"findsame", "at 3 tap 0.745 0.361\n", 7}, {"jigsaw", "at 3 tap 0.5 0.361\n", 7}};
+    const Case cases[] = {{"main", "", 4.5, false},
+                          {"findsame", "at 3 tap 0.745 0.361\n", 7, false},
+                          {"jigsaw", "at 3 tap 0.5 0.361\n", 7, false},
+                          {"cards", "at 2 tap 0.255 0.37\n", 5, true}};
     for (const Case& c : cases) {
         dir = ScratchDir(std::string("touch-") + c.name);
-        GridResult r = Grid(c.reach, c.start);
+        GridResult r = Grid(c.reach, c.start, c.runPerTap);
         EXPECT_GE(r.answered(), 36) << c.name << ": " << r.Describe();
         EXPECT_GT(r.decorations, 0) << c.name;
         std::cout << "[ grid ] " << c.name << ": " << r.answered() << " of 40 (" << r.Describe() << ")\n";

@@ -28,10 +28,11 @@ inline std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-// The runner's command: the runner itself, or in a cross build the emulator and then the runner.
-inline std::vector<std::string> RunnerCommand() {
-    if (std::string(VROOM_RUNNER_EMULATOR).empty()) return {VROOM_RUNNER};
-    return {VROOM_RUNNER_EMULATOR, VROOM_RUNNER};
+// A built program's command for the shell: the program itself, or in a cross build the emulator and
+// then the program.
+inline std::string BuiltProgram(const std::string& program) {
+    if (std::string(VROOM_RUNNER_EMULATOR).empty()) return Quote(program);
+    return Quote(VROOM_RUNNER_EMULATOR) + " " + Quote(program);
 }
 
 inline std::string ReadText(const std::filesystem::path& p) {
@@ -53,7 +54,7 @@ struct RunSetting {
 inline RunResult RunVroom(const std::vector<std::string>& args, const std::filesystem::path& dir,
                           const RunSetting& setting = {}) {
     std::string cmd = setting.cwd.empty() ? "" : "cd " + Quote(setting.cwd.string()) + " && ";
-    cmd += "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null " + setting.env + " " + Quote(setting.runner);
+    cmd += "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null " + setting.env + " " + BuiltProgram(setting.runner);
     if (std::find(args.begin(), args.end(), "--prefs") == args.end())
         cmd += " --prefs " + Quote((dir / "prefs.json").string());
     for (auto& a : args) cmd += " " + Quote(a);

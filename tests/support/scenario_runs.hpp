@@ -70,9 +70,11 @@ class ScenarioRuns {
     int seed_, fps_;
 };
 
-// Runs the script headless at the screen size and returns the tree dumps of the given frames (ascending).
+// Runs the script headless at the screen size (with any extra options) and returns the tree dumps of the
+// given frames (ascending).
 inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, const std::string& size,
-                                             const std::string& script, const std::vector<int>& frames) {
+                                             const std::string& script, const std::vector<int>& frames,
+                                             const std::vector<std::string>& extra = {}) {
     WriteText(dir / "s.txt", script);
     std::vector<std::string> args{"--headless",
                                   "--frames",
@@ -83,6 +85,7 @@ inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, c
                                   (dir / "s.txt").string(),
                                   "--prefs",
                                   (dir / "p.json").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
     for (int f : frames) {
         args.push_back("--dump");
         args.push_back(std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string());

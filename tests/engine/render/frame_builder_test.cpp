@@ -339,7 +339,7 @@ TEST_F(Builder, AScreenOfNewArtSpreadsItsPicturesOverAFewFrames) {
     EXPECT_GE(first, 1);
     EXPECT_LT(first, 12) << "not all in one frame";
     EXPECT_LT(static_cast<size_t>(pictures()), list.commands().size()) << "the rest as triangles meanwhile";
-    for (int i = 0; i < 6; ++i) Build();
+    for (int i = 0; i < 11; ++i) Build();  // at this size, one picture a frame
     EXPECT_EQ(pictures(), 12);
     EXPECT_EQ(list.commands().size(), 12u);
 }
