@@ -85,8 +85,6 @@ class Art {
     // Triangles of every shape in order (later shapes on top), positions relative to the pivot, in
     // art units, vertex colours from fills and outlines. Made once; Invalidate() after changing shapes.
     const std::shared_ptr<Mesh>& mesh() const;
-    // Lets go of the triangles (a cache: mesh() makes them again), for art shown as a picture.
-    void ForgetMesh() const { mesh_.reset(); }
     // Whether the art has no triangles to draw, without making them when they are not made yet (a shape
     // that could give some counts as drawing).
     bool drawsNothing() const;

@@ -73,12 +73,10 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
     }
     g_spent += cost;
     pendingShapes_ = false;
-    // Painted where it is first drawn or read; its pixels can be let go and painted again. The art's own
-    // triangles, made while it waited for its picture, are not needed any more.
+    // Painted where it is first drawn or read; its pixels can be let go and painted again.
     auto t = RenderArtToTexture(art, w, h, {.samples = samples, .fit = ArtFit::Stretch});
     t->name = "art";
     texture_ = std::move(t);
-    art.ForgetMesh();
     ++g_made;
     steady_ = true;
     return texture_;

@@ -240,8 +240,6 @@ TEST(Art, TellsWhetherItDrawsAnythingAsItsTrianglesWould) {
         for (const ArtShape& s : c.shapes) art.Add(s);
         EXPECT_EQ(art.drawsNothing(), c.nothing);
         EXPECT_EQ(art.mesh()->triangles().empty(), c.nothing) << "as its triangles say";
-        art.ForgetMesh();
-        EXPECT_EQ(art.drawsNothing(), c.nothing) << "and again once they are let go";
     }
 }
 
