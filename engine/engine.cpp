@@ -2,6 +2,7 @@
 
 #include "engine/core/error_policy.hpp"
 #include "engine/core/event_log.hpp"
+#include "engine/core/heap_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/input/input.hpp"
@@ -31,6 +32,7 @@ struct SaveBatch {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), previous_(g_engine) {
     g_engine = this;
+    SetUpHeap();
     detail::TimeControl::Reset();
     Input::Reset();
     Application::Reset();

@@ -155,6 +155,16 @@ void Art::Box(Vec2& lowerLeft, Vec2& boxSize) const {
     extentVersion_ = version_;
 }
 
+bool Art::drawsNothing() const {
+    if (mesh_) return mesh_->triangles().empty();
+    for (const ArtShape& s : shapes)
+        for (const ArtContour& c : s.contours) {
+            if (s.fill && s.fill->a > 0 && c.points.size() >= 3) return false;
+            if (s.stroke && s.stroke->a > 0 && s.strokeWidth > 0 && c.points.size() >= 2) return false;
+        }
+    return true;
+}
+
 const std::shared_ptr<Mesh>& Art::mesh() const {
     if (mesh_) return mesh_;
     auto mesh = std::make_shared<Mesh>();

@@ -85,6 +85,9 @@ class Art {
     // Triangles of every shape in order (later shapes on top), positions relative to the pivot, in
     // art units, vertex colours from fills and outlines. Made once; Invalidate() after changing shapes.
     const std::shared_ptr<Mesh>& mesh() const;
+    // Whether the art has no triangles to draw, without making them when they are not made yet (a shape
+    // that could give some counts as drawing).
+    bool drawsNothing() const;
     void Invalidate() {
         mesh_.reset();
         version_ = NextChangeStamp();

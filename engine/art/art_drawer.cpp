@@ -20,7 +20,7 @@ void ArtDrawer::Collect(DrawSink& out) const {
 
 void ArtDrawer::Draw(const Inputs& in, const Mat4& world, ArtImage& image, DrawSink& out) {
     const Art* art = in.art.art;
-    if (!art || art->mesh()->triangles().empty()) return;
+    if (!art || art->drawsNothing()) return;
     const float pixelsPerUnit = in.pixelsPerUnit;
     Vec2 lo, sz;
     art->Box(lo, sz);

@@ -73,10 +73,9 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
     }
     g_spent += cost;
     pendingShapes_ = false;
-    auto t = Texture::Create(w, h, Color::Clear());
+    // Painted where it is first drawn or read; its pixels can be let go and painted again.
+    auto t = RenderArtToTexture(art, w, h, {.samples = samples, .fit = ArtFit::Stretch});
     t->name = "art";
-    DrawArtInto(*t, art, {.x = 0, .y = 0, .w = static_cast<float>(w), .h = static_cast<float>(h)}, samples,
-                ArtFit::Stretch);
     texture_ = std::move(t);
     ++g_made;
     steady_ = true;

@@ -42,13 +42,26 @@ float Edge(Vec2 a, Vec2 b, Vec2 p) {
 
 }  // namespace
 
+ArtSnapshot ArtSnapshot::Of(const Art& art) {
+    ArtSnapshot s;
+    s.mesh = art.mesh();
+    art.Box(s.lowerLeft, s.size);
+    s.pivot = art.pivot;
+    return s;
+}
+
 void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int samples, ArtFit fit) {
+    if (texture.isTarget()) return;
+    DrawArtInto(texture, ArtSnapshot::Of(art), into, samples, fit);
+}
+
+void DrawArtInto(Texture& texture, const ArtSnapshot& art, const PixelRect& into, int samples, ArtFit fit) {
     const float x = into.x, y = into.y, w = into.w, h = into.h;
     if (texture.isTarget() || texture.width() <= 0 || texture.height() <= 0 || w <= 0 || h <= 0) return;
+    if (!art.mesh) return;
     const int S = std::clamp(samples, 1, 8);
-    const Mesh& mesh = *art.mesh();
-    Vec2 lo, sz;
-    art.Box(lo, sz);
+    const Mesh& mesh = *art.mesh;
+    const Vec2 lo = art.lowerLeft, sz = art.size;
     const Vec2 pivotPt{lo.x + art.pivot.x * sz.x, lo.y + art.pivot.y * sz.y};
     float kx = w / sz.x, ky = h / sz.y;
     if (fit == ArtFit::Inside) kx = ky = std::min(kx, ky);
@@ -211,9 +224,12 @@ PixelRect Whole(int width, int height) {
 std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
                                             const RasterOptions& options) {
     ClampPictureSize(width, height);
-    auto tex = Texture::Create(width, height, options.background);
-    DrawArtInto(*tex, art, Whole(width, height), options.samples, options.fit);
-    return tex;
+    return Texture::CreateLazy(
+        width, height,
+        [snapshot = ArtSnapshot::Of(art), width, height, options](Texture& t) {
+            DrawArtInto(t, snapshot, Whole(width, height), options.samples, options.fit);
+        },
+        options.background);
 }
 
 bool WriteArtPng(const Art& art, int width, int height, const std::string& path,

@@ -26,7 +26,16 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
-// A new width x height texture showing the art's box. Sizes are clamped to 1..4096 with a warning.
+// What drawing art needs of it, taken apart from the art: a picture made from it can be painted again
+// later, as it was, whatever became of the art since.
+struct ArtSnapshot {
+    std::shared_ptr<const Mesh> mesh;
+    Vec2 lowerLeft, size, pivot;
+    static ArtSnapshot Of(const Art& art);
+};
+
+// A new width x height texture showing the art's box. Sizes are clamped to 1..4096 with a warning. Its
+// pixels are painted when first read or drawn, and can be let go and painted again (Texture::DropPixels).
 std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
                                             const RasterOptions& options = {});
 // The same picture, drawn the first time it is shown or read: pictures made at start-up for later cost
@@ -42,6 +51,8 @@ bool WriteArtPng(const Art& art, int width, int height, const std::string& path,
 // Blends the art over an existing CPU texture, its box placed in the pixel rectangle; then Touch()es it.
 // Does nothing for render targets.
 void DrawArtInto(Texture& texture, const Art& art, const PixelRect& into, int samples = 3,
+                 ArtFit fit = ArtFit::Inside);
+void DrawArtInto(Texture& texture, const ArtSnapshot& art, const PixelRect& into, int samples = 3,
                  ArtFit fit = ArtFit::Inside);
 
 }  // namespace engine

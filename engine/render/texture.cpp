@@ -35,20 +35,28 @@ std::shared_ptr<Texture> Texture::CreateLazy(int width, int height, std::functio
     t->serial_ = g_serial++;
     t->fill_ = fill;
     t->paint_ = std::move(paint);
+    t->unpainted_ = true;
     if (!t->paint_) t->Paint();
     return t;
 }
 
 void Texture::Paint() const {
-    std::function<void(Texture&)> paint = std::move(paint_);
-    paint_ = nullptr;
+    unpainted_ = false;
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
     const uint8_t c[4] = {ToByte(fill_.r), ToByte(fill_.g), ToByte(fill_.b), ToByte(fill_.a)};
     for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(c, c + 4, pixels_.begin() + i);
     // Painting comes before any look at the pixels, so it is no change of them (painters may Touch()).
     const uint64_t version = version_;
-    if (paint) paint(const_cast<Texture&>(*this));
+    if (paint_) paint_(const_cast<Texture&>(*this));
     version_ = version;
+    paintedVersion_ = version;
+}
+
+bool Texture::DropPixels() {
+    if (!paint_ || unpainted_ || version_ != paintedVersion_) return false;
+    std::vector<uint8_t>().swap(pixels_);
+    unpainted_ = true;
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(int width, int height) {

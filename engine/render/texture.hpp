@@ -20,6 +20,8 @@ class Texture {
     static std::shared_ptr<Texture> Create(int width, int height, Color fill = Color::White());
     // A width x height texture whose pixels paint fills the first time anyone needs them (reads them,
     // or draws the texture), starting from fill: pictures made ahead of time cost nothing until used.
+    // paint is kept, so the pixels can be let go (DropPixels) and painted again when next needed: paint
+    // must give the same pixels every time.
     static std::shared_ptr<Texture> CreateLazy(int width, int height, std::function<void(Texture&)> paint,
                                                Color fill = Color::Clear());
     // A texture that a camera draws into (its pixels are not kept on the CPU).
@@ -46,7 +48,11 @@ class Texture {
         Ready();
         return pixels_;
     }
-    bool painted() const { return !paint_; }
+    bool painted() const { return !unpainted_; }
+    // Lets go of the CPU pixels of a painted texture that can paint them again as they are (made by
+    // CreateLazy and not Touch()ed since): the drawing side keeps its own copy, and whoever reads the
+    // pixels later has them painted again. False, keeping them, for any other texture.
+    bool DropPixels();
     void SetPixel(int x, int y, Color c);  // y from the top
     Color GetPixel(int x, int y) const;
     void Touch() { ++version_; }
@@ -57,15 +63,17 @@ class Texture {
   private:
     Texture() = default;
     void Ready() const {
-        if (paint_) Paint();
+        if (unpainted_) Paint();
     }
     void Paint() const;
     int width_ = 0, height_ = 0;
     bool target_ = false;
     mutable std::vector<uint8_t> pixels_;
-    mutable std::function<void(Texture&)> paint_;
+    std::function<void(Texture&)> paint_;
+    mutable bool unpainted_ = false;
     Color fill_;
     mutable uint64_t version_ = 0;
+    mutable uint64_t paintedVersion_ = 0;  // version_ when paint_ last filled the pixels
     uint64_t serial_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/event_log.hpp"
 #include "engine/core/log.hpp"
+#include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/time/time.hpp"
 
@@ -78,6 +79,10 @@ Scene* SceneManager::Complete(const std::string& name, LoadMode mode) {
     Recipes()[name](*scene);
     w.SetBuildScene(nullptr);
     w.EndBuild();
+    // What only the scenes just replaced used (their clips, art, rigs) goes now, not at the next low
+    // memory: a run through every scene would otherwise keep every scene's assets. What the new scene
+    // shares with them it holds already.
+    if (mode == LoadMode::Single) Resources::ReleaseUnusedLoaded();
     EventLog::Get().Write("scene", Json{{"action", "loaded"}, {"name", name}, {"mode", ModeName(mode)}});
     auto listeners = Listeners();
     for (auto& l : listeners) l(*scene, mode);

@@ -36,7 +36,7 @@ void UiImage::Draw(const Inputs& in, const UiBox& rect, ArtImage& image, DrawSin
     if (in.fillMethod == FillMethod::Radial360 && in.fillAmount <= 0) return;
     const Color c = in.color;
     const Art* art = in.art.art;
-    if (art && art->mesh()->triangles().empty()) return;
+    if (art && art->drawsNothing()) return;
     DrawBatch& b = out.emplace_back();
     b.materialUv = false;
     if (art) {

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <map>
 
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+#endif
+
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/platform/application.hpp"
@@ -19,6 +23,19 @@ namespace engine {
 
 namespace {
 
+// A Linux machine without a GPU device (a virtual display, a server) would have its system GL library draw
+// on the CPU: loading that costs some 90 MiB and a quarter of a second before the first frame, while SDL's
+// own software renderer draws the same pictures (those of a headless run) for a fraction. SDL_RENDER_DRIVER
+// in the environment still decides.
+void PreferSoftwareWithoutGpu() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    for (const char* device : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+        if (access(device, F_OK) == 0) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
+}
+
 class WindowDisplay final : public Display {
   public:
     Result<void> Open(Engine& engine) {
@@ -27,6 +44,7 @@ class WindowDisplay final : public Display {
         // A phone or tablet stays in landscape, either way up (a desktop window ignores this).
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
         SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        PreferSoftwareWithoutGpu();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             return Fail(SDL_GetError());
         }

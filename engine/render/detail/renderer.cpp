@@ -57,14 +57,21 @@ struct Renderer::Impl {
         uint64_t version = ~0ull;
         std::weak_ptr<Texture> owner;
         bool opaque = false;  // every pixel's alpha is full (as uploaded)
+        bool target = false;
+        uint64_t lastUsed = 0;  // the submission that last drew it
     };
+    // Node-based: a copy's address holds until it is let go.
     std::unordered_map<uint64_t, Uploaded> textures;
     uint64_t sweptAt = 0;  // Texture::destroyedCount() at the last sweep
+    // Copies of pictures not drawn for this many submissions are let go (uploaded again when drawn);
+    // the screens a child is not on cost no memory.
+    static constexpr uint64_t kIdleSubmits = 120;
+    uint64_t submits = 0;
     bool capture = false;
     std::vector<Call> captured;
     // Each command's back-end texture and the version uploaded, for the list sealed at resolvedStamp.
     struct Resolved {
-        SDL_Texture* tex = nullptr;
+        Uploaded* uploaded = nullptr;
         uint64_t version = 0;
         bool opaqueTexture = false;
         // Whether the command covers what is under it wholly (an opaque picture or plain colour, every
@@ -92,11 +99,13 @@ struct Renderer::Impl {
         captured.clear();
     }
 
-    SDL_Texture* Upload(const std::shared_ptr<Texture>& t, bool* opaque = nullptr) {
+    Uploaded* Upload(const std::shared_ptr<Texture>& t) {
         if (!t || t.get() == Texture::White().get()) return nullptr;
         Uploaded& u = textures[t->serial()];
+        u.lastUsed = submits;
         if (!u.tex) {
             u.owner = t;
+            u.target = t->isTarget();
             if (t->isTarget())
                 u.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->width(),
                                           t->height());
@@ -118,9 +127,33 @@ struct Renderer::Impl {
             u.opaque = true;
             for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
             ++uploads;
+            // The back-end has its copy: a picture that can be painted again needs none of its own.
+            t->DropPixels();
         }
-        if (opaque) *opaque = u.opaque && !t->isTarget();
-        return u.tex;
+        return &u;
+    }
+
+    SDL_Texture* UploadTarget(const std::shared_ptr<Texture>& t) {
+        Uploaded* u = Upload(t);
+        return u ? u->tex : nullptr;
+    }
+
+    // Lets go of the copies of pictures not drawn for a while (never of render targets, whose
+    // pixels live only here).
+    void EvictIdle() {
+        if (submits % kIdleSubmits != 0) return;
+        bool any = false;
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (!it->second.target && it->second.lastUsed + kIdleSubmits < submits) {
+                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+                it = textures.erase(it);
+                any = true;
+            } else {
+                ++it;
+            }
+        }
+        // Resolved commands point at the copies.
+        if (any) resolvedList = nullptr;
     }
 
     // Lets go of the back-end copies of textures that are gone (only when some went).
@@ -128,14 +161,17 @@ struct Renderer::Impl {
         uint64_t gone = Texture::destroyedCount();
         if (gone == sweptAt) return;
         sweptAt = gone;
+        bool any = false;
         for (auto it = textures.begin(); it != textures.end();) {
             if (it->second.owner.expired()) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = textures.erase(it);
+                any = true;
             } else {
                 ++it;
             }
         }
+        if (any) resolvedList = nullptr;
     }
 
     void Clear(Color c) {
@@ -195,6 +231,8 @@ void Renderer::BuildFrame() {
 void Renderer::Submit(const DrawList& list) {
     Impl& im = *impl_;
     if (im.capture) im.captured.clear();
+    ++im.submits;
+    im.EvictIdle();
     const auto& commands = list.commands();
     const SDL_Vertex* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
     const int* indices = list.indices().data();
@@ -206,7 +244,7 @@ void Renderer::Submit(const DrawList& list) {
         im.resolvedStamp = list.stamp();
     }
     for (const DrawPass& pass : list.passes()) {
-        SDL_Texture* target = pass.target ? im.Upload(pass.target) : im.ScreenTarget();
+        SDL_Texture* target = pass.target ? im.UploadTarget(pass.target) : im.ScreenTarget();
         if (pass.target && !target) continue;
         if (SDL_SetRenderTarget(im.r, target) != 0) continue;
         if (pass.clear) im.Clear(pass.clearColor);
@@ -217,13 +255,15 @@ void Renderer::Submit(const DrawList& list) {
             SDL_Texture* tex = nullptr;
             Impl::Resolved& known = im.resolved[k];
             if (c.texture) {
-                if (!known.tex || known.version != c.texture->version()) {
-                    known.tex = im.Upload(c.texture, &known.opaqueTexture);
+                if (!known.uploaded || known.version != c.texture->version()) {
+                    known.uploaded = im.Upload(c.texture);
+                    known.opaqueTexture = known.uploaded && known.uploaded->opaque && !known.uploaded->target;
                     known.version = c.texture->version();
                     known.vertexStamp = 0;
                 }
-                tex = known.tex;
-                if (!tex) continue;
+                if (!known.uploaded || !known.uploaded->tex) continue;
+                known.uploaded->lastUsed = im.submits;
+                tex = known.uploaded->tex;
             } else {
                 known.opaqueTexture = true;
             }

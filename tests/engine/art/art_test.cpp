@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/art/art_raster.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 
@@ -216,4 +217,40 @@ TEST(Art, WrittenAsJsonItReadsBackAsTheSamePicture) {
         EXPECT_NEAR(b.strokeWidth, a.strokeWidth, 1e-4f);
     }
     EXPECT_NEAR(MeshArea(*back->mesh()), MeshArea(*art.mesh()), 1.0f);
+}
+
+TEST(Art, TellsWhetherItDrawsAnythingAsItsTrianglesWould) {
+    struct Case {
+        const char* name;
+        std::vector<ArtShape> shapes;
+        bool nothing;
+    };
+    const std::vector<Vec2> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const Case cases[] = {
+        {"no shapes", {}, true},
+        {"a clear fill", {ArtShape::Polygon(square).Fill(Color::Clear())}, true},
+        {"an outline without width", {ArtShape::Polygon(square).Stroke(Color::White(), 0)}, true},
+        {"a shape without fill or outline", {ArtShape::Polygon(square)}, true},
+        {"a filled square", {ArtShape::Polygon(square).Fill(Color::White())}, false},
+        {"an outlined line", {ArtShape::Polygon({{0, 0}, {10, 0}}).Stroke(Color::White(), 2)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Art art;
+        for (const ArtShape& s : c.shapes) art.Add(s);
+        EXPECT_EQ(art.drawsNothing(), c.nothing);
+        EXPECT_EQ(art.mesh()->triangles().empty(), c.nothing) << "as its triangles say";
+    }
+}
+
+// A picture shows the shapes it was asked for, also when painted again after the art changed.
+TEST(Art, APicturePaintedAgainShowsTheShapesItWasMadeOf) {
+    Art art;
+    art.Add(ArtShape::Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}).Fill(Color(1, 0, 0)));
+    auto picture = RenderArtToTexture(art, 8, 8);
+    art.shapes[0].fill = Color(0, 0, 1);
+    art.Invalidate();
+    EXPECT_EQ(picture->GetPixel(4, 4), Color(1, 0, 0));
+    ASSERT_TRUE(picture->DropPixels());
+    EXPECT_EQ(picture->GetPixel(4, 4), Color(1, 0, 0)) << "painted again as it was";
 }

@@ -221,3 +221,26 @@ TEST(Renderer, PicturesOfArtLandWhereTheirShapesAre) {
         EXPECT_EQ(s.Pixel(670, 690), kGrey) << "beside it";
     }
 }
+
+// The back-end's copy of a picture not drawn for a while is let go and uploaded again when it shows; a
+// picture that can be painted again keeps no pixels of its own once uploaded.
+TEST(Renderer, PicturesNotDrawnForAWhileAreUploadedAgainWhenTheyShow) {
+    SoftwareScene s;
+    OrthoCamera();
+    SpriteDrawer* square = Square("square", {0, 0, 0}, 2, Color::White());
+    square->sprite->texture = Texture::CreateLazy(1, 1, [](Texture& t) { t.SetPixel(0, 0, Color(0, 0, 1)); });
+    Square("shown", {1.5f, 0, 0}, 1, Color(1, 0, 0));
+    s.Draw();
+    EXPECT_EQ(s.Pixel(32, 24), kBlue);
+    EXPECT_FALSE(square->sprite->texture->painted()) << "the back-end holds the only copy";
+    Renderer* r = Renderer::current();
+    const uint64_t sent = r->uploads();
+    square->gameObject().SetActive(false);
+    for (int i = 0; i < 300; ++i) s.Draw();
+    EXPECT_EQ(r->uploads(), sent) << "what shows every frame is not sent again";
+    square->gameObject().SetActive(true);
+    s.Draw();
+    EXPECT_EQ(r->uploads(), sent + 1) << "the hidden picture's copy was let go";
+    EXPECT_EQ(s.Pixel(32, 24), kBlue) << "and painted again for its upload";
+    EXPECT_EQ(s.Pixel(47, 24), kRed);
+}

@@ -41,3 +41,40 @@ TEST(Texture, APixelWrittenOutsideOrIntoATargetStops) {
     auto target = Texture::CreateTarget(4, 2);
     EXPECT_DEATH(target->SetPixel(0, 0, Color::White()), "assertion failed: .* at engine/render/texture.cpp");
 }
+
+// Only pixels that can be painted again as they are may be let go; a later look paints them again.
+TEST(Texture, DropsOnlyPixelsItCanPaintAgain) {
+    struct Case {
+        const char* name;
+        bool lazy, changedSincePainted, drops;
+    };
+    const Case cases[] = {{"painted lazily", true, false, true},
+                          {"changed after painting", true, true, false},
+                          {"made with its pixels", false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int paints = 0;
+        auto t = c.lazy ? Texture::CreateLazy(3, 2,
+                                              [&](Texture& self) {
+                                                  ++paints;
+                                                  self.SetPixel(2, 1, Color(1, 0, 0));
+                                              })
+                        : Texture::Create(3, 2, Color(0, 1, 0));
+        const Color painted = t->GetPixel(2, 1);
+        if (c.changedSincePainted) {
+            t->SetPixel(0, 0, Color(0, 0, 1));
+            t->Touch();
+        }
+        const uint64_t version = t->version();
+        EXPECT_EQ(t->DropPixels(), c.drops);
+        EXPECT_EQ(t->painted(), !c.drops);
+        EXPECT_EQ(t->GetPixel(2, 1), painted) << "the same pixels at the next look";
+        if (c.changedSincePainted) {
+            EXPECT_EQ(t->GetPixel(0, 0), Color(0, 0, 1)) << "the change is kept";
+        }
+        EXPECT_EQ(t->version(), version) << "painting again is no change";
+        if (c.lazy) {
+            EXPECT_EQ(paints, c.drops ? 2 : 1);
+        }
+    }
+}

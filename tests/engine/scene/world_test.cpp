@@ -34,6 +34,16 @@ class Mutator : public Component {
     }
 };
 
+// A component that holds a loaded asset, as a drawer holds its art or a source its clip.
+struct Blob {
+    int n;
+};
+class Holder : public Component {
+    ENGINE_COMPONENT(Holder)
+  public:
+    std::shared_ptr<Blob> asset;
+};
+
 }  // namespace
 
 TEST_F(WorldTest, LifecycleOrders) {
@@ -430,4 +440,30 @@ TEST_F(WorldTest, ComponentLookupsStayRightWhenAskedAgain) {
         EXPECT_EQ(one->GetComponent<Mutator>(), nullptr);
         EXPECT_EQ(one->GetComponent<Recorder>(), r2);
     }
+}
+
+// A scene replacing others lets go of the loaded assets only they used; what the new scene or a survivor
+// holds stays.
+TEST_F(WorldTest, ASceneReplacingOthersLetsGoOfTheAssetsOnlyTheyUsed) {
+    int loads = 0;
+    Resources::SetLoader<Blob>(
+        [&loads](const std::string&) { return std::make_shared<Blob>(Blob{++loads}); });
+    auto hold = [](const char* object, const char* path) {
+        GameObject::Create(object)->AddComponent<Holder>()->asset = Resources::Get<Blob>(path);
+    };
+    SceneManager::Register("One", [&](Scene&) {
+        hold("OnlyOne", "one");
+        hold("SharedInOne", "shared");
+    });
+    SceneManager::Register("Two", [&](Scene&) { hold("SharedInTwo", "shared"); });
+    SceneManager::LoadNow("One");
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Holder>()->asset = Resources::Get<Blob>("kept");
+    keeper->SurviveLoads();
+    const int one = Resources::Get<Blob>("one")->n, shared = Resources::Get<Blob>("shared")->n,
+              kept = Resources::Get<Blob>("kept")->n;
+    SceneManager::LoadNow("Two");
+    EXPECT_EQ(Resources::Get<Blob>("shared")->n, shared) << "the new scene holds it";
+    EXPECT_EQ(Resources::Get<Blob>("kept")->n, kept) << "a survivor holds it";
+    EXPECT_NE(Resources::Get<Blob>("one")->n, one) << "only the replaced scene used it: loaded afresh";
 }
