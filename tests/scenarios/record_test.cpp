@@ -45,6 +45,16 @@ std::vector<std::string> ReplayOptions(const std::filesystem::path& record) {
     return out;
 }
 
+// Replays dir/rec.txt headless with its header's options, into dir/b.jsonl.
+RunResult ReplayRecording(const std::filesystem::path& dir) {
+    std::vector<std::string> replay = ReplayOptions(dir / "rec.txt");
+    for (const std::string& more :
+         {std::string("--script"), (dir / "rec.txt").string(), std::string("--events"),
+          (dir / "b.jsonl").string(), std::string("--prefs"), (dir / "b.json").string()})
+        replay.push_back(more);
+    return RunVroom(replay, dir);
+}
+
 // The lines of the window's own devices (its display, its audio output) are not the game's.
 bool DeviceLine(const std::string& line) {
     return line.find(R"("sys":"platform")") != std::string::npos ||
@@ -73,12 +83,7 @@ TEST(Record, AHeadlessScriptedRunReplaysToTheSameEventLog) {
                        "--prefs", (dir / "a.json").string()},
                       dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
-    std::vector<std::string> replay = ReplayOptions(dir / "rec.txt");
-    for (const std::string& more :
-         {std::string("--script"), (dir / "rec.txt").string(), std::string("--events"),
-          (dir / "b.jsonl").string(), std::string("--prefs"), (dir / "b.json").string()})
-        replay.push_back(more);
-    r = RunVroom(replay, dir);
+    r = ReplayRecording(dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ExpectSameLog(dir / "a.jsonl", dir / "b.jsonl");
 }
@@ -93,12 +98,7 @@ TEST(Record, AWindowRunReplaysHeadlessToTheSameEventLog) {
                       dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     if (r.stderrText.find("no window") != std::string::npos) GTEST_SKIP() << "no window on this machine";
-    std::vector<std::string> replay = ReplayOptions(dir / "rec.txt");
-    for (const std::string& more :
-         {std::string("--script"), (dir / "rec.txt").string(), std::string("--events"),
-          (dir / "b.jsonl").string(), std::string("--prefs"), (dir / "b.json").string()})
-        replay.push_back(more);
-    r = RunVroom(replay, dir);
+    r = ReplayRecording(dir);
     ASSERT_EQ(r.exitCode, 0) << r.stderrText;
     ExpectSameLog(dir / "a.jsonl", dir / "b.jsonl", true);
 }

@@ -34,11 +34,7 @@ class TabletScenario : public ::testing::Test {
     // Runs the game with a script and returns the dumps asked for, by frame.
     std::map<int, json> Run(const std::string& script, int frames, std::vector<int> dumps,
                             const std::string& size = "1280x720") {
-        RunOutput run =
-            RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .seed = 5, .size = size});
-        std::map<int, json> out;
-        for (int f : dumps) out[f] = run.Dump(f);
-        return out;
+        return SeededDumps(dir, script, frames, dumps, size);
     }
     static std::vector<Card> Cards(const json& dump) {
         std::vector<Card> cards;

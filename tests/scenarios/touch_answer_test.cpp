@@ -64,11 +64,7 @@ class TouchAnswerScenario : public ::testing::Test {
 
     std::map<int, json> Run(const std::string& script, int frames, const std::vector<int>& dumps,
                             const std::string& size = "1280x720") {
-        RunOutput run =
-            RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .seed = 5, .size = size});
-        std::map<int, json> out;
-        for (int f : dumps) out[f] = run.Dump(f);
-        return out;
+        return SeededDumps(dir, script, frames, dumps, size);
     }
     std::vector<json> Events(const std::string& ev) { return EventsOf(dir, ev); }
 

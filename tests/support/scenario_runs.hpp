@@ -132,6 +132,18 @@ class ScenarioRuns {
     int fps_;
 };
 
+// A run at seed 5 and a screen size: the dumps of the frames asked for, an empty object for a frame the
+// run never reached.
+inline std::map<int, nlohmann::json> SeededDumps(const std::filesystem::path& dir, const std::string& script,
+                                                 int frames, const std::vector<int>& dumps,
+                                                 const std::string& size) {
+    RunOutput run =
+        RunScenario(dir, {.script = script, .frames = frames, .dumps = dumps, .seed = 5, .size = size});
+    std::map<int, nlohmann::json> out;
+    for (int f : dumps) out[f] = run.Dump(f);
+    return out;
+}
+
 // Runs the script headless at the screen size (with any extra options) and returns the tree dumps of the
 // given frames (ascending).
 inline std::map<int, nlohmann::json> DumpsAt(const std::filesystem::path& dir, const std::string& size,

@@ -142,9 +142,22 @@ struct Renderer::Impl {
     // pixels live only here).
     void EvictIdle() {
         if (submits % kIdleSubmits != 0) return;
+        DropCopiesWhere([this](const auto& c) { return !c.target && c.lastUsed + kIdleSubmits < submits; });
+    }
+
+    // Lets go of the back-end copies of textures that are gone (only when some went).
+    void Sweep() {
+        uint64_t gone = Texture::destroyedCount();
+        if (gone == sweptAt) return;
+        sweptAt = gone;
+        DropCopiesWhere([](const auto& c) { return c.owner.expired(); });
+    }
+
+    template <class Drop>
+    void DropCopiesWhere(Drop drop) {
         bool any = false;
         for (auto it = textures.begin(); it != textures.end();) {
-            if (!it->second.target && it->second.lastUsed + kIdleSubmits < submits) {
+            if (drop(it->second)) {
                 if (it->second.tex) SDL_DestroyTexture(it->second.tex);
                 it = textures.erase(it);
                 any = true;
@@ -153,24 +166,6 @@ struct Renderer::Impl {
             }
         }
         // Resolved commands point at the copies.
-        if (any) resolvedList = nullptr;
-    }
-
-    // Lets go of the back-end copies of textures that are gone (only when some went).
-    void Sweep() {
-        uint64_t gone = Texture::destroyedCount();
-        if (gone == sweptAt) return;
-        sweptAt = gone;
-        bool any = false;
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.owner.expired()) {
-                if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-                it = textures.erase(it);
-                any = true;
-            } else {
-                ++it;
-            }
-        }
         if (any) resolvedList = nullptr;
     }
 
