@@ -67,6 +67,13 @@ struct SceneCase {
     const char* vehicle;  // a card of the tablet that leads there
 };
 
+// Every hide-and-seek scene, each through a card that leads there.
+const SceneCase kSceneCases[] = {{"Farm", "Tractor"},
+                                 {"Building_Site", "Excavator"},
+                                 {"Town", "Fire_Truck"},
+                                 {"Harbour", "Train"},
+                                 {"Sky", "Helicopter"}};
+
 void PrintTo(const SceneCase& c, std::ostream* os) {
     *os << c.scene << " (through the " << c.vehicle << " card)";
 }
@@ -123,11 +130,7 @@ TEST_P(EveryScene, TapsFindEveryHiddenVehicleAndTheNextSceneControlSlidesIn) {
     EXPECT_LE(x1, x0) << "and slid in from the right";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene,
-                         ::testing::Values(SceneCase{"Farm", "Tractor"},
-                                           SceneCase{"Building_Site", "Excavator"},
-                                           SceneCase{"Town", "Fire_Truck"}, SceneCase{"Harbour", "Train"},
-                                           SceneCase{"Sky", "Helicopter"}),
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryScene, ::testing::ValuesIn(kSceneCases),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 using Box = std::array<double, 4>;
@@ -221,11 +224,7 @@ TEST_P(FoundVehicles, AreNeverMoreThanAQuarterHidden) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, FoundVehicles,
-                         ::testing::Values(SceneCase{"Farm", "Tractor"},
-                                           SceneCase{"Building_Site", "Excavator"},
-                                           SceneCase{"Town", "Fire_Truck"}, SceneCase{"Harbour", "Train"},
-                                           SceneCase{"Sky", "Helicopter"}),
+INSTANTIATE_TEST_SUITE_P(Scenes, FoundVehicles, ::testing::ValuesIn(kSceneCases),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // The last hidden vehicle found is celebrated at once: the tune, a spoken praise a moment later, confetti
