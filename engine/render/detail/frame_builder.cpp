@@ -89,6 +89,16 @@ bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<Dra
     return true;
 }
 
+// The texture coordinate of the texel edge nearest t (0..1) on a picture size texels across, such that
+// (int)(u * size) is that edge: SDL works out a copied rectangle's texels so, and x / size alone can land a
+// hair under the edge, losing a row: the cell is then stretched from one texel fewer instead of copied.
+float TexelEdge(float t, int size) {
+    const float n = static_cast<float>(size), edge = std::round(t * n);
+    float u = edge / n;
+    while (u < 1 && u * n < edge) u = std::nextafter(u, 2.0f);
+    return std::min(u, 1.0f);
+}
+
 // The area of triangle abc within [0, w] x [0, h].
 double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
     Vec2 poly[9] = {a, b, c}, next[9];
@@ -660,8 +670,13 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
         o.y = s.y;
         o.r = Byte(s.color.r), o.g = Byte(s.color.g), o.b = Byte(s.color.b), o.a = Byte(s.color.a);
         // Our v runs up the picture; the list's runs down from the top row.
-        o.u = Clamp01(s.u);
-        o.v = Clamp01(1.0f - s.v);
+        if (onScreen) {
+            o.u = TexelEdge(s.u, tex->width());
+            o.v = TexelEdge(1.0f - s.v, tex->height());
+        } else {
+            o.u = Clamp01(s.u);
+            o.v = Clamp01(1.0f - s.v);
+        }
     }
     if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) {
         list.Shrink(nv, idx->size());  // wholly outside the target
