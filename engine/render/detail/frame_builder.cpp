@@ -99,6 +99,54 @@ float TexelEdge(float t, int size) {
     return std::min(u, 1.0f);
 }
 
+// A quad showing a whole picture (its corners' coordinates the picture's corners, one colour), as its corners
+// at (0, 0), (1, 0) and (0, 1) projected; false for anything else, or when it is not a parallelogram
+// on the target (its two triangles would not cover what one upright picture shows).
+bool WholePictureQuad(const std::vector<DrawVertex>& v, const std::vector<int>& idx, Vec2 uvScale, Vec2 uvOffset,
+                      const FrameBuilder::Projection& proj, Vec3 (&corners)[3]) {
+    if (v.size() != 4 || idx.size() != 6) return false;
+    int seen = 0;
+    for (int i : idx) {
+        if (i < 0 || i > 3) return false;
+        seen |= 1 << i;
+    }
+    if (seen != 15 || idx[0] == idx[1] || idx[1] == idx[2] || idx[0] == idx[2] || idx[3] == idx[4] ||
+        idx[4] == idx[5] || idx[3] == idx[5])
+        return false;
+    Vec3 at[4];
+    bool found[4] = {false, false, false, false};
+    for (const DrawVertex& d : v) {
+        if (!(d.color == v[0].color)) return false;
+        const Vec2 uv{d.uv.x * uvScale.x + uvOffset.x, d.uv.y * uvScale.y + uvOffset.y};
+        const float e = 1e-4f;
+        const bool u0 = std::fabs(uv.x) < e, u1 = std::fabs(uv.x - 1) < e, v0 = std::fabs(uv.y) < e,
+                   v1 = std::fabs(uv.y - 1) < e;
+        if (!(u0 || u1) || !(v0 || v1)) return false;
+        const int corner = (u1 ? 1 : 0) + (v1 ? 2 : 0);
+        if (found[corner]) return false;
+        found[corner] = true;
+        at[corner] = proj.Apply(d.position);
+    }
+    const Vec3 far = at[1] + at[2] - at[0];
+    if (std::fabs(far.x - at[3].x) > 0.05f || std::fabs(far.y - at[3].y) > 0.05f) return false;
+    // The diagonal the two triangles share must be a diagonal of the quad.
+    int shared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j) shared += idx[i] == idx[j];
+    if (shared != 2) return false;
+    corners[0] = at[0], corners[1] = at[1], corners[2] = at[2];
+    return true;
+}
+
+// Whether a picture on corners (lower-left, lower-right, upper-left on the target) lies upright at its own
+// size (within a pixel): the back-end copies it as it is.
+bool UprightAtOwnSize(const Vec3 (&c)[3], const Texture& tex) {
+    const float eps = 1e-3f;
+    return std::fabs(c[0].y - c[1].y) <= eps && std::fabs(c[0].x - c[2].x) <= eps && c[1].x > c[0].x &&
+           c[2].y < c[0].y && std::fabs(c[1].x - c[0].x - static_cast<float>(tex.width())) <= 1 &&
+           std::fabs(c[0].y - c[2].y - static_cast<float>(tex.height())) <= 1;
+}
+
 // The area of triangle abc within [0, w] x [0, h].
 double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
     Vec2 poly[9] = {a, b, c}, next[9];
@@ -340,6 +388,7 @@ bool FrameBuilder::CollectAll() {
 
 void FrameBuilder::Build(World& world, DrawList& list) {
     ArtImage::NewFrame();
+    upright_.NewFrame();
     ++builds_;
     bool regathered = gatheredWorld_ != &world || gathered_ != world.structureVersion();
     if (regathered) Gather(world);
@@ -544,6 +593,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
     const std::vector<int>* idx = &b.indices;
     bool materialUv = b.materialUv;
     bool onScreen = false;  // verts are already target pixels
+    Vec3 turned[3];         // a whole picture's corners on the target, when it may be made upright
+    bool hasTurned = false;
 
     if (b.art && b.vertices.size() >= 4) {
         std::shared_ptr<Texture> picture;
@@ -571,6 +622,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
                 if (SnapToPixels(p0, p1, p3, *tex, expanded_, expandedIdx_)) {
                     onScreen = true;
                 } else {
+                    turned[0] = p0, turned[1] = p1, turned[2] = p3;
+                    hasTurned = true;
                     auto cells = [&](Vec3 a, Vec3 c) {
                         return std::clamp(
                             static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
@@ -609,6 +662,34 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
     Vec2 uvScale = m.mainTextureScale(), uvOffset = m.mainTextureOffset();
     BlendMode blend = m.blend;
     bool repeat = !plain && tex->wrap == TextureWrap::Repeat;
+    // A whole picture shown turned, mirrored or stretched: drawn as an upright picture of what it covers,
+    // at its own size, which the back-end copies, once its place has held.
+    if (!plain && !repeat && !onScreen && !b.radial.active) {
+        if (!hasTurned)
+            hasTurned = WholePictureQuad(*verts, *idx, materialUv ? uvScale : Vec2{1, 1},
+                                         materialUv ? uvOffset : Vec2{0, 0}, proj, turned);
+        if (hasTurned && !UprightAtOwnSize(turned, *tex)) {
+            const Vec2 o{turned[0].x, turned[0].y};
+            const UprightPictures::Upright up = upright_.For(
+                tex, o, Vec2{turned[1].x, turned[1].y} - o, Vec2{turned[2].x, turned[2].y} - o);
+            if (up.picture) {
+                const float w = static_cast<float>(up.picture->width()),
+                            h = static_cast<float>(up.picture->height()), z = turned[0].z;
+                const Color c = (*verts)[0].color;
+                tex = up.picture;
+                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z}, *tex,
+                             expanded_, expandedIdx_);
+                for (DrawVertex& v : expanded_) v.color = c;
+                verts = &expanded_;
+                idx = &expandedIdx_;
+                onScreen = true;
+                materialUv = false;
+            } else if (up.waiting) {
+                settled_ = false;  // the next frame may make it
+                if (recording_) recording_->valid = false;
+            }
+        }
+    }
     static const std::shared_ptr<Texture> kNone;
     const std::shared_ptr<Texture>& drawTex = plain ? kNone : tex;
 

@@ -1,0 +1,62 @@
+// Pictures shown turned, made once as upright pictures of the pixels they cover: SDL's software renderer
+// copies an upright picture on whole pixels, while it fills a turned one's triangles pixel by pixel, many
+// times slower. A picture is made once its place on screen (up to whole pixels) has held for two frames;
+// while it keeps moving, the turned picture is drawn as it is.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+class UprightPictures {
+  public:
+    // Upright pictures larger than this on a side are not made.
+    static constexpr int kMaxSide = 1024;
+
+    struct Upright {
+        std::shared_ptr<Texture> picture;  // none: draw the turned picture as it is
+        float left = 0, top = 0;           // where the picture's top-left corner goes, whole pixels
+        bool waiting = false;              // a picture may come in a later frame
+    };
+    // The upright picture of source shown on the parallelogram o + s du + t dv (target pixels, y down;
+    // s along the source's columns, t up its rows, both 0..1).
+    Upright For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv);
+    // Starts a frame: its allowance of picture making, and pictures not asked for a while let go.
+    void NewFrame();
+    size_t held() const { return entries_.size(); }
+
+    // Paints into (w x h, its top-left corner at left, top) what source shows on the parallelogram: each
+    // pixel whose centre lies inside takes the source there (bilinear for a smooth source, weighted by
+    // alpha), the rest stays clear.
+    static void Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv);
+
+  private:
+    struct Key {
+        uint64_t serial, version;
+        int32_t fx, fy, dux, duy, dvx, dvy;  // o's part below a whole pixel, du and dv: in 1/64 pixels
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        std::shared_ptr<Texture> picture;
+        float left = 0, top = 0;  // from o's whole pixel
+        uint64_t askedAt = 0;  // the frame that last asked for it
+    };
+    std::unordered_map<Key, Entry, KeyHash> entries_;  // the pictures made
+    // The shapes asked for without a picture this frame and the last (their keys' hashes; the last sorted):
+    // a shape found in both is made. Kept apart from the pictures, so that what moves every frame
+    // allocates nothing.
+    std::vector<size_t> askedNow_, askedLast_;
+    uint64_t frame_ = 0;
+    long spent_ = 0;
+};
+
+}  // namespace engine
