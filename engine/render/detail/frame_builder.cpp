@@ -662,34 +662,6 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
     Vec2 uvScale = m.mainTextureScale(), uvOffset = m.mainTextureOffset();
     BlendMode blend = m.blend;
     bool repeat = !plain && tex->wrap == TextureWrap::Repeat;
-    // A whole picture shown turned, mirrored or stretched: drawn as an upright picture of what it covers,
-    // at its own size, which the back-end copies, once its place has held.
-    if (!plain && !repeat && !onScreen && !b.radial.active) {
-        if (!hasTurned)
-            hasTurned = WholePictureQuad(*verts, *idx, materialUv ? uvScale : Vec2{1, 1},
-                                         materialUv ? uvOffset : Vec2{0, 0}, proj, turned);
-        if (hasTurned && !UprightAtOwnSize(turned, *tex)) {
-            const Vec2 o{turned[0].x, turned[0].y};
-            const UprightPictures::Upright up = upright_.For(
-                tex, o, Vec2{turned[1].x, turned[1].y} - o, Vec2{turned[2].x, turned[2].y} - o);
-            if (up.picture) {
-                const float w = static_cast<float>(up.picture->width()),
-                            h = static_cast<float>(up.picture->height()), z = turned[0].z;
-                const Color c = (*verts)[0].color;
-                tex = up.picture;
-                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z}, *tex,
-                             expanded_, expandedIdx_);
-                for (DrawVertex& v : expanded_) v.color = c;
-                verts = &expanded_;
-                idx = &expandedIdx_;
-                onScreen = true;
-                materialUv = false;
-            } else if (up.waiting) {
-                settled_ = false;  // the next frame may make it
-                if (recording_) recording_->valid = false;
-            }
-        }
-    }
     static const std::shared_ptr<Texture> kNone;
     const std::shared_ptr<Texture>& drawTex = plain ? kNone : tex;
 
@@ -711,6 +683,38 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
         o = {p.x, p.y, c, uv.x, uv.y};
     };
 
+    // A whole picture shown turned, mirrored or stretched: drawn as an upright picture of what it covers,
+    // at its own size and in its colour, which the back-end copies, once its place has held.
+    bool tintedPicture = false;  // the picture has the vertices' colour
+    if (!plain && !repeat && !onScreen && !b.radial.active) {
+        if (!hasTurned)
+            hasTurned = WholePictureQuad(*verts, *idx, materialUv ? uvScale : Vec2{1, 1},
+                                         materialUv ? uvOffset : Vec2{0, 0}, proj, turned);
+        if (hasTurned && !UprightAtOwnSize(turned, *tex)) {
+            const Vec2 o{turned[0].x, turned[0].y};
+            ScreenVertex first;
+            shade((*verts)[0], turned[0], first);
+            const UprightPictures::Tint colour{Byte(first.color.r), Byte(first.color.g), Byte(first.color.b),
+                                               Byte(first.color.a)};
+            const UprightPictures::Upright up = upright_.For(
+                tex, o, Vec2{turned[1].x, turned[1].y} - o, Vec2{turned[2].x, turned[2].y} - o, colour);
+            if (up.picture) {
+                const float w = static_cast<float>(up.picture->width()),
+                            h = static_cast<float>(up.picture->height()), z = turned[0].z;
+                tex = up.picture;
+                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z}, *tex,
+                             expanded_, expandedIdx_);
+                verts = &expanded_;
+                idx = &expandedIdx_;
+                onScreen = true;
+                materialUv = false;
+                tintedPicture = true;
+            } else if (up.waiting) {
+                settled_ = false;  // the next frame may make it
+                if (recording_) recording_->valid = false;
+            }
+        }
+    }
     size_t nv = verts->size();
     if (repeat) {
         // Tiling cuts triangles into pieces: made aside, then copied in.
@@ -742,6 +746,7 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
                 return;
             }
             shade((*verts)[i], p, s);
+            if (tintedPicture) s.color = Color::White();
         } else {
             s = repeatV_[i];
         }

@@ -21,6 +21,9 @@ int32_t Sixtyfourths(float v) {
 
 size_t UprightPictures::KeyHash::operator()(const Key& k) const {
     uint64_t h = k.serial * 0x9E3779B97F4A7C15ull ^ k.version;
+    h = (h ^ (uint32_t{k.colour.r} | uint32_t{k.colour.g} << 8 | uint32_t{k.colour.b} << 16 |
+              uint32_t{k.colour.a} << 24)) *
+        1099511628211ull;
     for (int32_t v : {k.fx, k.fy, k.dux, k.duy, k.dvx, k.dvy}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
     return static_cast<size_t>(h);
 }
@@ -35,7 +38,8 @@ void UprightPictures::NewFrame() {
     std::erase_if(entries_, [&](const auto& e) { return e.second.askedAt + kIdleFrames < frame_; });
 }
 
-UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv) {
+UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv,
+                                              Tint colour) {
     Upright none;
     if (!source || source->isTarget() || source->width() < 1 || source->height() < 1) return none;
     const float area = std::fabs(du.x * dv.y - du.y * dv.x);
@@ -44,7 +48,7 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     // The same shape at the same place within a pixel makes the same picture.
     const Vec2 q{static_cast<float>(Sixtyfourths(o.x - whole.x)) / 64, static_cast<float>(Sixtyfourths(o.y - whole.y)) / 64};
     const Key key{source->serial(), source->version(), Sixtyfourths(q.x), Sixtyfourths(q.y), Sixtyfourths(du.x),
-                  Sixtyfourths(du.y),  Sixtyfourths(dv.x), Sixtyfourths(dv.y)};
+                  Sixtyfourths(du.y),  Sixtyfourths(dv.x), Sixtyfourths(dv.y), colour};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.askedAt = frame_;
         return {it->second.picture, whole.x + it->second.left, whole.y + it->second.top, false};
@@ -68,7 +72,7 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     const bool wasPainted = source->painted();
     // Painted again from the source whenever its pixels were let go after upload.
     std::shared_ptr<Texture> picture = Texture::CreateLazy(
-        w, h, [source, left, top, q, qdu, qdv](Texture& t) { Paint(t, *source, left, top, q, qdu, qdv); });
+        w, h, [source, left, top, q, qdu, qdv, colour](Texture& t) { Paint(t, *source, left, top, q, qdu, qdv, colour); });
     picture->smooth = source->smooth;
     picture->name = source->name + " upright";
     picture->pixels();  // painted now, within the frame's allowance
@@ -78,7 +82,8 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     return {std::move(picture), whole.x + left, whole.y + top, false};
 }
 
-void UprightPictures::Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv) {
+void UprightPictures::Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv,
+                            Tint colour) {
     const int w = into.width(), h = into.height(), sw = source.width(), sh = source.height();
     const std::vector<uint8_t>& src = source.pixels();
     std::vector<uint8_t>& out = into.pixels();
@@ -92,12 +97,18 @@ void UprightPictures::Paint(Texture& into, const Texture& source, float left, fl
             const float s = (px * dv.y - py * dv.x) / det, t = (du.x * py - du.y * px) / det;
             if (!(s >= 0 && s < 1 && t >= 0 && t < 1)) continue;
             uint8_t* d = &out[(static_cast<size_t>(y) * w + x) * 4];
+            // Tinted as the back-end modulates a picture.
+            const auto tint = [&] {
+                d[0] = static_cast<uint8_t>(d[0] * colour.r / 255), d[1] = static_cast<uint8_t>(d[1] * colour.g / 255);
+                d[2] = static_cast<uint8_t>(d[2] * colour.b / 255), d[3] = static_cast<uint8_t>(d[3] * colour.a / 255);
+            };
             // Texel centres sit at half-texel steps; the source's row 0 is its top (t runs up).
             const float fx = s * static_cast<float>(sw) - 0.5f, fy = (1 - t) * static_cast<float>(sh) - 0.5f;
             if (!source.smooth) {
                 const uint8_t* p = texel(std::clamp(static_cast<int>(std::floor(fx + 0.5f)), 0, sw - 1),
                                          std::clamp(static_cast<int>(std::floor(fy + 0.5f)), 0, sh - 1));
                 std::copy(p, p + 4, d);
+                tint();
                 continue;
             }
             const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
@@ -114,6 +125,7 @@ void UprightPictures::Paint(Texture& into, const Texture& source, float left, fl
             if (sum[3] <= 0) continue;
             for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::min(255.0f, sum[c] / sum[3] + 0.5f));
             d[3] = static_cast<uint8_t>(std::min(255.0f, sum[3] + 0.5f));
+            tint();
         }
     }
 }

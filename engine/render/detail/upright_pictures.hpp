@@ -14,8 +14,15 @@
 
 namespace engine {
 
+// A colour a picture is made in (RGBA bytes, as the back-end modulates a picture).
+struct PictureTint {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const PictureTint&) const = default;
+};
+
 class UprightPictures {
   public:
+    using Tint = PictureTint;
     // Upright pictures larger than this on a side are not made.
     static constexpr int kMaxSide = 1024;
 
@@ -25,21 +32,24 @@ class UprightPictures {
         bool waiting = false;              // a picture may come in a later frame
     };
     // The upright picture of source shown on the parallelogram o + s du + t dv (target pixels, y down;
-    // s along the source's columns, t up its rows, both 0..1).
-    Upright For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv);
+    // s along the source's columns, t up its rows, both 0..1), in colour: drawn white, it shows what
+    // the source tinted so shows (a plain picture is copied faster than a tinted one).
+    Upright For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv, Tint colour = {});
     // Starts a frame: its allowance of picture making, and pictures not asked for a while let go.
     void NewFrame();
     size_t held() const { return entries_.size(); }
 
     // Paints into (w x h, its top-left corner at left, top) what source shows on the parallelogram: each
     // pixel whose centre lies inside takes the source there (bilinear for a smooth source, weighted by
-    // alpha), the rest stays clear.
-    static void Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv);
+    // alpha) times colour, the rest stays clear.
+    static void Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv,
+                      Tint colour = {});
 
   private:
     struct Key {
         uint64_t serial, version;
         int32_t fx, fy, dux, duy, dvx, dvy;  // o's part below a whole pixel, du and dv: in 1/64 pixels
+        Tint colour;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
