@@ -102,8 +102,8 @@ float TexelEdge(float t, int size) {
 // A quad showing a whole picture (its corners' coordinates the picture's corners, one colour), as its corners
 // at (0, 0), (1, 0) and (0, 1) projected; false for anything else, or when it is not a parallelogram
 // on the target (its two triangles would not cover what one upright picture shows).
-bool WholePictureQuad(const std::vector<DrawVertex>& v, const std::vector<int>& idx, Vec2 uvScale, Vec2 uvOffset,
-                      const FrameBuilder::Projection& proj, Vec3 (&corners)[3]) {
+bool WholePictureQuad(const std::vector<DrawVertex>& v, const std::vector<int>& idx, Vec2 uvScale,
+                      Vec2 uvOffset, const FrameBuilder::Projection& proj, Vec3 (&corners)[3]) {
     if (v.size() != 4 || idx.size() != 6) return false;
     int seen = 0;
     for (int i : idx) {
@@ -138,13 +138,17 @@ bool WholePictureQuad(const std::vector<DrawVertex>& v, const std::vector<int>& 
     return true;
 }
 
-// Whether a picture on corners (lower-left, lower-right, upper-left on the target) lies upright at its own
-// size (within a pixel): the back-end copies it as it is.
-bool UprightAtOwnSize(const Vec3 (&c)[3], const Texture& tex) {
+// Whether a picture on corners (lower-left, lower-right, upper-left on the target) is better made upright
+// at the size it is shown: when it is turned or mirrored, or shrunk (the back-end fills each such pixel
+// many times slower than it copies one). An upright picture at its own size is copied as it is, and one
+// shown larger (mostly a few texels of colour stretched) would only cost memory.
+bool BetterUpright(const Vec3 (&c)[3], const Texture& tex) {
     const float eps = 1e-3f;
-    return std::fabs(c[0].y - c[1].y) <= eps && std::fabs(c[0].x - c[2].x) <= eps && c[1].x > c[0].x &&
-           c[2].y < c[0].y && std::fabs(c[1].x - c[0].x - static_cast<float>(tex.width())) <= 1 &&
-           std::fabs(c[0].y - c[2].y - static_cast<float>(tex.height())) <= 1;
+    const bool upright = std::fabs(c[0].y - c[1].y) <= eps && std::fabs(c[0].x - c[2].x) <= eps &&
+                         c[1].x > c[0].x && c[2].y < c[0].y;
+    if (!upright) return true;
+    return c[1].x - c[0].x < static_cast<float>(tex.width()) - 1 ||
+           c[0].y - c[2].y < static_cast<float>(tex.height()) - 1;
 }
 
 // The area of triangle abc within [0, w] x [0, h].
@@ -683,27 +687,27 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
         o = {p.x, p.y, c, uv.x, uv.y};
     };
 
-    // A whole picture shown turned, mirrored or stretched: drawn as an upright picture of what it covers,
+    // A whole picture shown turned, mirrored or shrunk: drawn as an upright picture of what it covers,
     // at its own size and in its colour, which the back-end copies, once its place has held.
     bool tintedPicture = false;  // the picture has the vertices' colour
     if (!plain && !repeat && !onScreen && !b.radial.active) {
         if (!hasTurned)
             hasTurned = WholePictureQuad(*verts, *idx, materialUv ? uvScale : Vec2{1, 1},
                                          materialUv ? uvOffset : Vec2{0, 0}, proj, turned);
-        if (hasTurned && !UprightAtOwnSize(turned, *tex)) {
+        if (hasTurned && BetterUpright(turned, *tex)) {
             const Vec2 o{turned[0].x, turned[0].y};
             ScreenVertex first;
             shade((*verts)[0], turned[0], first);
             const UprightPictures::Tint colour{Byte(first.color.r), Byte(first.color.g), Byte(first.color.b),
                                                Byte(first.color.a)};
-            const UprightPictures::Upright up = upright_.For(
-                tex, o, Vec2{turned[1].x, turned[1].y} - o, Vec2{turned[2].x, turned[2].y} - o, colour);
+            const UprightPictures::Upright up = upright_.For(tex, o, Vec2{turned[1].x, turned[1].y} - o,
+                                                             Vec2{turned[2].x, turned[2].y} - o, colour);
             if (up.picture) {
                 const float w = static_cast<float>(up.picture->width()),
                             h = static_cast<float>(up.picture->height()), z = turned[0].z;
                 tex = up.picture;
-                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z}, *tex,
-                             expanded_, expandedIdx_);
+                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z},
+                             *tex, expanded_, expandedIdx_);
                 verts = &expanded_;
                 idx = &expandedIdx_;
                 onScreen = true;

@@ -24,7 +24,8 @@ size_t UprightPictures::KeyHash::operator()(const Key& k) const {
     h = (h ^ (uint32_t{k.colour.r} | uint32_t{k.colour.g} << 8 | uint32_t{k.colour.b} << 16 |
               uint32_t{k.colour.a} << 24)) *
         1099511628211ull;
-    for (int32_t v : {k.fx, k.fy, k.dux, k.duy, k.dvx, k.dvy}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    for (int32_t v : {k.fx, k.fy, k.dux, k.duy, k.dvx, k.dvy})
+        h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
     return static_cast<size_t>(h);
 }
 
@@ -38,17 +39,19 @@ void UprightPictures::NewFrame() {
     std::erase_if(entries_, [&](const auto& e) { return e.second.askedAt + kIdleFrames < frame_; });
 }
 
-UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv,
-                                              Tint colour) {
+UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du,
+                                              Vec2 dv, Tint colour) {
     Upright none;
     if (!source || source->isTarget() || source->width() < 1 || source->height() < 1) return none;
     const float area = std::fabs(du.x * dv.y - du.y * dv.x);
     if (!(area >= 1)) return none;
     const Vec2 whole{std::floor(o.x), std::floor(o.y)};
     // The same shape at the same place within a pixel makes the same picture.
-    const Vec2 q{static_cast<float>(Sixtyfourths(o.x - whole.x)) / 64, static_cast<float>(Sixtyfourths(o.y - whole.y)) / 64};
-    const Key key{source->serial(), source->version(), Sixtyfourths(q.x), Sixtyfourths(q.y), Sixtyfourths(du.x),
-                  Sixtyfourths(du.y),  Sixtyfourths(dv.x), Sixtyfourths(dv.y), colour};
+    const Vec2 q{static_cast<float>(Sixtyfourths(o.x - whole.x)) / 64,
+                 static_cast<float>(Sixtyfourths(o.y - whole.y)) / 64};
+    const Key key{source->serial(),   source->version(),  Sixtyfourths(q.x),
+                  Sixtyfourths(q.y),  Sixtyfourths(du.x), Sixtyfourths(du.y),
+                  Sixtyfourths(dv.x), Sixtyfourths(dv.y), colour};
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.askedAt = frame_;
         return {it->second.picture, whole.x + it->second.left, whole.y + it->second.top, false};
@@ -61,7 +64,8 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
         qdv{static_cast<float>(key.dvx) / 64, static_cast<float>(key.dvy) / 64};
     const float xs[4] = {q.x, q.x + qdu.x, q.x + qdv.x, q.x + qdu.x + qdv.x};
     const float ys[4] = {q.y, q.y + qdu.y, q.y + qdv.y, q.y + qdu.y + qdv.y};
-    const float left = std::floor(*std::min_element(xs, xs + 4)), top = std::floor(*std::min_element(ys, ys + 4));
+    const float left = std::floor(*std::min_element(xs, xs + 4)),
+                top = std::floor(*std::min_element(ys, ys + 4));
     const int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)) - left),
               h = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)) - top);
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return none;
@@ -71,8 +75,10 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     spent_ += cost;
     const bool wasPainted = source->painted();
     // Painted again from the source whenever its pixels were let go after upload.
-    std::shared_ptr<Texture> picture = Texture::CreateLazy(
-        w, h, [source, left, top, q, qdu, qdv, colour](Texture& t) { Paint(t, *source, left, top, q, qdu, qdv, colour); });
+    std::shared_ptr<Texture> picture =
+        Texture::CreateLazy(w, h, [source, left, top, q, qdu, qdv, colour](Texture& t) {
+            Paint(t, *source, left, top, q, qdu, qdv, colour);
+        });
     picture->smooth = source->smooth;
     picture->name = source->name + " upright";
     picture->pixels();  // painted now, within the frame's allowance
@@ -82,8 +88,8 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     return {std::move(picture), whole.x + left, whole.y + top, false};
 }
 
-void UprightPictures::Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du, Vec2 dv,
-                            Tint colour) {
+void UprightPictures::Paint(Texture& into, const Texture& source, float left, float top, Vec2 o, Vec2 du,
+                            Vec2 dv, Tint colour) {
     const int w = into.width(), h = into.height(), sw = source.width(), sh = source.height();
     const std::vector<uint8_t>& src = source.pixels();
     std::vector<uint8_t>& out = into.pixels();
@@ -93,14 +99,17 @@ void UprightPictures::Paint(Texture& into, const Texture& source, float left, fl
     auto texel = [&](int x, int y) { return &src[(static_cast<size_t>(y) * sw + x) * 4]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const float px = left + static_cast<float>(x) + 0.5f - o.x, py = top + static_cast<float>(y) + 0.5f - o.y;
+            const float px = left + static_cast<float>(x) + 0.5f - o.x,
+                        py = top + static_cast<float>(y) + 0.5f - o.y;
             const float s = (px * dv.y - py * dv.x) / det, t = (du.x * py - du.y * px) / det;
             if (!(s >= 0 && s < 1 && t >= 0 && t < 1)) continue;
             uint8_t* d = &out[(static_cast<size_t>(y) * w + x) * 4];
             // Tinted as the back-end modulates a picture.
             const auto tint = [&] {
-                d[0] = static_cast<uint8_t>(d[0] * colour.r / 255), d[1] = static_cast<uint8_t>(d[1] * colour.g / 255);
-                d[2] = static_cast<uint8_t>(d[2] * colour.b / 255), d[3] = static_cast<uint8_t>(d[3] * colour.a / 255);
+                d[0] = static_cast<uint8_t>(d[0] * colour.r / 255),
+                d[1] = static_cast<uint8_t>(d[1] * colour.g / 255);
+                d[2] = static_cast<uint8_t>(d[2] * colour.b / 255),
+                d[3] = static_cast<uint8_t>(d[3] * colour.a / 255);
             };
             // Texel centres sit at half-texel steps; the source's row 0 is its top (t runs up).
             const float fx = s * static_cast<float>(sw) - 0.5f, fy = (1 - t) * static_cast<float>(sh) - 0.5f;

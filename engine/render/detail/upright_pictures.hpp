@@ -58,7 +58,7 @@ class UprightPictures {
     struct Entry {
         std::shared_ptr<Texture> picture;
         float left = 0, top = 0;  // from o's whole pixel
-        uint64_t askedAt = 0;  // the frame that last asked for it
+        uint64_t askedAt = 0;     // the frame that last asked for it
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;  // the pictures made
     // The shapes asked for without a picture this frame and the last (their keys' hashes; the last sorted):
