@@ -36,7 +36,11 @@ void UprightPictures::NewFrame() {
     askedNow_.clear();
     std::sort(askedLast_.begin(), askedLast_.end());
     if (frame_ % 60 != 0) return;
-    std::erase_if(entries_, [&](const auto& e) { return e.second.askedAt + kIdleFrames < frame_; });
+    std::erase_if(entries_, [&](const auto& e) {
+        const bool idle = e.second.askedAt + kIdleFrames < frame_;
+        if (idle) pixels_ -= static_cast<long>(e.second.picture->width()) * e.second.picture->height();
+        return idle;
+    });
 }
 
 UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du,
@@ -57,8 +61,10 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
         return {it->second.picture, whole.x + it->second.left, whole.y + it->second.top, false};
     }
     const size_t hash = KeyHash{}(key);
-    askedNow_.push_back(hash);
-    if (!std::binary_search(askedLast_.begin(), askedLast_.end(), hash)) return {nullptr, 0, 0, true};
+    auto last = std::lower_bound(askedLast_.begin(), askedLast_.end(), std::pair{hash, 0});
+    const int held = (last != askedLast_.end() && last->first == hash ? last->second : 0) + 1;
+    askedNow_.emplace_back(hash, held);
+    if (held < kHoldFrames) return {nullptr, 0, 0, true};
     // Quantised as the key, so every frame that finds this picture sees it painted alike.
     const Vec2 qdu{static_cast<float>(key.dux) / 64, static_cast<float>(key.duy) / 64},
         qdv{static_cast<float>(key.dvx) / 64, static_cast<float>(key.dvy) / 64};
@@ -69,6 +75,7 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     const int w = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4)) - left),
               h = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4)) - top);
     if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) return none;
+    if (pixels_ + static_cast<long>(w) * h > kMaxPixels) return none;
     const long cost = static_cast<long>(w) * h * 4 +
                       (source->painted() ? 0 : static_cast<long>(source->width()) * source->height() * 9);
     if (spent_ > 0 && spent_ + cost > kFrameBudget) return {nullptr, 0, 0, true};
@@ -85,6 +92,7 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     // What was painted only to be read goes again (the source keeps its painter).
     if (!wasPainted) source->DropPixels();
     entries_[key] = {picture, left, top, frame_};
+    pixels_ += static_cast<long>(w) * h;
     return {std::move(picture), whole.x + left, whole.y + top, false};
 }
 

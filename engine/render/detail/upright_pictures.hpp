@@ -1,7 +1,7 @@
 // Pictures shown turned, made once as upright pictures of the pixels they cover: SDL's software renderer
 // copies an upright picture on whole pixels, while it fills a turned one's triangles pixel by pixel, many
-// times slower. A picture is made once its place on screen (up to whole pixels) has held for two frames;
-// while it keeps moving, the turned picture is drawn as it is.
+// times slower. A picture is made once its place on screen (up to whole pixels) has held for kHoldFrames
+// frames; while it keeps moving, the turned picture is drawn as it is.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,12 @@ class UprightPictures {
     using Tint = PictureTint;
     // Upright pictures larger than this on a side are not made.
     static constexpr int kMaxSide = 1024;
+    // Frames a place must hold before its picture is made: what settles (cards, buttons) holds for
+    // seconds, while the posed parts of a rig or a pop pass through places they keep for a frame or two,
+    // whose pictures would cost their making and memory for nothing.
+    static constexpr int kHoldFrames = 8;
+    // The most pixels the pictures held may have; beyond, no more are made until some are let go.
+    static constexpr long kMaxPixels = 2'000'000;
 
     struct Upright {
         std::shared_ptr<Texture> picture;  // none: draw the turned picture as it is
@@ -38,6 +44,7 @@ class UprightPictures {
     // Starts a frame: its allowance of picture making, and pictures not asked for a while let go.
     void NewFrame();
     size_t held() const { return entries_.size(); }
+    long heldPixels() const { return pixels_; }
 
     // Paints into (w x h, its top-left corner at left, top) what source shows on the parallelogram: each
     // pixel whose centre lies inside takes the source there (bilinear for a smooth source, weighted by
@@ -61,10 +68,11 @@ class UprightPictures {
         uint64_t askedAt = 0;     // the frame that last asked for it
     };
     std::unordered_map<Key, Entry, KeyHash> entries_;  // the pictures made
-    // The shapes asked for without a picture this frame and the last (their keys' hashes; the last sorted):
-    // a shape found in both is made. Kept apart from the pictures, so that what moves every frame
-    // allocates nothing.
-    std::vector<size_t> askedNow_, askedLast_;
+    // The shapes asked for without a picture this frame and the last, by their keys' hashes, with the
+    // frames in a row each was asked for (the last frame's sorted). Kept apart from the pictures, so that
+    // what moves every frame allocates nothing.
+    std::vector<std::pair<size_t, int>> askedNow_, askedLast_;
+    long pixels_ = 0;  // of the pictures held
     uint64_t frame_ = 0;
     long spent_ = 0;
 };

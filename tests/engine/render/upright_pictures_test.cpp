@@ -90,7 +90,7 @@ Difference Compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 
 }  // namespace
 
-// A turned, mirrored or stretched picture is drawn as its turned self until its place has held for two
+// A turned, mirrored or shrunk picture is drawn as its turned self until its place has held for a few
 // frames, then as an upright picture of what it covers, in its colour, copied by SDL; and it looks as it
 // did (the first frame's triangles are the reference): only pixels along its edges and its block's
 // edges differ, where SDL's triangles take the nearest texel and the upright picture blends the four.
@@ -125,11 +125,12 @@ TEST(UprightPictures, ATurnedPictureReachesTheBackEndUprightAndLooksAsItDid) {
 
         s.Draw();
         const std::vector<uint8_t> turned = s.rgba;
-        auto first = Pictures(Renderer::current()->lastList());
-        ASSERT_EQ(first.size(), 1u);
-        EXPECT_EQ(first[0]->texture, picture) << "the first frame draws the picture as it is shown";
-
-        s.Draw();
+        for (int frame = 1; frame < UprightPictures::kHoldFrames; ++frame) {
+            auto first = Pictures(Renderer::current()->lastList());
+            ASSERT_EQ(first.size(), 1u);
+            EXPECT_EQ(first[0]->texture, picture) << "drawn as it is shown until its place has held";
+            s.Draw();
+        }
         const DrawList& list = Renderer::current()->lastList();
         auto now = Pictures(list);
         ASSERT_EQ(now.size(), 1u);
@@ -147,28 +148,33 @@ TEST(UprightPictures, ATurnedPictureReachesTheBackEndUprightAndLooksAsItDid) {
     }
 }
 
-// Pictures asked for at a new place every frame are never made (they move), and allocate nothing
-// for it; one that holds is made once and found again.
+// Pictures asked for at a new place every frame are never made (they move); one that holds is made once,
+// found again a whole pixel further on, and let go when no longer asked for.
 TEST(UprightPictures, OnlyAPlaceThatHoldsMakesAPicture) {
     UprightPictures pictures;
     auto source = Pattern(16, 16);
     pictures.NewFrame();
-    for (int frame = 0; frame < 5; ++frame) {
+    for (int frame = 0; frame < 3 * UprightPictures::kHoldFrames; ++frame) {
         const float x = 10 + 0.37f * static_cast<float>(frame);
         EXPECT_FALSE(pictures.For(source, {x, 20}, {12, 5}, {-5, 12}).picture) << "frame " << frame;
         pictures.NewFrame();
     }
     EXPECT_EQ(pictures.held(), 0u);
-    EXPECT_TRUE(pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12}).waiting);
-    pictures.NewFrame();
+    for (int frame = 1; frame < UprightPictures::kHoldFrames; ++frame) {
+        EXPECT_TRUE(pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12}).waiting);
+        pictures.NewFrame();
+    }
     const auto made = pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12});
     ASSERT_TRUE(made.picture);
+    EXPECT_EQ(pictures.heldPixels(), made.picture->width() * made.picture->height());
     pictures.NewFrame();
-    // A whole pixel further along: the same picture, moved.
     const auto moved = pictures.For(source, {41.25f, 20}, {12, 5}, {-5, 12});
     EXPECT_EQ(moved.picture, made.picture);
     EXPECT_EQ(moved.left, made.left + 1);
     EXPECT_EQ(pictures.held(), 1u);
+    for (int frame = 0; frame < 300; ++frame) pictures.NewFrame();
+    EXPECT_EQ(pictures.held(), 0u);
+    EXPECT_EQ(pictures.heldPixels(), 0);
 }
 
 // A picture at its own size on whole pixels is cut into cells whose texture coordinates name their
