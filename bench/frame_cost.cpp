@@ -3,8 +3,9 @@
 // operator new counted, after the screen's first second), and a drawn frame against one full-screen
 // textured quad (SDL's software rasteriser in both), paired in interleaved rounds. Then the start-up, in
 // wall-clock time from main: to the first frame, to an interactive main menu, and the worst start-up frame
-// of our own work (logic and frame building; SDL's filling of pixels left out). After the figures, a verdict
-// line for each target; the exit status is non-zero when one is over. Runs without arguments.
+// of our own work (logic and frame building; SDL's filling of pixels left out). drawn_ms and
+// fullscreen_quad_ms are the two sides of the drawn frame's ratio, in CPU milliseconds. After the figures,
+// a verdict line for each target; the exit status is non-zero when one is over. Runs without arguments.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -107,7 +108,7 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
     r->RenderFrame();  // pictures and uploads ready
     r->Submit(quad);
     r->Finish();
-    std::vector<double> ratios;
+    std::vector<double> ratios, drawnMs, quadMs;
     const int rounds = 11, frames = 6;
     auto time = [&](auto&& f) {
         const double t0 = CpuSeconds();
@@ -132,9 +133,13 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
             a = time(drawn);
         }
         ratios.push_back(b > 0 ? a / b : 0);
+        drawnMs.push_back(a * 1e3);
+        quadMs.push_back(b * 1e3);
     }
     const bench::Spread fill = bench::SpreadOf(ratios);
     bench::Report(scene, "drawn_vs_fullscreen_quad", fill);
+    bench::Report(scene, "drawn_ms", bench::SpreadOf(drawnMs));
+    bench::Report(scene, "fullscreen_quad_ms", bench::SpreadOf(quadMs));
     bench::Report(scene, "overdraw", engine::FrameBuilder::Overdraw(r->lastList(), kWidth, kHeight));
     verdicts.AtMost(scene, "logic_ms_p99", logicSpread.p99, kLogicP99Limit);
     verdicts.AtMost(scene, "allocs_per_logic_frame", Mean(logicAllocs), kLogicAllocLimit);

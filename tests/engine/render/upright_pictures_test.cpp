@@ -142,6 +142,10 @@ TEST(UprightPictures, ATurnedPictureReachesTheBackEndUprightAndLooksAsItDid) {
         }
         const Difference diff = Compare(turned, s.rgba);
         EXPECT_LT(diff.share, 0.012) << "largest channel difference " << diff.largest;
+        const uint64_t sent = Renderer::current()->uploads();
+        for (int frame = 0; frame < 5; ++frame) s.Draw();
+        EXPECT_EQ(Renderer::current()->uploads(), sent) << "made and sent once";
+        EXPECT_EQ(Pictures(Renderer::current()->lastList())[0]->texture, now[0]->texture);
         // The block stays where it was (top-left of the picture, wherever that is turned to).
         const size_t centre = (static_cast<size_t>(60) * 160 + 80) * 4;
         EXPECT_LE(std::abs(int(turned[centre]) - int(s.rgba[centre])), 8);
