@@ -142,10 +142,20 @@ TEST(UprightPictures, ATurnedPictureReachesTheBackEndUprightAndLooksAsItDid) {
         }
         const Difference diff = Compare(turned, s.rgba);
         EXPECT_LT(diff.share, 0.012) << "largest channel difference " << diff.largest;
+        // Moved by whole pixels, it is the same picture, made and sent once.
         const uint64_t sent = Renderer::current()->uploads();
-        for (int frame = 0; frame < 5; ++frame) s.Draw();
-        EXPECT_EQ(Renderer::current()->uploads(), sent) << "made and sent once";
-        EXPECT_EQ(Pictures(Renderer::current()->lastList())[0]->texture, now[0]->texture);
+        const std::shared_ptr<Texture> upright = now[0]->texture;
+        const std::vector<uint8_t> placed = s.rgba;
+        for (int frame = 1; frame <= 3; ++frame) {
+            go->transform().SetLocalPosition({0.337f, -0.21f + 0.5f * static_cast<float>(frame), 0});
+            s.Draw();
+        }
+        EXPECT_EQ(Renderer::current()->uploads(), sent);
+        EXPECT_EQ(Pictures(Renderer::current()->lastList())[0]->texture, upright);
+        go->transform().SetLocalPosition({0.337f, -0.21f, 0});
+        s.Draw();
+        EXPECT_EQ(s.rgba, placed) << "back where it was, it looks as it did there";
+        s.rgba = placed;
         // The block stays where it was (top-left of the picture, wherever that is turned to).
         const size_t centre = (static_cast<size_t>(60) * 160 + 80) * 4;
         EXPECT_LE(std::abs(int(turned[centre]) - int(s.rgba[centre])), 8);
