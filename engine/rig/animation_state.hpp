@@ -80,8 +80,15 @@ class AnimationState {
     std::shared_ptr<const RigData> data_;
     std::optional<TrackEntry> current_;
     std::deque<TrackEntry> queue_;
+    // Events not yet sent: the first pendingCount_; the entries after them are kept (names and all) for
+    // the next events, so that a steady animation sends its events without allocating.
     std::vector<std::pair<TrackEventType, TrackEntry>> pending_;
-    std::vector<std::pair<int, Listener>> listeners_;
+    size_t pendingCount_ = 0;
+    // Shared, so that a flush holds on to the listeners it calls (one may remove itself, or others)
+    // without copying them.
+    std::vector<std::pair<int, std::shared_ptr<const Listener>>> listeners_;
+    std::vector<std::shared_ptr<const Listener>> calling_;  // the listeners of the event being sent
+    std::pair<TrackEventType, TrackEntry> sending_;         // the event being sent
     int nextListener_ = 1;
     bool flushing_ = false;
     float idleTime_ = 0;  // seconds with nothing current (a queued entry may be waiting)

@@ -48,8 +48,8 @@ void HidePlate::OnCreate() {
 
 float HidePlate::TopHeight() const {
     float top = std::numeric_limits<float>::lowest();
-    for (engine::BoxCollider* c : gameObject().GetComponentsInChildren<engine::BoxCollider>(true))
-        top = std::max(top, c->bounds().max().y);
+    gameObject().GetComponentsInChildren(boxes_, true);
+    for (engine::BoxCollider* c : boxes_) top = std::max(top, c->bounds().max().y);
     return top;
 }
 
@@ -85,14 +85,16 @@ void HidePlate::OnFrame() {
     if (!wasTapped || fadeAfterFall <= 0 || fadedFor >= fadeAfterFall) return;
     fadedFor = std::min(fadeAfterFall, fadedFor + static_cast<float>(engine::Time::deltaTime()));
     const float alpha = 1 - fadedFor / fadeAfterFall;
-    for (auto* a : gameObject().GetComponentsInChildren<engine::ArtDrawer>(true)) {
+    gameObject().GetComponentsInChildren(arts_, true);
+    for (auto* a : arts_) {
         a->color.a = alpha;
         if (alpha <= 0) a->SetEnabled(false);
     }
 }
 
 void HidePlate::PlayOwnSound() {
-    std::vector<engine::AudioSource*> sources = gameObject().GetComponents<engine::AudioSource>();
+    std::vector<engine::AudioSource*>& sources = sources_;
+    gameObject().GetComponents(sources);
     if (sources.empty()) return;
     sources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sources.size())))]->Play();
 }

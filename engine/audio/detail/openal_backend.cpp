@@ -22,6 +22,9 @@ constexpr int kMaxVoices = 128;
 // A streamed voice's queue: buffers of this many frames (about 0.19 s each, 0.74 s in all).
 constexpr int kStreamBuffers = 4;
 constexpr int kStreamFrames = 8192;
+// Clips uploaded before the list of them grows; the most samples the mono-to-stereo copy keeps (1 MiB).
+constexpr size_t kBuffersReserved = 256;
+constexpr size_t kUploadScratchKept = size_t{1} << 19;
 
 class OpenAlBackend;
 OpenAlBackend* g_live = nullptr;  // one OpenAL context at a time
@@ -45,6 +48,9 @@ class OpenAlBackend final : public AudioBackend {
 
     Result<void> Open(bool loopback) {
         loopback_ = loopback;
+        // Room up front: a sound started for the first time in a steady game should not grow these.
+        voices_.reserve(kMaxVoices);
+        buffers_.reserve(kBuffersReserved);
         std::vector<ALCint> attrs;
         if (loopback) {
             if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
@@ -325,7 +331,7 @@ class OpenAlBackend final : public AudioBackend {
     ALuint Upload(const AudioClip& clip) {
         if (clip.upload.owner == serial_ && clip.upload.buffer) return clip.upload.buffer;
         const std::vector<int16_t>& pcm = clip.pcm();
-        std::vector<int16_t> stereo;
+        std::vector<int16_t>& stereo = uploadScratch_;
         const int16_t* data = pcm.data();
         size_t count = pcm.size();
         if (clip.channels() == 1) {
@@ -338,6 +344,8 @@ class OpenAlBackend final : public AudioBackend {
         alGetError();
         alGenBuffers(1, &b);
         alBufferData(b, AL_FORMAT_STEREO16, data, static_cast<ALsizei>(count * sizeof(int16_t)), kMixRate);
+        // Kept for the next clip unless a long one made it big.
+        if (stereo.capacity() > kUploadScratchKept) std::vector<int16_t>().swap(stereo);
         if (alGetError() != AL_NO_ERROR) {
             Log::Warning("OpenAL could not take the clip '" + clip.name() + "'");
             if (b) alDeleteBuffers(1, &b);
@@ -359,6 +367,7 @@ class OpenAlBackend final : public AudioBackend {
     std::vector<Voice> voices_;
     std::vector<ALuint> buffers_;
     std::vector<int16_t> streamScratch_;
+    std::vector<int16_t> uploadScratch_;  // a mono clip made stereo for OpenAL
 };
 
 }  // namespace
