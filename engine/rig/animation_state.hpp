@@ -40,8 +40,8 @@ class AnimationState {
   public:
     using Listener = std::function<void(TrackEventType, const TrackEntry&)>;
 
-    AnimationState() = default;
-    explicit AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) {}
+    AnimationState() { Reserve(); }
+    explicit AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) { Reserve(); }
     // New data empties the track (no events); listeners stay.
     void SetData(std::shared_ptr<const RigData> data);
 
@@ -76,6 +76,15 @@ class AnimationState {
     void Emit(TrackEventType type, const TrackEntry& e);
     void Flush();
     void Schedule(TrackEntry& next) const;
+    // Room for the events of a switch made from a listener (complete, end, start), names included, so
+    // that the first such switch does not grow the lists.
+    void Reserve() {
+        pending_.resize(4);
+        for (auto& p : pending_) p.second.animation.reserve(kNameRoom);
+        sending_.second.animation.reserve(kNameRoom);
+        calling_.reserve(4);
+    }
+    static constexpr size_t kNameRoom = 32;
 
     std::shared_ptr<const RigData> data_;
     std::optional<TrackEntry> current_;

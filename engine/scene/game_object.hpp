@@ -74,6 +74,7 @@ class GameObject final : public Object {
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+            if (known.capacity() == 0) known.reserve(32);  // one allocation per T, not one per type met
             const std::type_info* type = &typeid(*c);
             for (const auto& [t, is] : known)
                 if (t == type) return is ? static_cast<T*>(c) : nullptr;

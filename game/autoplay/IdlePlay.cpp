@@ -79,6 +79,9 @@ void Shuffled(const std::vector<engine::GameObject*>& roots, Match match,
 
 void IdlePlay::OnCreate() {
     untapedTime = static_cast<float>(Now());
+    // Room for a scene's roots, so that the first automatic taps do not grow the lists.
+    roots_.reserve(kRootsReserved);
+    shuffled_.reserve(kRootsReserved);
     if (!myAnimator) myAnimator = gameObject().GetComponent<engine::Animator>();
 }
 

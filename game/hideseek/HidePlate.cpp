@@ -44,6 +44,9 @@ void HidePlate::OnCreate() {
     // Measured where the template builds it, so it is the plate's own height above its position.
     baseH = TopHeight() - transform().position().y;
     if (myColliders.empty()) baseH = 0;
+    // The lists a tap and a fade fill, sized now rather than at the first tap.
+    gameObject().GetComponents(sources_);
+    gameObject().GetComponentsInChildren(arts_, true);
 }
 
 float HidePlate::TopHeight() const {

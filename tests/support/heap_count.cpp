@@ -38,8 +38,10 @@ uint64_t HeapCount::allocations() const {
 }  // namespace test_support
 
 #ifdef VROOM_TEST_ASAN
-// The sanitizer owns operator new; it tells its hooks of every allocation instead.
-#include <sanitizer/allocator_interface.h>
+// The sanitizer owns operator new; it tells its hooks of every allocation instead (the runtime's own
+// interface, declared here as its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
 
 namespace {
 void OnMalloc(const volatile void*, size_t) {

@@ -19,9 +19,11 @@ namespace engine {
 namespace {
 
 constexpr int kMaxVoices = 128;
-// A streamed voice's queue: buffers of this many frames (about 0.19 s each, 0.74 s in all).
-constexpr int kStreamBuffers = 4;
-constexpr int kStreamFrames = 8192;
+// A streamed voice's queue: buffers of this many frames (about 0.05 s each, 0.74 s in all). Small
+// pieces keep the decoding of music even from frame to frame (a piece of 0.19 s cost a frame ten
+// times its usual work every eleventh frame).
+constexpr int kStreamBuffers = 16;
+constexpr int kStreamFrames = 2048;
 // Clips uploaded before the list of them grows; the most samples the mono-to-stereo copy keeps (1 MiB).
 constexpr size_t kBuffersReserved = 256;
 constexpr size_t kUploadScratchKept = size_t{1} << 19;
@@ -51,6 +53,7 @@ class OpenAlBackend final : public AudioBackend {
         // Room up front: a sound started for the first time in a steady game should not grow these.
         voices_.reserve(kMaxVoices);
         buffers_.reserve(kBuffersReserved);
+        uploadScratch_.reserve(kUploadScratchKept / 4);
         std::vector<ALCint> attrs;
         if (loopback) {
             if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
