@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/art/art_drawer.hpp"
 #include "engine/core/random.hpp"
 #include "engine/time/time.hpp"
 
@@ -14,7 +13,6 @@ using engine::Time;
 void MenuParade::OnActivate() {
     for (Rider& r : riders)
         if (r.root) r.root->SetActive(false);
-    MakeRidersTriangles();
     wait_ = firstWait;
     current_ = -1;
 }
@@ -37,16 +35,6 @@ void MenuParade::OnFrame() {
     r.root->SetActive(false);
     current_ = -1;
     wait_ = Random::Range(minPause, maxPause);
-}
-
-void MenuParade::MakeRidersTriangles() {
-    std::vector<engine::ArtDrawer*> drawers;
-    for (Rider& r : riders) {
-        if (!r.root) continue;
-        r.root->GetComponentsInChildren(drawers, true);
-        for (engine::ArtDrawer* d : drawers)
-            if (d->art) d->art->mesh();
-    }
 }
 
 void MenuParade::Move(Part& part, float t) const {

@@ -37,9 +37,6 @@ class MenuParade : public engine::Component {
 
   private:
     void Start();
-    // The riders' art made into triangles now, as the menu comes up, rather than in the frame each rider
-    // first shows (some hundreds of allocations in the middle of the menu's play).
-    void MakeRidersTriangles();
     void Move(Part& part, float t) const;
 
     float wait_ = 0, x_ = 0;

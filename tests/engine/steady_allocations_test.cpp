@@ -2,9 +2,12 @@
 // (rig events, showing and hiding objects, starting sounds) reuse what they made the first time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/art/art.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
@@ -107,5 +110,25 @@ TEST(SteadyAllocations, StartingSoundsWithoutAnEventLogAllocatesNothing) {
     for (int i = 0; i < 50; ++i) round();
     const uint64_t allocations = count.allocations();
     EXPECT_EQ(AudioSystem::current()->clockSamples(), 53 * 6 * (kMixRate / 60));
+    EXPECT_EQ(allocations, 0u);
+}
+
+TEST(SteadyAllocations, FillingContoursAgainReusesItsWorkingLists) {
+    // A star (reflex corners, so the clipping searches) with a repeated point, as a picture's first
+    // showing fills its art while the game plays.
+    std::vector<Vec2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float r = i % 2 ? 0.4f : 1.0f, a = 0.6283f * static_cast<float>(i);
+        star.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    star.insert(star.begin() + 3, star[3]);
+    std::vector<int> triangles;
+    TriangulatePolygon(star, triangles);
+
+    HeapCount count;
+    for (int i = 0; i < 20; ++i) TriangulatePolygon(star, triangles);
+    const uint64_t allocations = count.allocations();
+    EXPECT_EQ(triangles.size(), 3u * 8);  // ten corners, eight triangles
+    EXPECT_EQ(triangles, TriangulatePolygon(star));
     EXPECT_EQ(allocations, 0u);
 }
