@@ -24,10 +24,10 @@ constexpr int kMaxVoices = 128;
 // times its usual work every eleventh frame).
 constexpr int kStreamBuffers = 16;
 constexpr int kStreamFrames = 2048;
-// Clips uploaded before the list of them grows; the most samples the mono-to-stereo copy keeps (256 KiB:
+// Clips uploaded before the list of them grows; the most samples the mono-to-stereo copy keeps (512 KiB:
 // a sound effect's; music is streamed).
 constexpr size_t kBuffersReserved = 256;
-constexpr size_t kUploadScratchKept = size_t{1} << 17;
+constexpr size_t kUploadScratchKept = size_t{1} << 18;
 
 class OpenAlBackend;
 OpenAlBackend* g_live = nullptr;  // one OpenAL context at a time
@@ -54,6 +54,7 @@ class OpenAlBackend final : public AudioBackend {
         // Room up front: a sound started for the first time in a steady game should not grow these.
         voices_.reserve(kMaxVoices);
         buffers_.reserve(kBuffersReserved);
+        uploadScratch_.reserve(kUploadScratchKept);  // what the first mono clip would leave it anyway
         std::vector<ALCint> attrs;
         if (loopback) {
             if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
