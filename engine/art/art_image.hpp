@@ -21,8 +21,10 @@ class ArtImage {
 
     // The picture for art shown width x height pixels, or nullptr: draw the triangles.
     std::shared_ptr<Texture> TextureFor(const Art& art, float width, float height);
-    // Whether asking again for the same art at the same size would give the same without making a
-    // picture (false while a picture waits for its size to settle, its turn or its shapes to rest).
+    // Whether asking again for the same art at the same sizes would give the same without making a
+    // picture (false while a picture waits for its size to settle, its turn or its shapes to rest). Art
+    // drawn more than once a frame (through several cameras) is weighed over all of that frame's draws
+    // so far: ask after the last of them.
     bool steady() const { return steady_; }
 
     // The art's triangles placed on an art batch's four corners (the way without a picture), with
@@ -38,6 +40,9 @@ class ArtImage {
     static long madeCount();
 
   private:
+    std::shared_ptr<Texture> Choose(const Art& art, float width, float height);
+    bool Settles() const;
+
     std::shared_ptr<Texture> texture_;
     uint64_t version_ = 0;
     Vec2 origin_, size_, pivot_;
@@ -46,6 +51,11 @@ class ArtImage {
     bool seen_ = false;
     bool pendingShapes_ = false;  // the shapes changed and the picture is not made yet
     bool steady_ = false;
+    // This frame's draws: which frame, the size of its first, and whether one waits or was shown a
+    // picture that a later draw replaced.
+    uint64_t frame_ = 0;
+    int firstW_ = 0, firstH_ = 0;
+    bool drawnThisFrame_ = false, waiting_ = false;
 };
 
 }  // namespace engine
