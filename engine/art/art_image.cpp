@@ -92,16 +92,52 @@ std::shared_ptr<Texture> ArtImage::Choose(const Art& art, float width, float hei
         waiting_ = true;
         return pendingShapes_ ? nullptr : texture_;
     }
-    g_spent += cost;
+    g_spent += cost;  // a kept picture counts as made, so every other picture comes when it would
     pendingShapes_ = false;
     // An earlier draw this frame showed the picture this one replaces.
     if (!first) waiting_ = true;
+    // The same shapes at a size shown before (a turning rotor, a pulse): that picture, as it was.
+    const Shown now{version_, origin_, size_, pivot_, w, h};
+    std::shared_ptr<Texture> before;
+    for (Kept& k : kept_)
+        if (k.texture && k.shown == now) {
+            before = std::move(k.texture);
+            break;
+        }
+    Keep();
+    if (before) {
+        texture_ = std::move(before);
+        shown_ = now;
+        return texture_;
+    }
     // Painted where it is first drawn or read; its pixels can be let go and painted again.
     auto t = RenderArtToTexture(art, w, h, {.samples = samples, .fit = ArtFit::Stretch});
     t->name = "art";
     texture_ = std::move(t);
+    shown_ = now;
     ++g_made;
     return texture_;
+}
+
+void ArtImage::Keep() {
+    // Pictures of other shapes will not be shown again.
+    for (Kept& k : kept_)
+        if (k.texture && !k.shown.SameShapes(version_, origin_, size_, pivot_)) k.texture.reset();
+    if (!texture_ || !shown_.SameShapes(version_, origin_, size_, pivot_) ||
+        static_cast<long>(shown_.w) * shown_.h > kKeptPixels)
+        return;
+    // The oldest (or an empty place) gives way.
+    Kept* slot = &kept_[0];
+    for (Kept& k : kept_) {
+        if (!k.texture) {
+            slot = &k;
+            break;
+        }
+        if (k.age < slot->age) slot = &k;
+    }
+    slot->texture = std::move(texture_);
+    slot->shown = shown_;
+    slot->age = ++keptCount_;
 }
 
 void ArtImage::MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, const Vec3 (&corners)[4],
