@@ -78,21 +78,32 @@ double Mean(const std::vector<double>& v) {
 // drawnLimit: the most a drawn frame may cost in full-screen quads (0: not held to one).
 void Screen(bench::Game& game, const std::string& scene, double drawnLimit, bench::Verdicts& verdicts) {
     std::vector<double> logic, logicAllocs;
+    logic.reserve(600);
+    logicAllocs.reserve(600);
+    const std::string logicLabel = scene + ".logic", drawnLabel = scene + ".drawn";
     for (int i = 0; i < 600; ++i) {
         const uint64_t a0 = bench::Allocations();
+        bench::TraceAllocations(logicLabel.c_str());
         const double t0 = CpuSeconds();
         game.Frame(false);
         logic.push_back((CpuSeconds() - t0) * 1e3);
+        bench::TraceAllocations(nullptr);
         logicAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
+        if (bench::TracingWanted())
+            std::fprintf(stderr, "frame %s %d %.4f %.0f\n", logicLabel.c_str(), i, logic.back(),
+                         logicAllocs.back());
     }
     const bench::Spread logicSpread = bench::SpreadOf(logic);
     bench::Report(scene, "logic_ms", logicSpread, true);
     bench::Report(scene, "allocs_per_logic_frame", bench::SpreadOf(logicAllocs));
     game.Frames(60, true);  // the first second of drawing makes the screen's pictures
     std::vector<double> drawnAllocs;
+    drawnAllocs.reserve(60);
     for (int i = 0; i < 60; ++i) {
         const uint64_t a0 = bench::Allocations();
+        bench::TraceAllocations(drawnLabel.c_str());
         game.Frame(true);
+        bench::TraceAllocations(nullptr);
         drawnAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
     }
     bench::Report(scene, "allocs_per_drawn_frame", bench::SpreadOf(drawnAllocs));
