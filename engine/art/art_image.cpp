@@ -14,6 +14,7 @@ long g_made = 0;
 // spreads its pictures over a few frames instead of stalling one (the rest draw their triangles meanwhile),
 // and the pictures of art whose shown size keeps settling anew (swaying scenery) leave a frame within 8 ms.
 long g_spent = 0;
+uint64_t g_frame = 1;  // counts NewFrame calls: a picture's draws within one frame are weighed together
 constexpr long kFrameBudget = 500'000;
 // Big pictures take fewer samples: their edges are a smaller share of their pixels.
 int SamplesFor(int w, int h) {
@@ -27,17 +28,38 @@ long ArtImage::madeCount() {
 
 void ArtImage::NewFrame() {
     g_spent = 0;
+    ++g_frame;
 }
 
 std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float height) {
-    // Art shown smaller than a pixel still gets a picture (of one pixel): cheaper than its triangles.
-    steady_ = false;
-    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) {
-        steady_ = true;
-        return nullptr;
+    if (frame_ != g_frame) {  // the first draw of this frame
+        frame_ = g_frame;
+        drawnThisFrame_ = false;
+        waiting_ = false;
     }
+    std::shared_ptr<Texture> picture = Choose(art, width, height);
+    steady_ = Settles();
+    return picture;
+}
+
+bool ArtImage::Settles() const {
+    if (waiting_) return false;
+    if (!drawnThisFrame_ || !texture_) return true;
+    // The same draws again: each weighs its size against the draw before it, and the next frame's first
+    // against this frame's last, so a picture is made only where those two sizes agree and differ from
+    // the picture's.
+    return !(firstW_ == lastW_ && firstH_ == lastH_ &&
+             (lastW_ != texture_->width() || lastH_ != texture_->height()));
+}
+
+std::shared_ptr<Texture> ArtImage::Choose(const Art& art, float width, float height) {
+    // Art shown smaller than a pixel still gets a picture (of one pixel): cheaper than its triangles.
+    if (!(width > 0) || !(height > 0) || width > kMaxSide || height > kMaxSide) return nullptr;
     int w = std::max(1, static_cast<int>(std::lround(width))),
         h = std::max(1, static_cast<int>(std::lround(height)));
+    const bool first = !drawnThisFrame_;
+    drawnThisFrame_ = true;
+    if (first) firstW_ = w, firstH_ = h;
     // Changed since the previous draw (a picture or not).
     bool changed = seen_ && (version_ != art.version() || origin_ != art.origin || size_ != art.size ||
                              pivot_ != art.pivot);
@@ -48,6 +70,7 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
     if (changingDraws_ >= 2) {
         // Shapes that change at every draw would cost a picture each time: their triangles are cheaper.
         texture_.reset();
+        waiting_ = true;
         return nullptr;
     }
     pendingShapes_ = pendingShapes_ || changed;
@@ -60,26 +83,61 @@ std::shared_ptr<Texture> ArtImage::TextureFor(const Art& art, float width, float
         make = settled || outgrown;
     }
     lastW_ = w, lastH_ = h;
-    if (!make) {
-        steady_ = w == texture_->width() && h == texture_->height();
-        return texture_;
-    }
+    if (!make) return texture_;
     const int samples = SamplesFor(w, h);
     const long cost = static_cast<long>(w) * h * samples * samples;
     if (g_spent > 0 && g_spent + cost > kFrameBudget) {
         // Its turn comes in a later frame: till then the old picture when only the size moved, else the
         // triangles.
+        waiting_ = true;
         return pendingShapes_ ? nullptr : texture_;
     }
-    g_spent += cost;
+    g_spent += cost;  // a kept picture counts as made, so every other picture comes when it would
     pendingShapes_ = false;
+    // An earlier draw this frame showed the picture this one replaces.
+    if (!first) waiting_ = true;
+    // The same shapes at a size shown before (a turning rotor, a pulse): that picture, as it was.
+    const Shown now{version_, origin_, size_, pivot_, w, h};
+    std::shared_ptr<Texture> before;
+    for (Kept& k : kept_)
+        if (k.texture && k.shown == now) {
+            before = std::move(k.texture);
+            break;
+        }
+    Keep();
+    if (before) {
+        texture_ = std::move(before);
+        shown_ = now;
+        return texture_;
+    }
     // Painted where it is first drawn or read; its pixels can be let go and painted again.
     auto t = RenderArtToTexture(art, w, h, {.samples = samples, .fit = ArtFit::Stretch});
     t->name = "art";
     texture_ = std::move(t);
+    shown_ = now;
     ++g_made;
-    steady_ = true;
     return texture_;
+}
+
+void ArtImage::Keep() {
+    // Pictures of other shapes will not be shown again.
+    for (Kept& k : kept_)
+        if (k.texture && !k.shown.SameShapes(version_, origin_, size_, pivot_)) k.texture.reset();
+    if (!texture_ || !shown_.SameShapes(version_, origin_, size_, pivot_) ||
+        static_cast<long>(shown_.w) * shown_.h > kKeptPixels)
+        return;
+    // The oldest (or an empty place) gives way.
+    Kept* slot = &kept_[0];
+    for (Kept& k : kept_) {
+        if (!k.texture) {
+            slot = &k;
+            break;
+        }
+        if (k.age < slot->age) slot = &k;
+    }
+    slot->texture = std::move(texture_);
+    slot->shown = shown_;
+    slot->age = ++keptCount_;
 }
 
 void ArtImage::MakeBatch(DrawBatch& batch, const Art& art, ArtImage& image, const Vec3 (&corners)[4],

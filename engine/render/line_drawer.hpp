@@ -26,6 +26,26 @@ class LineDrawer : public Drawer {
     void SetWidth(float w) { startWidth = endWidth = w; }
 
     void Collect(DrawSink& out) const override;
+    // Moves when the points or any field change, or (for points in the object's space) the object moves.
+    uint64_t inputsStamp() const override;
+
+  private:
+    struct Fields {
+        bool useWorldSpace = true;
+        float startWidth = 0, endWidth = 0;
+        Color startColor, endColor;
+        LineTexture textureMode = LineTexture::Stretch;
+        float textureScale = 1;
+        bool operator==(const Fields&) const = default;
+    };
+    Fields fields() const {
+        return {useWorldSpace, startWidth, endWidth, startColor, endColor, textureMode, textureScale};
+    }
+    // The inputs the stamp stands for; the strip is made from these.
+    mutable Fields fields_;
+    mutable std::vector<Vec3> points_;
+    mutable Mat4 world_;
+    mutable uint64_t placedAt_ = 0, stamp_ = 0;
 };
 
 }  // namespace engine

@@ -45,10 +45,12 @@ void ParticleEffect::Emit(int count) {
         p.spin = Between(spin);
         particles_.push_back(p);
     }
+    if (count > 0) ++moved_;
 }
 
 void ParticleEffect::Simulate(float dt) {
     if (!(dt > 0)) return;
+    if (!particles_.empty()) ++moved_;
     float keep = 1.0f / (1.0f + std::max(drag, 0.0f) * dt);
     for (Particle& p : particles_) {
         p.age += dt;
@@ -65,6 +67,11 @@ void ParticleEffect::Simulate(float dt) {
     }
 }
 
+uint64_t ParticleEffect::inputsStamp() const {
+    return memo_.Stamp(Inputs{moved_, startColor, endColor, endSize, ArtInputs::Of(art.get())},
+                       [] { return Nowhere{}; });
+}
+
 void ParticleEffect::Collect(DrawSink& out) const {
     if (particles_.empty()) return;
     const Mesh* shape = art ? art->mesh().get() : nullptr;
@@ -75,7 +82,7 @@ void ParticleEffect::Collect(DrawSink& out) const {
         float biggest = std::max(box.x, box.y);
         artScale = biggest > 0 ? 1.0f / biggest : 1.0f;
     }
-    DrawBatch b;
+    DrawBatch& b = out.emplace_back();  // in the sink's kept room
     for (const Particle& p : particles_) {
         float k = Clamp01(p.age / p.life);
         Color c = Color::Lerp(startColor, endColor, k);
@@ -101,7 +108,6 @@ void ParticleEffect::Collect(DrawSink& out) const {
         for (int i = 0; i < kDotSegments; ++i)
             b.indices.insert(b.indices.end(), {base, base + 1 + i, base + 1 + (i + 1) % kDotSegments});
     }
-    out.push_back(std::move(b));
 }
 
 void ParticleEffect::DescribeForDump(Json& object) const {

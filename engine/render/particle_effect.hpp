@@ -10,6 +10,7 @@
 
 #include "engine/art/art.hpp"
 #include "engine/render/drawer.hpp"
+#include "engine/render/drawer_inputs.hpp"
 
 namespace engine {
 
@@ -34,7 +35,10 @@ class ParticleEffect : public Drawer {
 
     void Play();
     void Stop() { emitting_ = false; }  // live particles finish their lives
-    void Clear() { particles_.clear(); }
+    void Clear() {
+        particles_.clear();
+        ++moved_;
+    }
     bool isEmitting() const { return emitting_; }
     bool isPlaying() const { return emitting_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
@@ -42,6 +46,8 @@ class ParticleEffect : public Drawer {
     void Simulate(float dt);
 
     void Collect(DrawSink& out) const override;
+    // Moves whenever the particles move, come or go, or a field they are drawn with changes.
+    uint64_t inputsStamp() const override;
     void DescribeForDump(Json& object) const override;
 
   protected:
@@ -57,7 +63,21 @@ class ParticleEffect : public Drawer {
     };
     void Emit(int count);
 
+    // What the particles are drawn from besides themselves (the count of their moves stands for them).
+    struct Inputs {
+        uint64_t moved = 0;
+        Color startColor, endColor;
+        float endSize = 0;
+        ArtInputs art;
+        bool operator==(const Inputs&) const = default;
+    };
+    struct Nowhere {  // particles live in world space: where the effect is does not move them
+        bool operator==(const Nowhere&) const = default;
+    };
+
     std::vector<Particle> particles_;
+    uint64_t moved_ = 0;  // counts the changes of particles_
+    InputsMemo<Inputs, Nowhere> memo_;
     bool emitting_ = false;
     float owed_ = 0;  // fraction of a particle the rate has earned
 };

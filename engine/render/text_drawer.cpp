@@ -5,13 +5,27 @@
 
 namespace engine {
 
+TextDrawer::Inputs::Reading TextDrawer::inputs() const {
+    Inputs::Reading r;
+    static_cast<Fields&>(r) = {color, lineHeight, fontSize, bold, align, pivot, TextRaster::generation()};
+    r.text = &text;
+    return r;
+}
+
+uint64_t TextDrawer::inputsStamp() const {
+    return inputsMemo_.Stamp(inputs(), [this] { return transform().localToWorldMatrix(); });
+}
+
 void TextDrawer::Collect(DrawSink& out) const {
-    const TextImage& img = memo_.Get(text, {.pixelSize = fontSize, .bold = bold, .align = align});
+    inputsStamp();
+    const Inputs& in = inputsMemo_.own();
+    const TextImage& img = memo_.Get(in.text, {.pixelSize = in.fontSize, .bold = in.bold, .align = in.align});
     if (!img.texture || img.lineHeight <= 0) return;
-    float k = lineHeight / static_cast<float>(img.lineHeight);
+    float k = in.lineHeight / static_cast<float>(img.lineHeight);
     float w = static_cast<float>(img.texture->width()) * k, h = static_cast<float>(img.texture->height()) * k;
-    float x0 = -pivot.x * w, y0 = -pivot.y * h;
-    Mat4 m = transform().localToWorldMatrix();
+    float x0 = -in.pivot.x * w, y0 = -in.pivot.y * h;
+    const Mat4& m = inputsMemo_.placed();
+    const Color color = in.color;
     DrawBatch& b = out.emplace_back();
     b.texture = img.texture;
     b.materialUv = false;

@@ -1,5 +1,6 @@
 #include "engine/rig/skeleton_animation.hpp"
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/time.hpp"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void SkeletonAnimation::SetData(std::shared_ptr<const RigData> data) {
     data_ = std::move(data);
+    rigStamp_ = NextChangeStamp();
     skeleton_ = Skeleton(data_);
     state_.SetData(data_);
 }

@@ -3,6 +3,7 @@
 // that reads slotPoses / SlotWorldMatrix; the component itself draws nothing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class SkeletonAnimation : public Component {
     // Sets the data; skeleton and state start over (setup pose, default skin, empty track).
     void SetData(std::shared_ptr<const RigData> data);
     const RigData* data() const { return data_.get(); }
+    // Taken anew at every SetData: the same stamp means the same rig (its attachments stay where they are).
+    uint64_t rigStamp() const { return rigStamp_; }
 
     Skeleton& skeleton() { return skeleton_; }
     const Skeleton& skeleton() const { return skeleton_; }
@@ -48,6 +51,7 @@ class SkeletonAnimation : public Component {
 
   private:
     std::shared_ptr<const RigData> data_;
+    uint64_t rigStamp_ = 0;
     Skeleton skeleton_;
     AnimationState state_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/change_stamp.hpp"
 #include "engine/core/error_policy.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -11,8 +12,19 @@ namespace engine {
 
 Mat4 Transform::localToWorldMatrix() const {
     if (worldAt_ == PlacementEpoch()) return world_;
-    Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-    world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    // Something moved somewhere: made again only when this pose or the parent's world did.
+    uint64_t parentStamp = 0;
+    if (parent_) {
+        parent_->localToWorldMatrix();
+        parentStamp = parent_->worldStamp_;
+    }
+    if (madeFromChanges_ != changes_ || madeFromParent_ != parentStamp) {
+        Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->world_ * local : local;
+        worldStamp_ = NextChangeStamp();
+        madeFromChanges_ = changes_;
+        madeFromParent_ = parentStamp;
+    }
     worldAt_ = PlacementEpoch();
     return world_;
 }
@@ -23,7 +35,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
     localPosition_ = parent_ ? parent_->worldToLocalMatrix().MultiplyPoint(p) : p;
-    Moved();
+    Changed();
 }
 
 Quat Transform::rotation() const {
@@ -32,7 +44,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
     localRotation_ = (parent_ ? parent_->rotation().Inverse() * q : q).Normalized();
-    Moved();
+    Changed();
 }
 
 Vec3 Transform::worldScale() const {
@@ -57,7 +69,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     Scene* scene = owner_->isPrototype() ? nullptr : owner_->scene();
     if (!parent_ && scene) std::erase(scene->roots, owner_);
     parent_ = parent;
-    Moved();
+    Changed();
     if (parent_) {
         parent_->children_.push_back(this);
         owner_->AdoptScene(parent_->gameObject().scene());
@@ -72,7 +84,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         Vec3 ps = parent_ ? parent_->worldScale() : Vec3::One();
         localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                        ps.z != 0 ? ws.z / ps.z : ws.z};
-        Moved();
+        Changed();
     }
     owner_->OnHierarchyActiveMaybeChanged(wasActive);
 }

@@ -21,22 +21,22 @@ class Transform {
     Vec3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p) {
         localPosition_ = p;
-        Moved();
+        Changed();
     }
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) {
         localRotation_ = q.Normalized();
-        Moved();
+        Changed();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
         localScale_ = s;
-        Moved();
+        Changed();
     }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vec3 e) {
         localRotation_ = Quat::Euler(e);
-        Moved();
+        Changed();
     }
 
     Vec3 position() const;
@@ -75,11 +75,20 @@ class Transform {
 
   private:
     friend class World;
-    // Any pose or parent changed anywhere: every kept world matrix is stale. Drawing reads the world
-    // matrices of whole chains many times a frame with nothing moving in between.
+    // Any pose or parent changed anywhere: every kept world matrix is to be checked again. Drawing reads
+    // the world matrices of whole chains many times a frame with nothing moving in between.
     static void Moved() { PlacementChanged(); }
-    mutable uint64_t worldAt_ = 0;  // the placement epoch world_ was made at
+    // This one's own pose or parent changed.
+    void Changed() {
+        ++changes_;
+        Moved();
+    }
+    mutable uint64_t worldAt_ = 0;  // the placement epoch world_ was checked at
     mutable Mat4 world_;
+    // What world_ was made from: this pose (by its count of changes) and the parent's world (by its stamp,
+    // new at each making and unique over the run, so another parent or none never passes for it).
+    mutable uint64_t worldStamp_ = 0, madeFromChanges_ = ~0ull, madeFromParent_ = ~0ull;
+    uint64_t changes_ = 0;
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -379,8 +379,11 @@ bool FrameBuilder::CollectInto(const Entry& e, Given& given) {
 
 void FrameBuilder::Forget() {
     builtList_ = nullptr;
-    for (Given& g : givenWorld_) g.valid = g.emitted.valid = false;
-    for (Given& g : givenOverlay_) g.valid = g.emitted.valid = false;
+    for (std::vector<Given>* given : {&givenWorld_, &givenOverlay_})
+        for (Given& g : *given) {
+            g.valid = false;
+            for (Emitted& e : g.emitted) e.valid = false;
+        }
 }
 
 bool FrameBuilder::CollectAll() {
@@ -405,6 +408,16 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     for (size_t i = 1; i < cameras_.size(); ++i)
         for (size_t j = i; j > 0 && DrawsBefore(*cameras_[j], *cameras_[j - 1]); --j)
             std::swap(cameras_[j], cameras_[j - 1]);
+    // Each drawer keeps what it emitted through each camera: room made before anything is emitted, so
+    // what the frame records stays where it is.
+    const size_t views = std::max<size_t>(1, cameras_.size());
+    if (regathered || views > views_) {
+        views_ = std::max(views_, views);
+        for (Given& g : givenWorld_)
+            if (g.emitted.size() < views_) g.emitted.resize(views_);
+        for (Given& g : givenOverlay_)
+            if (g.emitted.empty()) g.emitted.resize(1);
+    }
     // Distances along each camera's view follow from poses alone.
     const bool samePoses = depthsAt_ == PlacementEpoch() && cameras_ == depthCameras_;
     if (!samePoses) {
@@ -468,10 +481,12 @@ void FrameBuilder::Build(World& world, DrawList& list) {
     keptLast_ = sameDrawers && settled_ && sameFrame && projections_ == lastProjections_;
     patchedLast_ = false;
     if (keptLast_) return;
+    unsettled_.clear();
     // The same drawers in the same order: those that changed are made again and put over their old
     // vertices, as long as each still sends what it sent before in the same shape.
     if (sameFrame && Patch(list)) {
         patchedLast_ = true;
+        Settle();
         return;
     }
 
@@ -495,17 +510,27 @@ void FrameBuilder::Build(World& world, DrawList& list) {
         const Projection& proj = projections_[k];
         float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
         for (size_t it = firstItem; it < cameraItems_[k]; ++it)
-            Emit(givenWorld_[items_[it].seq], *items_[it].entry->drawer, proj, w, h, list);
+            Emit(givenWorld_[items_[it].seq], k, *items_[it].entry->drawer, proj, w, h, list);
         firstItem = cameraItems_[k];
     }
 
     list.BeginPass(nullptr, !screenCleared, Color::Black());
     Projection flat = Flat(sh);
-    for (auto& [order, i] : overlayOrder_) Emit(givenOverlay_[i], *overlay_[i].drawer, flat, sw, sh, list);
+    for (auto& [order, i] : overlayOrder_) Emit(givenOverlay_[i], 0, *overlay_[i].drawer, flat, sw, sh, list);
+    Settle();
 
     stats_.triangles = static_cast<int>(list.triangleCount());
     stats_.drawCalls = static_cast<int>(list.commands().size());
     list.Seal();
+}
+
+void FrameBuilder::Settle() {
+    for (auto& [image, emitted] : unsettled_)
+        if (!image->steady()) {
+            settled_ = false;
+            if (emitted) emitted->valid = false;
+        }
+    unsettled_.clear();
 }
 
 bool FrameBuilder::Patch(DrawList& list) {
@@ -515,7 +540,7 @@ bool FrameBuilder::Patch(DrawList& list) {
         const Camera* cam = cameras_[k];
         const float w = static_cast<float>(cam->pixelWidth()), h = static_cast<float>(cam->pixelHeight());
         for (size_t it = firstItem; it < cameraItems_[k]; ++it)
-            if (!PatchOne(givenWorld_[items_[it].seq], *items_[it].entry->drawer, projections_[k], w, h,
+            if (!PatchOne(givenWorld_[items_[it].seq], k, *items_[it].entry->drawer, projections_[k], w, h,
                           list))
                 return false;
         firstItem = cameraItems_[k];
@@ -523,13 +548,13 @@ bool FrameBuilder::Patch(DrawList& list) {
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     const Projection flat = Flat(sh);
     for (auto& [order, i] : overlayOrder_)
-        if (!PatchOne(givenOverlay_[i], *overlay_[i].drawer, flat, sw, sh, list)) return false;
+        if (!PatchOne(givenOverlay_[i], 0, *overlay_[i].drawer, flat, sw, sh, list)) return false;
     return true;
 }
 
-bool FrameBuilder::PatchOne(Given& given, const Drawer& d, const Projection& proj, float width, float height,
-                            DrawList& list) {
-    Emitted& e = given.emitted;
+bool FrameBuilder::PatchOne(Given& given, size_t view, const Drawer& d, const Projection& proj, float width,
+                            float height, DrawList& list) {
+    Emitted& e = given.through(view);
     if (given.same && e.valid && e.width == width && e.height == height && e.projection == proj) return true;
     if (!e.placed) return false;
     // Made again aside; the old shape kept to compare.
@@ -537,7 +562,7 @@ bool FrameBuilder::PatchOne(Given& given, const Drawer& d, const Projection& pro
     std::swap(e.indices, oldIndices_);
     const uint32_t at = e.listVertex;
     patch_.Clear();
-    Emit(given, d, proj, width, height, patch_);
+    Emit(given, view, d, proj, width, height, patch_);
     e.listVertex = at;
     bool sameShape = e.placed && e.runs.size() == oldRuns_.size() && e.indices == oldIndices_;
     for (size_t r = 0; sameShape && r < e.runs.size(); ++r) {
@@ -550,9 +575,9 @@ bool FrameBuilder::PatchOne(Given& given, const Drawer& d, const Projection& pro
     return true;
 }
 
-void FrameBuilder::Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
-                        DrawList& list) {
-    Emitted& e = given.emitted;
+void FrameBuilder::Emit(Given& given, size_t view, const Drawer& d, const Projection& proj, float width,
+                        float height, DrawList& list) {
+    Emitted& e = given.through(view);
     const size_t firstVertex = list.vertices().size();
     // Kept from the last frame, or made this frame already (by a patch that did not hold).
     if ((e.madeAt == builds_ || (given.same && e.valid)) && e.width == width && e.height == height &&
@@ -611,10 +636,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
             if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) return;
             picture = b.artImage->TextureFor(*b.art, Length2(p1.x - p0.x, p1.y - p0.y),
                                              Length2(p3.x - p0.x, p3.y - p0.y));
-            if (!b.artImage->steady()) {  // the next frame may make another picture
-                settled_ = false;
-                if (recording_) recording_->valid = false;
-            }
+            // The next frame may make another picture; known once the frame's last draw of it is done.
+            if (!b.artImage->steady()) unsettled_.emplace_back(b.artImage, recording_);
         }
         if (picture) {
             tex = std::move(picture);

@@ -100,7 +100,10 @@ class FrameBuilder {
         bool same = false;  // gives this frame what it gave the last
         DrawSink batches;
         std::vector<ArtInputs> arts;  // the state of the batches' art, in batch order
-        Emitted emitted;
+        // What it put in the list through each camera that sees it (the interface: one); each camera
+        // projects its own vertices, so each keeps its own.
+        std::vector<Emitted> emitted;
+        Emitted& through(size_t view) { return emitted[view]; }
     };
     struct Item {
         int layer, order;
@@ -136,10 +139,13 @@ class FrameBuilder {
     // Puts the drawers that changed over their old vertices in the last list; false when one no longer
     // sends the same shape (textures, counts, indices), and the list must be built again.
     bool Patch(DrawList& list);
-    bool PatchOne(Given& given, const Drawer& d, const Projection& proj, float width, float height,
-                  DrawList& list);
-    void Emit(Given& given, const Drawer& d, const Projection& proj, float width, float height,
+    bool PatchOne(Given& given, size_t view, const Drawer& d, const Projection& proj, float width,
+                  float height, DrawList& list);
+    void Emit(Given& given, size_t view, const Drawer& d, const Projection& proj, float width, float height,
               DrawList& list);
+    // Whether the pictures shown this frame stand (see ArtImage::steady()); an unsteady one's drawer is
+    // made again in the next frame.
+    void Settle();
     void EmitBatch(const Drawer& d, const DrawBatch& b, const Projection& proj, float width, float height,
                    DrawList& list);
 
@@ -154,6 +160,7 @@ class FrameBuilder {
     const DrawList* builtList_ = nullptr;
     bool settled_ = false, keptLast_ = false, patchedLast_ = false;
     std::vector<Camera*> cameras_;
+    size_t views_ = 1;  // the most cameras a frame had: each Given has room for that many emissions
     std::vector<CameraMemo> cameraMemos_;  // one for each camera, in drawing order
     // Each camera's distance to each world entry, kept while the placement and the cameras stand.
     std::vector<KnownDepth> depths_;
@@ -167,6 +174,9 @@ class FrameBuilder {
     std::vector<ArtInputs> scratchArts_;
     uint64_t builds_ = 0;  // Builds so far
     Emitted* recording_ = nullptr;
+    // Pictures that were not steady when drawn, each with what its drawer emitted: a picture drawn through
+    // several cameras is steady or not only after the frame's last draw of it.
+    std::vector<std::pair<const ArtImage*, Emitted*>> unsettled_;
     DrawList patch_;  // a changed drawer's output, made aside to put over its old vertices
     std::vector<Emitted::Run> oldRuns_;
     std::vector<int> oldIndices_;  // the drawer being emitted, while its output is kept

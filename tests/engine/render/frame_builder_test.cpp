@@ -13,9 +13,12 @@
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/line_drawer.hpp"
 #include "engine/render/mesh_drawer.hpp"
+#include "engine/render/particle_effect.hpp"
 #include "engine/render/projected_shadow.hpp"
 #include "engine/render/sprite_drawer.hpp"
+#include "engine/render/text_drawer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -221,6 +224,45 @@ TEST_F(Builder, DrawersThatMoveInPlaceArePutOverTheirOldVertices) {
     }
 }
 
+// A drawer seen through two cameras is projected by each: when it moves, each camera's copy of it is put
+// over in its own place; and art shown by the two at two sizes settles, so a still frame is kept.
+TEST_F(Builder, EachCameraKeepsWhatItShowsOfADrawer) {
+    GameObject* go = GameObject::Create("Second Camera");
+    go->transform().SetLocalPosition({0.5f, 0, -10});
+    Camera* second = go->AddComponent<Camera>();
+    second->orthographic = true;
+    second->orthographicSize = 3.6f;  // shows everything at two thirds of the first camera's size
+    second->clear = CameraClear::Nothing;
+    second->depth = 1;
+    SpriteDrawer* a = MakeSprite("a", {-1, 0, 0}, Texture::Create(2, 2), 0);
+    auto* art = GameObject::Create("art")->AddComponent<ArtDrawer>();
+    art->art = Square(Color(1, 0, 0));
+    art->pixelsPerUnit = 7;  // 10 units: 14 px through the first camera, 9 through the second
+    auto sameAsFresh = [&] {
+        FrameBuilder fresh;
+        DrawList expected;
+        fresh.Build(World::Get(), expected);
+        return list.vertices().size() == expected.vertices().size() && list.indices() == expected.indices() &&
+               std::memcmp(list.vertices().data(), expected.vertices().data(),
+                           list.vertices().size() * sizeof(DrawListVertex)) == 0;
+    };
+    const long before = ArtImage::madeCount();
+    bool kept = false;
+    for (int i = 0; i < 6 && !kept; ++i) {
+        Build();
+        kept = builder.keptLast();
+    }
+    EXPECT_TRUE(kept) << "nothing moves: the frame settles and is kept";
+    EXPECT_LE(ArtImage::madeCount(), before + 2);
+    ASSERT_EQ(list.commands().size(), 4u);
+    for (const Vec3 to : {Vec3{-1.5f, 0.2f, 0}, Vec3{-0.5f, -0.3f, 0}}) {
+        a->transform().SetLocalPosition(to);
+        Build();
+        EXPECT_TRUE(builder.patchedLast());
+        EXPECT_TRUE(sameAsFresh()) << "both cameras show where it is now";
+    }
+}
+
 // Within one order the farther draws first, by distances worked out again after anything moved.
 TEST_F(Builder, AnObjectThatComesNearerDrawsLater) {
     auto near = Texture::Create(2, 2), far = Texture::Create(2, 2);
@@ -274,6 +316,7 @@ TEST_F(Builder, ArtIsDrawnOnceAsAPictureAndAgainOnlyWhenItChanges) {
     ASSERT_TRUE(c.texture) << "a picture, not the art's triangles";
     EXPECT_EQ(c.texture->width(), 20);
     EXPECT_EQ(list.triangleCount(), 2u);
+    const std::shared_ptr<Texture> first = c.texture;
     for (int i = 0; i < 5; ++i) Build();
     EXPECT_EQ(ArtImage::madeCount(), before + 1) << "made at the first frame only";
 
@@ -284,6 +327,12 @@ TEST_F(Builder, ArtIsDrawnOnceAsAPictureAndAgainOnlyWhenItChanges) {
     Build();
     EXPECT_EQ(ArtImage::madeCount(), before + 2);
     EXPECT_EQ(list.commands()[0].texture->width(), 24);
+    // A size shown before comes back (a turning rotor): its picture again, not a new one.
+    go->transform().SetLocalScale({1, 1, 1});
+    Build();
+    Build();
+    EXPECT_EQ(ArtImage::madeCount(), before + 2);
+    EXPECT_EQ(list.commands()[0].texture, first);
 
     art->Add(ArtShape::RoundedRect(2, 2, 4, 4, 0).Fill(Color(0, 0, 1)));
     Build();
@@ -370,6 +419,14 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     label->text = "A";
     label->fontSize = 8;
     label->minFontSize = 4;
+    GameObject* lineGo = GameObject::Create("line");
+    auto* line = lineGo->AddComponent<LineDrawer>();
+    line->points = {{-2, -2, 0}, {0, -1.5f, 0}, {2, -2, 0}};
+    auto* word = GameObject::Create("word")->AddComponent<TextDrawer>();
+    word->text = "Go";
+    word->fontSize = 16;
+    auto* sparks = GameObject::Create("sparks")->AddComponent<ParticleEffect>();
+    sparks->burstCount = 3;
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -436,6 +493,32 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
         {"a text's words", [&] { label->text = "B"; }},
         {"a text's alignment", [&] { label->alignment = TextAnchor::UpperLeft; }},
         {"a text's colour", [&] { label->color = Color(0, 0, 1); }},
+        {"a line's points", [&] { line->points[1].y = -1; }},
+        {"a line's width", [&] { line->SetWidth(0.3f); }},
+        {"a line's end colour", [&] { line->endColor = Color(1, 0, 0); }},
+        {"a line drawn in its moved object's space",
+         [&] {
+             line->useWorldSpace = false;
+             lineGo->transform().SetLocalPosition({0.5f, 0, 0});
+         }},
+        {"and its object moves again",
+         [&] {
+             lineGo->transform().SetLocalPosition({0, 0.5f, 0});
+         }},
+        {"a world text's words", [&] { word->text = "Stop"; }},
+        {"a world text's colour", [&] { word->color = Color(0, 1, 0); }},
+        {"a world text's anchor",
+         [&] {
+             word->pivot = {0, 0};
+         }},
+        {"a world text moves",
+         [&] {
+             word->transform().SetLocalPosition({0, 1, 0});
+         }},
+        {"particles come", [&] { sparks->Play(); }},
+        {"particles move", [&] { sparks->Simulate(0.05f); }},
+        {"particles' colour", [&] { sparks->startColor = Color(0, 0, 1); }},
+        {"particles go", [&] { sparks->Clear(); }},
     };
     auto same = [](const DrawList& x, const DrawList& y) {
         if (x.commands().size() != y.commands().size() || x.vertices().size() != y.vertices().size() ||

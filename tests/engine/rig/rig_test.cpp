@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/rig/animation_state.hpp"
@@ -338,5 +340,75 @@ TEST_F(RigTest, TheDrawerShowsEachSlotsArtWhereItsPoseIsInSlotOrder) {
     batches.clear();
     drawer->Collect(batches);
     EXPECT_EQ(batches.size(), 2u);
+    Resources::Reset(true);
+}
+
+// The drawer's stamp stands while nothing it draws from changes and moves with each of its inputs; what it
+// collects then is what a drawer that never drew before collects.
+TEST_F(RigTest, TheDrawersStampMovesWithEachInputOfItsPictures) {
+    auto square = std::make_shared<Art>();
+    square->Add(ArtShape::Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}).Fill(Color::White()));
+    Resources::Register<Art>("Art/wheel", square);
+    Resources::Register<Art>("Art/dent", Art::Placeholder());
+    Resources::Register<Art>("Art/red_body", square);
+    GameObject* go = GameObject::Create("Truck");
+    auto* anim = go->AddComponent<SkeletonAnimation>();
+    anim->SetData(rig);
+    auto* drawer = go->AddComponent<SkeletonDrawer>();
+    anim->Advance(0);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"the pose",
+         [&] {
+             anim->SetAnimation("idle", true);
+             anim->Advance(0.25f);
+         }},
+        {"a slot's colour", [&] { anim->skeleton().slots()[1].color = Color(0, 1, 0); }},
+        {"a slot's attachment",
+         [&] {
+             anim->skeleton().slots()[0].attachment = "dent";
+             anim->skeleton().UpdateWorldTransform();
+         }},
+        {"the skin", [&] { anim->SetSkin("red"); }},
+        {"the object moves",
+         [&] {
+             go->transform().SetPosition({1, 0, 0});
+         }},
+        {"the drawer's colour", [&] { drawer->color = Color(1, 1, 1, 0.5f); }},
+        {"its units", [&] { drawer->pixelsPerUnit = 50; }},
+        {"a slot's art gets new shapes",
+         [&] {
+             square->Add(ArtShape::Polygon({{0, 0}, {50, 0}, {50, 50}}).Fill(Color(0, 0, 1)));
+         }},
+    };
+    auto same = [](const DrawSink& a, const DrawSink& b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i].art != b[i].art || a[i].vertices.size() != b[i].vertices.size()) return false;
+            for (size_t v = 0; v < a[i].vertices.size(); ++v)
+                if (!(a[i].vertices[v].position == b[i].vertices[v].position) ||
+                    !(a[i].vertices[v].color == b[i].vertices[v].color))
+                    return false;
+        }
+        return true;
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.change);
+        const uint64_t before = drawer->inputsStamp();
+        EXPECT_EQ(drawer->inputsStamp(), before) << "nothing changed";
+        k.make();
+        EXPECT_NE(drawer->inputsStamp(), before);
+        DrawSink got, expected;
+        drawer->Collect(got);
+        auto* fresh = go->AddComponent<SkeletonDrawer>();
+        fresh->color = drawer->color;
+        fresh->pixelsPerUnit = drawer->pixelsPerUnit;
+        fresh->Collect(expected);
+        EXPECT_TRUE(same(got, expected));
+        EXPECT_FALSE(got.empty());
+    }
     Resources::Reset(true);
 }

@@ -360,6 +360,8 @@ TEST_F(WorldTest, KeptWorldMatricesFollowEveryChange) {
     GameObject* b = GameObject::Create("B", &a->transform());
     GameObject* c = GameObject::Create("C", &b->transform());
     c->transform().SetLocalPosition({1, 0, 0});
+    GameObject* d = GameObject::Create("D");
+    d->transform().SetLocalPosition({0, -7, 0});
     struct Case {
         const char* change;
         std::function<void()> apply;
@@ -398,6 +400,19 @@ TEST_F(WorldTest, KeptWorldMatricesFollowEveryChange) {
         {"itself turned in the world",
          [&] { b->transform().SetRotation(Quat::Euler(0, 0, 180)); },
          {-3, -3, 0}},
+        {"moved under another parent, staying where it is",
+         [&] { c->transform().SetParent(&d->transform(), true); },
+         {-3, -3, 0}},
+        {"its new parent moves",
+         [&] {
+             d->transform().SetLocalPosition({1, -7, 0});
+         },
+         {-2, -3, 0}},
+        {"its old parent moves",
+         [&] {
+             b->transform().SetLocalPosition({9, 9, 0});
+         },
+         {-2, -3, 0}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.change);
