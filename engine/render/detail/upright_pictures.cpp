@@ -10,7 +10,7 @@ namespace {
 // Work (source pixels painted plus samples taken) a frame spends on upright pictures once it has made
 // one: a screen of new turned cards is spread over a few frames.
 constexpr long kFrameBudget = 600'000;
-// Pictures not asked for this many frames are let go.
+// Pictures neither asked for nor drawn for this many frames are let go.
 constexpr uint64_t kIdleFrames = 120;
 
 int32_t Sixtyfourths(float v) {
@@ -36,6 +36,10 @@ void UprightPictures::NewFrame() {
     askedNow_.clear();
     std::sort(askedLast_.begin(), askedLast_.end());
     if (frame_ % 60 != 0) return;
+    // A kept list draws its pictures without asking for them: one still held there is in use, and would
+    // otherwise be painted again, after a wait on the slow path, at the next whole rebuild.
+    for (auto& [key, entry] : entries_)
+        if (entry.picture.use_count() > 1) entry.askedAt = frame_;
     std::erase_if(entries_, [&](const auto& e) {
         const bool idle = e.second.askedAt + kIdleFrames < frame_;
         if (idle) pixels_ -= static_cast<long>(e.second.picture->width()) * e.second.picture->height();

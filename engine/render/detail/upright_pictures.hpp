@@ -41,7 +41,8 @@ class UprightPictures {
     // s along the source's columns, t up its rows, both 0..1), in colour: drawn white, it shows what
     // the source tinted so shows (a plain picture is copied faster than a tinted one).
     Upright For(const std::shared_ptr<Texture>& source, Vec2 o, Vec2 du, Vec2 dv, Tint colour = {});
-    // Starts a frame: its allowance of picture making, and pictures not asked for a while let go.
+    // Starts a frame: its allowance of picture making, and pictures neither asked for nor held outside
+    // (a kept list draws them) for a while let go.
     void NewFrame();
     size_t held() const { return entries_.size(); }
     long heldPixels() const { return pixels_; }

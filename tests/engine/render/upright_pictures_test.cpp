@@ -163,7 +163,8 @@ TEST(UprightPictures, ATurnedPictureReachesTheBackEndUprightAndLooksAsItDid) {
 }
 
 // Pictures asked for at a new place every frame are never made (they move); one that holds is made once,
-// found again a whole pixel further on, and let go when no longer asked for.
+// found again a whole pixel further on, kept while something still draws it, and let go when no longer
+// asked for nor drawn.
 TEST(UprightPictures, OnlyAPlaceThatHoldsMakesAPicture) {
     UprightPictures pictures;
     auto source = Pattern(16, 16);
@@ -178,17 +179,29 @@ TEST(UprightPictures, OnlyAPlaceThatHoldsMakesAPicture) {
         EXPECT_TRUE(pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12}).waiting);
         pictures.NewFrame();
     }
-    const auto made = pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12});
+    auto made = pictures.For(source, {40.25f, 20}, {12, 5}, {-5, 12});
     ASSERT_TRUE(made.picture);
     EXPECT_EQ(pictures.heldPixels(), made.picture->width() * made.picture->height());
     pictures.NewFrame();
-    const auto moved = pictures.For(source, {41.25f, 20}, {12, 5}, {-5, 12});
+    auto moved = pictures.For(source, {41.25f, 20}, {12, 5}, {-5, 12});
     EXPECT_EQ(moved.picture, made.picture);
     EXPECT_EQ(moved.left, made.left + 1);
     EXPECT_EQ(pictures.held(), 1u);
+    const long pixels = pictures.heldPixels();
+    // Drawn by a list kept frame after frame, which asks for nothing: kept, and found at once when the
+    // list is built again; let go only once nothing draws it any more.
+    for (int frame = 0; frame < 300; ++frame) pictures.NewFrame();
+    EXPECT_EQ(pictures.held(), 1u);
+    EXPECT_EQ(pictures.heldPixels(), pixels);
+    auto rebuilt = pictures.For(source, {41.25f, 20}, {12, 5}, {-5, 12});
+    EXPECT_EQ(rebuilt.picture, made.picture);
+    EXPECT_FALSE(rebuilt.waiting);
+    const std::weak_ptr<Texture> drawn = made.picture;
+    for (auto* upright : {&made, &moved, &rebuilt}) upright->picture.reset();
     for (int frame = 0; frame < 300; ++frame) pictures.NewFrame();
     EXPECT_EQ(pictures.held(), 0u);
     EXPECT_EQ(pictures.heldPixels(), 0);
+    EXPECT_TRUE(drawn.expired());
 }
 
 // A picture at its own size on whole pixels is cut into cells whose texture coordinates name their
