@@ -8,12 +8,6 @@
 
 namespace engine {
 
-namespace {
-
-unsigned long g_giveBacks = 0;
-
-}  // namespace
-
 void SetUpHeap() {
 #if defined(__GLIBC__)
     static const bool done = [] {
@@ -24,17 +18,6 @@ void SetUpHeap() {
     }();
     (void)done;
 #endif
-}
-
-void GiveBackFreeHeap() {
-    ++g_giveBacks;
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-unsigned long heapGiveBacks() {
-    return g_giveBacks;
 }
 
 }  // namespace engine

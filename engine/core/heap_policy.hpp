@@ -9,11 +9,4 @@ namespace engine {
 // system when freed. Once per process; the engine calls it when made.
 void SetUpHeap();
 
-// Hands the heap's free pages back to the system (those inside it too, not only at its end), after a
-// burst of frees: a scene replaced, pictures' copies let go. Small blocks freed there would otherwise
-// stay resident until reused. Costs a walk of the free lists, so only at such moments.
-void GiveBackFreeHeap();
-// How many times the heap was given back so far (tests).
-unsigned long heapGiveBacks();
-
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/core/event_log.hpp"
-#include "engine/core/heap_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/world.hpp"
@@ -83,10 +82,7 @@ Scene* SceneManager::Complete(const std::string& name, LoadMode mode) {
     // What only the scenes just replaced used (their clips, art, rigs) goes now, not at the next low
     // memory: a run through every scene would otherwise keep every scene's assets. What the new scene
     // shares with them it holds already.
-    if (mode == LoadMode::Single) {
-        Resources::ReleaseUnusedLoaded();
-        GiveBackFreeHeap();
-    }
+    if (mode == LoadMode::Single) Resources::ReleaseUnusedLoaded();
     EventLog::Get().Write("scene", Json{{"action", "loaded"}, {"name", name}, {"mode", ModeName(mode)}});
     auto listeners = Listeners();
     for (auto& l : listeners) l(*scene, mode);

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "engine/core/heap_policy.hpp"
 #include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/screen.hpp"
@@ -197,9 +196,7 @@ struct Renderer::Impl {
             }
         }
         // Resolved commands point at the copies.
-        if (!any) return;
-        resolvedList = nullptr;
-        GiveBackFreeHeap();
+        if (any) resolvedList = nullptr;
     }
 
     void Clear(Color c) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "engine/core/heap_policy.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/resources.hpp"
 #include "engine/scene/scene_manager.hpp"
@@ -467,17 +466,4 @@ TEST_F(WorldTest, ASceneReplacingOthersLetsGoOfTheAssetsOnlyTheyUsed) {
     EXPECT_EQ(Resources::Get<Blob>("shared")->n, shared) << "the new scene holds it";
     EXPECT_EQ(Resources::Get<Blob>("kept")->n, kept) << "a survivor holds it";
     EXPECT_NE(Resources::Get<Blob>("one")->n, one) << "only the replaced scene used it: loaded afresh";
-}
-
-// A scene replacing others hands the heap's free pages back at once (what the scenes replaced held is
-// free then); a scene added beside others frees nothing and walks no heap.
-TEST_F(WorldTest, ASceneReplacingOthersGivesTheFreedHeapBack) {
-    SceneManager::Register("One", [](Scene&) { GameObject::Create("FromOne"); });
-    SceneManager::Register("Two", [](Scene&) {});
-    SceneManager::LoadNow("One");
-    const unsigned long before = heapGiveBacks();
-    SceneManager::LoadNow("Two", LoadMode::Additive);
-    EXPECT_EQ(heapGiveBacks(), before) << "added beside";
-    SceneManager::LoadNow("One");
-    EXPECT_EQ(heapGiveBacks(), before + 1) << "replacing";
 }
