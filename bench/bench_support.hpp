@@ -24,6 +24,7 @@
 #include "engine/scene/scene_manager.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/ui/ui_button.hpp"
+#include "game/menu/MainMenuLevel.hpp"
 
 namespace bench {
 
@@ -136,6 +137,9 @@ class Game {
         config.height = height;
         config.prefsPath = (std::filesystem::temp_directory_path() / "vroom-bench-prefs.json").string();
         std::filesystem::remove(config.prefsPath);
+        // A fresh game, as a fresh process starts one: the main menu's first start opens its fade (else
+        // every game after the first in a process shows its screens under the closed fade).
+        game::MainMenuLevel::isFirstStart = true;
         engine_ = std::make_unique<engine::Engine>(config);
         display_ = engine::Display::CreateHeadless(*engine_);
         engine::AudioSystem::Attach(*engine_);

@@ -3,8 +3,9 @@
 // operator new counted, after the screen's first second), and a drawn frame against one full-screen
 // textured quad (SDL's software rasteriser in both), paired in interleaved rounds. Then the start-up, in
 // wall-clock time from main: to the first frame, to an interactive main menu, and the worst start-up frame
-// of our own work (logic and frame building; SDL's filling of pixels left out). After the figures, a verdict
-// line for each target; the exit status is non-zero when one is over. Runs without arguments.
+// of our own work (logic and frame building; SDL's filling of pixels left out). drawn_ms and
+// fullscreen_quad_ms are the two sides of the drawn frame's ratio, in CPU milliseconds. After the figures,
+// a verdict line for each target; the exit status is non-zero when one is over. Runs without arguments.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -78,21 +79,32 @@ double Mean(const std::vector<double>& v) {
 // drawnLimit: the most a drawn frame may cost in full-screen quads (0: not held to one).
 void Screen(bench::Game& game, const std::string& scene, double drawnLimit, bench::Verdicts& verdicts) {
     std::vector<double> logic, logicAllocs;
+    logic.reserve(600);
+    logicAllocs.reserve(600);
+    const std::string logicLabel = scene + ".logic", drawnLabel = scene + ".drawn";
     for (int i = 0; i < 600; ++i) {
         const uint64_t a0 = bench::Allocations();
+        bench::TraceAllocations(logicLabel.c_str());
         const double t0 = CpuSeconds();
         game.Frame(false);
         logic.push_back((CpuSeconds() - t0) * 1e3);
+        bench::TraceAllocations(nullptr);
         logicAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
+        if (bench::TracingWanted())
+            std::fprintf(stderr, "frame %s %d %.4f %.0f\n", logicLabel.c_str(), i, logic.back(),
+                         logicAllocs.back());
     }
     const bench::Spread logicSpread = bench::SpreadOf(logic);
     bench::Report(scene, "logic_ms", logicSpread, true);
     bench::Report(scene, "allocs_per_logic_frame", bench::SpreadOf(logicAllocs));
     game.Frames(60, true);  // the first second of drawing makes the screen's pictures
     std::vector<double> drawnAllocs;
+    drawnAllocs.reserve(60);
     for (int i = 0; i < 60; ++i) {
         const uint64_t a0 = bench::Allocations();
+        bench::TraceAllocations(drawnLabel.c_str());
         game.Frame(true);
+        bench::TraceAllocations(nullptr);
         drawnAllocs.push_back(static_cast<double>(bench::Allocations() - a0));
     }
     bench::Report(scene, "allocs_per_drawn_frame", bench::SpreadOf(drawnAllocs));
@@ -107,7 +119,7 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
     r->RenderFrame();  // pictures and uploads ready
     r->Submit(quad);
     r->Finish();
-    std::vector<double> ratios;
+    std::vector<double> ratios, drawnMs, quadMs;
     const int rounds = 11, frames = 6;
     auto time = [&](auto&& f) {
         const double t0 = CpuSeconds();
@@ -132,9 +144,13 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
             a = time(drawn);
         }
         ratios.push_back(b > 0 ? a / b : 0);
+        drawnMs.push_back(a * 1e3);
+        quadMs.push_back(b * 1e3);
     }
     const bench::Spread fill = bench::SpreadOf(ratios);
     bench::Report(scene, "drawn_vs_fullscreen_quad", fill);
+    bench::Report(scene, "drawn_ms", bench::SpreadOf(drawnMs));
+    bench::Report(scene, "fullscreen_quad_ms", bench::SpreadOf(quadMs));
     bench::Report(scene, "overdraw", engine::FrameBuilder::Overdraw(r->lastList(), kWidth, kHeight));
     verdicts.AtMost(scene, "logic_ms_p99", logicSpread.p99, kLogicP99Limit);
     verdicts.AtMost(scene, "allocs_per_logic_frame", Mean(logicAllocs), kLogicAllocLimit);

@@ -169,6 +169,7 @@ const std::shared_ptr<Mesh>& Art::mesh() const {
     if (mesh_) return mesh_;
     auto mesh = std::make_shared<Mesh>();
     Mesh::Data* m = &mesh->Edit();
+    thread_local std::vector<int> contourTriangles;  // kept from call to call
     for (const ArtShape& s : shapes) {
         if (s.fill && s.fill->a > 0)
             for (const ArtContour& c : s.contours) {
@@ -177,7 +178,8 @@ const std::shared_ptr<Mesh>& Art::mesh() const {
                     m->vertices.push_back(Vec3(p));
                     m->colors.push_back(*s.fill);
                 }
-                for (int i : TriangulatePolygon(c.points)) m->triangles.push_back(base + i);
+                TriangulatePolygon(c.points, contourTriangles);
+                for (int i : contourTriangles) m->triangles.push_back(base + i);
             }
         if (s.stroke && s.stroke->a > 0 && s.strokeWidth > 0)
             for (const ArtContour& c : s.contours) StrokeContour(*m, c, s.strokeWidth, *s.stroke);

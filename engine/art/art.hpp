@@ -134,5 +134,7 @@ struct ArtInputs {
 
 // Triangulates one simple polygon (either winding); indices into points, three per triangle.
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points);
+// The same into out (emptied first, its room kept).
+void TriangulatePolygon(const std::vector<Vec2>& points, std::vector<int>& out);
 
 }  // namespace engine

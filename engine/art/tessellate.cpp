@@ -25,19 +25,29 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points) {
     std::vector<int> out;
+    TriangulatePolygon(points, out);
+    return out;
+}
+
+void TriangulatePolygon(const std::vector<Vec2>& points, std::vector<int>& out) {
+    out.clear();
+    // The working lists are kept from call to call: art made into triangles while the game plays (a
+    // picture's first showing) should not allocate for every contour.
+    thread_local std::vector<int> idx, v;
+    thread_local std::vector<Vec2> p;
+    idx.clear();
+    p.clear();
     // Drop repeated points: they make zero-area ears that stall the clipping.
-    std::vector<int> idx;
     for (int i = 0; i < static_cast<int>(points.size()); ++i)
         if (idx.empty() || Vec2::Distance(points[idx.back()], points[i]) > 1e-6f) idx.push_back(i);
     if (idx.size() > 1 && Vec2::Distance(points[idx.front()], points[idx.back()]) <= 1e-6f) idx.pop_back();
-    if (idx.size() < 3) return out;
-    std::vector<Vec2> p;
+    if (idx.size() < 3) return;
     for (int i : idx) p.push_back(points[i]);
     if (SignedArea(p) < 0) {
         std::reverse(idx.begin(), idx.end());
         std::reverse(p.begin(), p.end());
     }
-    std::vector<int> v(idx.size());
+    v.resize(idx.size());
     for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i);
     size_t guard = v.size() * v.size() + 8;
     while (v.size() > 3 && guard--) {
@@ -62,7 +72,6 @@ std::vector<int> TriangulatePolygon(const std::vector<Vec2>& points) {
         if (!clipped) break;  // self-crossing outline: fan out the rest below
     }
     for (size_t i = 1; i + 1 < v.size(); ++i) out.insert(out.end(), {idx[v[0]], idx[v[i]], idx[v[i + 1]]});
-    return out;
 }
 
 namespace {
@@ -82,7 +91,12 @@ void AddFan(Mesh::Data& m, Vec2 c, float r, Color col, int segments) {
 }  // namespace
 
 void StrokeContour(Mesh::Data& m, const ArtContour& c, float width, Color col) {
-    std::vector<Vec2> p;
+    // Kept from call to call, as the filling's lists are.
+    thread_local std::vector<Vec2> p, left, right, caps;
+    p.clear();
+    left.clear();
+    right.clear();
+    caps.clear();
     for (Vec2 q : c.points)
         if (p.empty() || Vec2::Distance(p.back(), q) > 1e-6f) p.push_back(q);
     if (c.closed && p.size() > 2 && Vec2::Distance(p.front(), p.back()) <= 1e-6f) p.pop_back();
@@ -91,8 +105,6 @@ void StrokeContour(Mesh::Data& m, const ArtContour& c, float width, Color col) {
     float half = width * 0.5f;
     bool closed = c.closed && n > 2;
     size_t count = closed ? n + 1 : n;
-    std::vector<Vec2> left, right;
-    std::vector<Vec2> caps;
     for (size_t k = 0; k < count; ++k) {
         size_t i = k % n;
         bool hasIn = closed || i > 0, hasOut = closed || i + 1 < n;

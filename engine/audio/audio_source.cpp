@@ -48,6 +48,7 @@ float AudioSource::effectiveGain() const {
 }
 
 void AudioSource::WriteEvent(double delay) const {
+    if (!EventLog::Get().writing()) return;
     Json fields{{"clip", clip_->path().empty() ? clip_->name() : clip_->path()},
                 {"object", gameObject().Path()},
                 {"group", output ? output->name() : std::string()},

@@ -20,7 +20,9 @@ constexpr int kBlock = 4096;  // frames mixed per back-end call
 }  // namespace
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend)
-    : backend_(std::move(backend)), serial_(g_nextSerial++) {}
+    : backend_(std::move(backend)), serial_(g_nextSerial++) {
+    starts_.reserve(32);
+}
 
 const char* AudioSystem::backendName() const {
     return backend_->name();
@@ -125,11 +127,8 @@ void AudioSystem::AdvanceFrames(int64_t n) {
     }
 
     // Delayed sources that start inside this block, at their exact sample.
-    struct Start {
-        int64_t at;
-        AudioSource* source;
-    };
-    std::vector<Start> starts;
+    std::vector<Start>& starts = starts_;
+    starts.clear();
     for (AudioSource* s : sources) {
         if (s->state_ != AudioSource::State::Delayed || s->paused_) continue;
         if (s->delayLeft_ < n)
@@ -137,8 +136,10 @@ void AudioSystem::AdvanceFrames(int64_t n) {
         else
             s->delayLeft_ -= n;
     }
-    std::stable_sort(starts.begin(), starts.end(),
-                     [](const Start& a, const Start& b) { return a.at < b.at; });
+    // In order of their sample, those at the same one as they came (an insertion sort: a few at most,
+    // and std::stable_sort would ask for a buffer).
+    for (size_t i = 1; i < starts.size(); ++i)
+        for (size_t j = i; j > 0 && starts[j].at < starts[j - 1].at; --j) std::swap(starts[j], starts[j - 1]);
 
     bool offline = backend_->rendersOffline();
     auto render = [&](int64_t frames) {

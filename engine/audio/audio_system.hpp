@@ -70,6 +70,12 @@ class AudioSystem {
     bool appPaused_ = false, outputPaused_ = false;
     std::vector<float> captured_;
     std::vector<float> scratch_;
+    // Delayed sources that start inside the block being mixed, kept from block to block.
+    struct Start {
+        int64_t at;
+        AudioSource* source;
+    };
+    std::vector<Start> starts_;
 };
 
 }  // namespace engine

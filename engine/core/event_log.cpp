@@ -24,7 +24,7 @@ void EventLog::BindClock(std::function<double()> realtime, std::function<long()>
 }
 
 void EventLog::Write(std::string_view ev, const Json& fields) {
-    if (!file_ && !capture_) return;
+    if (!writing()) return;
     Json line;
     // Rounded to microseconds so that float noise never reaches the log.
     double t = realtime_ ? realtime_() : 0.0;

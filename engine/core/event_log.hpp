@@ -25,6 +25,8 @@ class EventLog {
     void ClearCaptured() { lines_.clear(); }
 
     void BindClock(std::function<double()> realtime, std::function<long()> frame);
+    // Whether a line written now goes anywhere: frequent writers skip building their fields when not.
+    bool writing() const { return file_ || capture_; }
     void Write(std::string_view ev, const Json& fields);
 
   private:

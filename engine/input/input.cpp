@@ -14,6 +14,7 @@ double Px(float v) {
 }
 
 void LogInput(const char* action, const RawInput& e) {
+    if (!EventLog::Get().writing()) return;
     EventLog::Get().Write(
         "input", Json{{"action", action}, {"id", e.id}, {"x", Px(e.position.x)}, {"y", Px(e.position.y)}});
 }

@@ -134,6 +134,13 @@ void Physics::Reset() {
 void Physics::Step(float dt) {
     if (!World::hasCurrent() || !(dt > 0)) return;
     static StepScratch k;
+    // Room for the contacts of a busy scene from the first step, so that one more pair touching later
+    // does not grow the lists (now and the touching pairs trade places every step).
+    constexpr size_t kPairs = 64;
+    if (k.now.capacity() < kPairs) k.now.reserve(kPairs);
+    if (Touching().capacity() < kPairs) Touching().reserve(kPairs);
+    if (k.begun2.capacity() < kPairs) k.begun2.reserve(kPairs);
+    if (k.begun3.capacity() < kPairs) k.begun3.reserve(kPairs);
     const World& world = World::Get();
     k.rigidBodies.clear();
     world.ForEachFound<RigidBody>([&](RigidBody* b) { k.rigidBodies.push_back(b); });

@@ -96,7 +96,7 @@ void AnimationState::SetData(std::shared_ptr<const RigData> data) {
     data_ = std::move(data);
     current_.reset();
     queue_.clear();
-    pending_.clear();
+    pendingCount_ = 0;
     idleTime_ = 0;
 }
 
@@ -105,12 +105,16 @@ bool AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
     if (!anim) return false;
     if (current_) Emit(TrackEventType::End, *current_);
     queue_.clear();
-    TrackEntry e;
+    // Made in place: the name's room is reused.
+    TrackEntry& e = current_ ? *current_ : current_.emplace();
     e.track = track;
-    e.animation = anim->name;
+    e.animation.assign(anim->name);
     e.loop = loop;
+    e.delay = 0;
     e.duration = anim->duration;
-    current_ = e;
+    e.time = 0;
+    e.completions = 0;
+    e.startAt = 0;
     idleTime_ = 0;
     Emit(TrackEventType::Start, *current_);
     Flush();
@@ -162,7 +166,7 @@ const TrackEntry* AnimationState::GetCurrent(int track) const {
 }
 
 int AnimationState::AddListener(Listener fn) {
-    listeners_.emplace_back(nextListener_, std::move(fn));
+    listeners_.emplace_back(nextListener_, std::make_shared<const Listener>(std::move(fn)));
     return nextListener_++;
 }
 
@@ -177,19 +181,28 @@ int AnimationState::OnComplete(std::function<void(const TrackEntry&)> fn) {
 }
 
 void AnimationState::Emit(TrackEventType type, const TrackEntry& e) {
-    pending_.emplace_back(type, e);
+    if (pendingCount_ < pending_.size()) {
+        pending_[pendingCount_].first = type;
+        pending_[pendingCount_].second = e;  // into the kept entry's room
+    } else {
+        pending_.emplace_back(type, e);
+    }
+    ++pendingCount_;
 }
 
 void AnimationState::Flush() {
     if (flushing_) return;  // the outer flush goes on to the events a listener added
     flushing_ = true;
-    for (size_t i = 0; i < pending_.size(); ++i) {
-        auto [type, entry] = pending_[i];
-        auto listeners = listeners_;  // a listener may add or remove listeners
-        for (auto& [id, fn] : listeners)
-            if (fn) fn(type, entry);
+    for (size_t i = 0; i < pendingCount_; ++i) {
+        sending_ = pending_[i];  // a listener may emit more, which may move pending_
+        // The listeners as they are now: a listener may add or remove listeners.
+        calling_.clear();
+        for (auto& [id, fn] : listeners_) calling_.push_back(fn);
+        for (size_t k = 0; k < calling_.size(); ++k)
+            if (*calling_[k]) (*calling_[k])(sending_.first, sending_.second);
     }
-    pending_.clear();
+    calling_.clear();
+    pendingCount_ = 0;
     flushing_ = false;
 }
 

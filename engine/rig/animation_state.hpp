@@ -40,8 +40,8 @@ class AnimationState {
   public:
     using Listener = std::function<void(TrackEventType, const TrackEntry&)>;
 
-    AnimationState() = default;
-    explicit AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) {}
+    AnimationState() { Reserve(); }
+    explicit AnimationState(std::shared_ptr<const RigData> data) : data_(std::move(data)) { Reserve(); }
     // New data empties the track (no events); listeners stay.
     void SetData(std::shared_ptr<const RigData> data);
 
@@ -76,12 +76,28 @@ class AnimationState {
     void Emit(TrackEventType type, const TrackEntry& e);
     void Flush();
     void Schedule(TrackEntry& next) const;
+    // Room for the events of a switch made from a listener (complete, end, start), names included, so
+    // that the first such switch does not grow the lists.
+    void Reserve() {
+        pending_.resize(4);
+        for (auto& p : pending_) p.second.animation.reserve(kNameRoom);
+        sending_.second.animation.reserve(kNameRoom);
+        calling_.reserve(4);
+    }
+    static constexpr size_t kNameRoom = 32;
 
     std::shared_ptr<const RigData> data_;
     std::optional<TrackEntry> current_;
     std::deque<TrackEntry> queue_;
+    // Events not yet sent: the first pendingCount_; the entries after them are kept (names and all) for
+    // the next events, so that a steady animation sends its events without allocating.
     std::vector<std::pair<TrackEventType, TrackEntry>> pending_;
-    std::vector<std::pair<int, Listener>> listeners_;
+    size_t pendingCount_ = 0;
+    // Shared, so that a flush holds on to the listeners it calls (one may remove itself, or others)
+    // without copying them.
+    std::vector<std::pair<int, std::shared_ptr<const Listener>>> listeners_;
+    std::vector<std::shared_ptr<const Listener>> calling_;  // the listeners of the event being sent
+    std::pair<TrackEventType, TrackEntry> sending_;         // the event being sent
     int nextListener_ = 1;
     bool flushing_ = false;
     float idleTime_ = 0;  // seconds with nothing current (a queued entry may be waiting)

@@ -58,9 +58,15 @@ class GameObject final : public Object {
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // The same into out (emptied first, its room kept): for lookups made every frame or every event.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (auto& c : components_)
             if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
-        return out;
     }
     // c as a T, or nullptr: dynamic_cast, with its answer remembered per concrete type of c, so a lookup
     // asked every frame compares type identities instead of walking class hierarchies by name.
@@ -68,6 +74,7 @@ class GameObject final : public Object {
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+            if (known.capacity() == 0) known.reserve(32);  // one allocation per T, not one per type met
             const std::type_info* type = &typeid(*c);
             for (const auto& [t, is] : known)
                 if (t == type) return is ? static_cast<T*>(c) : nullptr;
@@ -92,6 +99,11 @@ class GameObject final : public Object {
         std::vector<T*> out;
         CollectInChildren(out, includeInactive);
         return out;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) {
+        out.clear();
+        CollectInChildren(out, includeInactive);
     }
     // This object first, then its ancestors.
     template <class T>
@@ -120,7 +132,8 @@ class GameObject final : public Object {
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (auto& c : components_)
+            if (auto* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject().CollectInChildren(out, includeInactive);
     }
     void Attach(std::unique_ptr<Component> c);

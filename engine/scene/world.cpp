@@ -160,14 +160,39 @@ void World::CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const 
     for (Transform* t : go->transform_.children()) CollectSubtree(&t->gameObject(), out);
 }
 
+// The next depth's lists, emptied again (their room kept) when the walk ends.
+class World::WalkListsLease {
+  public:
+    explicit WalkListsLease(World& w) : w_(w) {
+        if (w_.walkDepth_ == w_.walkLists_.size()) w_.walkLists_.push_back(std::make_unique<WalkLists>());
+        lists_ = w_.walkLists_[w_.walkDepth_++].get();
+    }
+    ~WalkListsLease() {
+        lists_->subtree.clear();
+        lists_->objects.clear();
+        lists_->components.clear();
+        --w_.walkDepth_;
+    }
+    WalkListsLease(const WalkListsLease&) = delete;
+    WalkListsLease& operator=(const WalkListsLease&) = delete;
+    WalkLists& operator*() { return *lists_; }
+
+  private:
+    World& w_;
+    WalkLists* lists_;
+};
+
 void World::Awaken(GameObject* root) {
-    std::vector<GameObject*> sub;
+    WalkListsLease lease(*this);
+    std::vector<GameObject*>& sub = (*lease).subtree;
     CollectSubtree(root, sub);
-    std::vector<Ref<GameObject>> refs(sub.begin(), sub.end());
+    std::vector<Ref<GameObject>>& refs = (*lease).objects;
+    refs.assign(sub.begin(), sub.end());
+    std::vector<Ref<Component>>& comps = (*lease).components;  // one object's at a time
     for (auto& r : refs) {
         GameObject* go = r.get();
         if (!go || !go->live_ || go->destroying_ || !go->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : go->components_) comps.emplace_back(c.get());
         for (auto& cr : comps) {
             Component* c = cr.get();
@@ -178,10 +203,12 @@ void World::Awaken(GameObject* root) {
 }
 
 void World::Deactivate(GameObject* root) {
-    std::vector<GameObject*> sub;
+    WalkListsLease lease(*this);
+    std::vector<GameObject*>& sub = (*lease).subtree;
     CollectSubtree(root, sub);
-    std::vector<Ref<GameObject>> refs(sub.begin(), sub.end());
-    std::vector<Ref<Component>> comps;  // one object's at a time, its room kept for the next
+    std::vector<Ref<GameObject>>& refs = (*lease).objects;
+    refs.assign(sub.begin(), sub.end());
+    std::vector<Ref<Component>>& comps = (*lease).components;  // one object's at a time
     for (auto& r : refs) {
         GameObject* go = r.get();
         if (!go) continue;

@@ -154,6 +154,17 @@ class World {
     void ForEachComponent(F&& f);
     void CompactComponents();
     void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) const;
+    // The lists a walk of Awaken or Deactivate works on, one set for each depth of nesting (a component
+    // woken may wake or put to sleep others), kept from walk to walk so that showing and hiding objects
+    // in a steady game does not allocate.
+    struct WalkLists {
+        std::vector<GameObject*> subtree;
+        std::vector<Ref<GameObject>> objects;
+        std::vector<Ref<Component>> components;
+    };
+    class WalkListsLease;
+    std::vector<std::unique_ptr<WalkLists>> walkLists_;
+    size_t walkDepth_ = 0;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // creation order

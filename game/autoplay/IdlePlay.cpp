@@ -56,12 +56,14 @@ bool IsStanding(engine::GameObject& plate) {
 }
 
 // The roots from a random start s up to the last, then from s - 1 down to 0, each match put at a random
-// place of the list: the automatic tap picks any of them with no favourite.
+// place of the list: the automatic tap picks any of them with no favourite. Into out (emptied first, its
+// room kept).
 template <class Match>
-std::vector<engine::GameObject*> Shuffled(const std::vector<engine::GameObject*>& roots, Match match) {
-    std::vector<engine::GameObject*> out;
+void Shuffled(const std::vector<engine::GameObject*>& roots, Match match,
+              std::vector<engine::GameObject*>& out) {
+    out.clear();
     const int count = static_cast<int>(roots.size());
-    if (count == 0) return out;
+    if (count == 0) return;
     const int s = engine::Random::Range(0, std::max(1, count - 1));
     auto visit = [&](int i) {
         engine::GameObject* go = roots[static_cast<size_t>(i)];
@@ -71,13 +73,15 @@ std::vector<engine::GameObject*> Shuffled(const std::vector<engine::GameObject*>
     };
     for (int i = s; i < count; ++i) visit(i);
     for (int i = s - 1; i >= 0; --i) visit(i);
-    return out;
 }
 
 }  // namespace
 
 void IdlePlay::OnCreate() {
     untapedTime = static_cast<float>(Now());
+    // Room for a scene's roots, so that the first automatic taps do not grow the lists.
+    roots_.reserve(kRootsReserved);
+    shuffled_.reserve(kRootsReserved);
     if (!myAnimator) myAnimator = gameObject().GetComponent<engine::Animator>();
 }
 
@@ -350,16 +354,17 @@ void IdlePlay::ShowAction() {
     engine::Scene* scene = engine::SceneManager::GetActiveScene();
     SceneController* controller = engine::FindFirst<SceneController>();
     if (!scene || !controller) return;
-    const std::vector<engine::GameObject*> roots = scene->roots;
-    std::vector<engine::GameObject*> plates = Shuffled(
-        roots, [](engine::GameObject& go) { return go.GetComponent<HidePlate>() && IsStanding(go); });
-    if (!plates.empty()) {
-        controller->OnTap(plates.front());
+    roots_.assign(scene->roots.begin(), scene->roots.end());
+    Shuffled(
+        roots_, [](engine::GameObject& go) { return go.GetComponent<HidePlate>() && IsStanding(go); },
+        shuffled_);
+    if (!shuffled_.empty()) {
+        controller->OnTap(shuffled_.front());
         return;
     }
-    std::vector<engine::GameObject*> vehicles =
-        Shuffled(roots, [](engine::GameObject& go) { return go.GetComponent<Animal>() != nullptr; });
-    if (!vehicles.empty()) controller->OnTap(vehicles.front());
+    Shuffled(
+        roots_, [](engine::GameObject& go) { return go.GetComponent<Animal>() != nullptr; }, shuffled_);
+    if (!shuffled_.empty()) controller->OnTap(shuffled_.front());
 }
 
 }  // namespace game

@@ -81,6 +81,9 @@ class IdlePlay : public engine::Component {
     float SinceUntaped() const;
 
     std::vector<Pending> pending_;
+    // ShowAction's lists, kept from call to call: the scene's roots and the ones it may tap, shuffled.
+    std::vector<engine::GameObject*> roots_, shuffled_;
+    static constexpr size_t kRootsReserved = 256;
     double countdownStarted_ = -1;
 };
 

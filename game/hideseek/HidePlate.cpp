@@ -44,12 +44,15 @@ void HidePlate::OnCreate() {
     // Measured where the template builds it, so it is the plate's own height above its position.
     baseH = TopHeight() - transform().position().y;
     if (myColliders.empty()) baseH = 0;
+    // The lists a tap and a fade fill, sized now rather than at the first tap.
+    gameObject().GetComponents(sources_);
+    gameObject().GetComponentsInChildren(arts_, true);
 }
 
 float HidePlate::TopHeight() const {
     float top = std::numeric_limits<float>::lowest();
-    for (engine::BoxCollider* c : gameObject().GetComponentsInChildren<engine::BoxCollider>(true))
-        top = std::max(top, c->bounds().max().y);
+    gameObject().GetComponentsInChildren(boxes_, true);
+    for (engine::BoxCollider* c : boxes_) top = std::max(top, c->bounds().max().y);
     return top;
 }
 
@@ -85,14 +88,16 @@ void HidePlate::OnFrame() {
     if (!wasTapped || fadeAfterFall <= 0 || fadedFor >= fadeAfterFall) return;
     fadedFor = std::min(fadeAfterFall, fadedFor + static_cast<float>(engine::Time::deltaTime()));
     const float alpha = 1 - fadedFor / fadeAfterFall;
-    for (auto* a : gameObject().GetComponentsInChildren<engine::ArtDrawer>(true)) {
+    gameObject().GetComponentsInChildren(arts_, true);
+    for (auto* a : arts_) {
         a->color.a = alpha;
         if (alpha <= 0) a->SetEnabled(false);
     }
 }
 
 void HidePlate::PlayOwnSound() {
-    std::vector<engine::AudioSource*> sources = gameObject().GetComponents<engine::AudioSource>();
+    std::vector<engine::AudioSource*>& sources = sources_;
+    gameObject().GetComponents(sources);
     if (sources.empty()) return;
     sources[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(sources.size())))]->Play();
 }

@@ -11,6 +11,11 @@
 #include "game/input/TapCover.hpp"
 #include "game/vehicles/Animal.hpp"
 
+namespace engine {
+class ArtDrawer;
+class AudioSource;
+}  // namespace engine
+
 namespace game {
 
 class HidePlate : public TapCover {
@@ -71,6 +76,10 @@ class HidePlate : public TapCover {
     void OnPlateContact(engine::GameObject& other);
 
     float fadedFor = 0;
+    // Lists filled by the lookups above, kept from call to call (a fade asks every frame).
+    mutable std::vector<engine::BoxCollider*> boxes_;
+    std::vector<engine::ArtDrawer*> arts_;
+    std::vector<engine::AudioSource*> sources_;
 };
 
 }  // namespace game

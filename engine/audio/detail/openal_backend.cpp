@@ -19,9 +19,15 @@ namespace engine {
 namespace {
 
 constexpr int kMaxVoices = 128;
-// A streamed voice's queue: buffers of this many frames (about 0.19 s each, 0.74 s in all).
-constexpr int kStreamBuffers = 4;
-constexpr int kStreamFrames = 8192;
+// A streamed voice's queue: buffers of this many frames (about 0.05 s each, 0.74 s in all). Small
+// pieces keep the decoding of music even from frame to frame (a piece of 0.19 s cost a frame ten
+// times its usual work every eleventh frame).
+constexpr int kStreamBuffers = 16;
+constexpr int kStreamFrames = 2048;
+// Clips uploaded before the list of them grows; the most samples the mono-to-stereo copy keeps (512 KiB:
+// a sound effect's; music is streamed).
+constexpr size_t kBuffersReserved = 256;
+constexpr size_t kUploadScratchKept = size_t{1} << 18;
 
 class OpenAlBackend;
 OpenAlBackend* g_live = nullptr;  // one OpenAL context at a time
@@ -45,6 +51,10 @@ class OpenAlBackend final : public AudioBackend {
 
     Result<void> Open(bool loopback) {
         loopback_ = loopback;
+        // Room up front: a sound started for the first time in a steady game should not grow these.
+        voices_.reserve(kMaxVoices);
+        buffers_.reserve(kBuffersReserved);
+        uploadScratch_.reserve(kUploadScratchKept);  // what the first mono clip would leave it anyway
         std::vector<ALCint> attrs;
         if (loopback) {
             if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
@@ -327,7 +337,7 @@ class OpenAlBackend final : public AudioBackend {
     ALuint Upload(const AudioClip& clip) {
         if (clip.upload.owner == serial_ && clip.upload.buffer) return clip.upload.buffer;
         const std::vector<int16_t>& pcm = clip.pcm();
-        std::vector<int16_t> stereo;
+        std::vector<int16_t>& stereo = uploadScratch_;
         const int16_t* data = pcm.data();
         size_t count = pcm.size();
         if (clip.channels() == 1) {
@@ -340,6 +350,8 @@ class OpenAlBackend final : public AudioBackend {
         alGetError();
         alGenBuffers(1, &b);
         alBufferData(b, AL_FORMAT_STEREO16, data, static_cast<ALsizei>(count * sizeof(int16_t)), kMixRate);
+        // Kept for the next clip unless a long one made it big.
+        if (stereo.capacity() > kUploadScratchKept) std::vector<int16_t>().swap(stereo);
         if (alGetError() != AL_NO_ERROR) {
             Log::Warning("OpenAL could not take the clip '" + clip.name() + "'");
             if (b) alDeleteBuffers(1, &b);
@@ -361,6 +373,7 @@ class OpenAlBackend final : public AudioBackend {
     std::vector<Voice> voices_;
     std::vector<ALuint> buffers_;
     std::vector<int16_t> streamScratch_;
+    std::vector<int16_t> uploadScratch_;  // a mono clip made stereo for OpenAL
 };
 
 }  // namespace

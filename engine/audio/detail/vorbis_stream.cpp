@@ -52,6 +52,7 @@ struct VorbisStream::Impl {
     MemoryFile file;
     OggVorbis_File vf{};
     bool opened = false;
+    std::vector<int16_t> mono;  // a mono stream's samples before they are doubled, kept between reads
 
     ~Impl() {
         if (opened) ov_clear(&vf);
@@ -122,7 +123,7 @@ int VorbisStream::Read(int16_t* out, int frames, bool loop) {
     if (!impl_) return 0;
     int done = 0;
     bool wrapped = false;
-    std::vector<int16_t> mono;
+    std::vector<int16_t>& mono = impl_->mono;
     while (done < frames) {
         int got = 0;
         if (info_.channels == 2) {

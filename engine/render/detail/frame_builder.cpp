@@ -89,6 +89,68 @@ bool SnapToPixels(Vec3 p0, Vec3 p1, Vec3 p3, const Texture& tex, std::vector<Dra
     return true;
 }
 
+// The texture coordinate of the texel edge nearest t (0..1) on a picture size texels across, such that
+// (int)(u * size) is that edge: SDL works out a copied rectangle's texels so, and x / size alone can land a
+// hair under the edge, losing a row: the cell is then stretched from one texel fewer instead of copied.
+float TexelEdge(float t, int size) {
+    const float n = static_cast<float>(size), edge = std::round(t * n);
+    float u = edge / n;
+    while (u < 1 && u * n < edge) u = std::nextafter(u, 2.0f);
+    return std::min(u, 1.0f);
+}
+
+// A quad showing a whole picture (its corners' coordinates the picture's corners, one colour), as its corners
+// at (0, 0), (1, 0) and (0, 1) projected; false for anything else, or when it is not a parallelogram
+// on the target (its two triangles would not cover what one upright picture shows).
+bool WholePictureQuad(const std::vector<DrawVertex>& v, const std::vector<int>& idx, Vec2 uvScale,
+                      Vec2 uvOffset, const FrameBuilder::Projection& proj, Vec3 (&corners)[3]) {
+    if (v.size() != 4 || idx.size() != 6) return false;
+    int seen = 0;
+    for (int i : idx) {
+        if (i < 0 || i > 3) return false;
+        seen |= 1 << i;
+    }
+    if (seen != 15 || idx[0] == idx[1] || idx[1] == idx[2] || idx[0] == idx[2] || idx[3] == idx[4] ||
+        idx[4] == idx[5] || idx[3] == idx[5])
+        return false;
+    Vec3 at[4];
+    bool found[4] = {false, false, false, false};
+    for (const DrawVertex& d : v) {
+        if (!(d.color == v[0].color)) return false;
+        const Vec2 uv{d.uv.x * uvScale.x + uvOffset.x, d.uv.y * uvScale.y + uvOffset.y};
+        const float e = 1e-4f;
+        const bool u0 = std::fabs(uv.x) < e, u1 = std::fabs(uv.x - 1) < e, v0 = std::fabs(uv.y) < e,
+                   v1 = std::fabs(uv.y - 1) < e;
+        if (!(u0 || u1) || !(v0 || v1)) return false;
+        const int corner = (u1 ? 1 : 0) + (v1 ? 2 : 0);
+        if (found[corner]) return false;
+        found[corner] = true;
+        at[corner] = proj.Apply(d.position);
+    }
+    const Vec3 far = at[1] + at[2] - at[0];
+    if (std::fabs(far.x - at[3].x) > 0.05f || std::fabs(far.y - at[3].y) > 0.05f) return false;
+    // The diagonal the two triangles share must be a diagonal of the quad.
+    int shared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j) shared += idx[i] == idx[j];
+    if (shared != 2) return false;
+    corners[0] = at[0], corners[1] = at[1], corners[2] = at[2];
+    return true;
+}
+
+// Whether a picture on corners (lower-left, lower-right, upper-left on the target) is better made upright
+// at the size it is shown: when it is turned or mirrored, or shrunk (the back-end fills each such pixel
+// many times slower than it copies one). An upright picture at its own size is copied as it is, and one
+// shown larger (mostly a few texels of colour stretched) would only cost memory.
+bool BetterUpright(const Vec3 (&c)[3], const Texture& tex) {
+    const float eps = 1e-3f;
+    const bool upright = std::fabs(c[0].y - c[1].y) <= eps && std::fabs(c[0].x - c[2].x) <= eps &&
+                         c[1].x > c[0].x && c[2].y < c[0].y;
+    if (!upright) return true;
+    return c[1].x - c[0].x < static_cast<float>(tex.width()) - 1 ||
+           c[0].y - c[2].y < static_cast<float>(tex.height()) - 1;
+}
+
 // The area of triangle abc within [0, w] x [0, h].
 double ClippedArea(Vec2 a, Vec2 b, Vec2 c, float w, float h) {
     Vec2 poly[9] = {a, b, c}, next[9];
@@ -330,6 +392,7 @@ bool FrameBuilder::CollectAll() {
 
 void FrameBuilder::Build(World& world, DrawList& list) {
     ArtImage::NewFrame();
+    upright_.NewFrame();
     ++builds_;
     bool regathered = gatheredWorld_ != &world || gathered_ != world.structureVersion();
     if (regathered) Gather(world);
@@ -534,6 +597,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
     const std::vector<int>* idx = &b.indices;
     bool materialUv = b.materialUv;
     bool onScreen = false;  // verts are already target pixels
+    Vec3 turned[3];         // a whole picture's corners on the target, when it may be made upright
+    bool hasTurned = false;
 
     if (b.art && b.vertices.size() >= 4) {
         std::shared_ptr<Texture> picture;
@@ -561,6 +626,8 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
                 if (SnapToPixels(p0, p1, p3, *tex, expanded_, expandedIdx_)) {
                     onScreen = true;
                 } else {
+                    turned[0] = p0, turned[1] = p1, turned[2] = p3;
+                    hasTurned = true;
                     auto cells = [&](Vec3 a, Vec3 c) {
                         return std::clamp(
                             static_cast<int>(std::ceil(Length2(c.x - a.x, c.y - a.y) / kPictureCell)), 1, 64);
@@ -620,6 +687,38 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
         o = {p.x, p.y, c, uv.x, uv.y};
     };
 
+    // A whole picture shown turned, mirrored or shrunk: drawn as an upright picture of what it covers,
+    // at its own size and in its colour, which the back-end copies, once its place has held.
+    bool tintedPicture = false;  // the picture has the vertices' colour
+    if (!plain && !repeat && !onScreen && !b.radial.active) {
+        if (!hasTurned)
+            hasTurned = WholePictureQuad(*verts, *idx, materialUv ? uvScale : Vec2{1, 1},
+                                         materialUv ? uvOffset : Vec2{0, 0}, proj, turned);
+        if (hasTurned && BetterUpright(turned, *tex)) {
+            const Vec2 o{turned[0].x, turned[0].y};
+            ScreenVertex first;
+            shade((*verts)[0], turned[0], first);
+            const UprightPictures::Tint colour{Byte(first.color.r), Byte(first.color.g), Byte(first.color.b),
+                                               Byte(first.color.a)};
+            const UprightPictures::Upright up = upright_.For(tex, o, Vec2{turned[1].x, turned[1].y} - o,
+                                                             Vec2{turned[2].x, turned[2].y} - o, colour);
+            if (up.picture) {
+                const float w = static_cast<float>(up.picture->width()),
+                            h = static_cast<float>(up.picture->height()), z = turned[0].z;
+                tex = up.picture;
+                SnapToPixels({up.left, up.top + h, z}, {up.left + w, up.top + h, z}, {up.left, up.top, z},
+                             *tex, expanded_, expandedIdx_);
+                verts = &expanded_;
+                idx = &expandedIdx_;
+                onScreen = true;
+                materialUv = false;
+                tintedPicture = true;
+            } else if (up.waiting) {
+                settled_ = false;  // the next frame may make it
+                if (recording_) recording_->valid = false;
+            }
+        }
+    }
     size_t nv = verts->size();
     if (repeat) {
         // Tiling cuts triangles into pieces: made aside, then copied in.
@@ -651,6 +750,7 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
                 return;
             }
             shade((*verts)[i], p, s);
+            if (tintedPicture) s.color = Color::White();
         } else {
             s = repeatV_[i];
         }
@@ -660,8 +760,13 @@ void FrameBuilder::EmitBatch(const Drawer& d, const DrawBatch& b, const Projecti
         o.y = s.y;
         o.r = Byte(s.color.r), o.g = Byte(s.color.g), o.b = Byte(s.color.b), o.a = Byte(s.color.a);
         // Our v runs up the picture; the list's runs down from the top row.
-        o.u = Clamp01(s.u);
-        o.v = Clamp01(1.0f - s.v);
+        if (onScreen) {
+            o.u = TexelEdge(s.u, tex->width());
+            o.v = TexelEdge(1.0f - s.v, tex->height());
+        } else {
+            o.u = Clamp01(s.u);
+            o.v = Clamp01(1.0f - s.v);
+        }
     }
     if (x1 < 0 || y1 < 0 || x0 > width || y0 > height) {
         list.Shrink(nv, idx->size());  // wholly outside the target

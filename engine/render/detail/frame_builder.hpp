@@ -15,6 +15,7 @@
 
 #include "engine/art/art.hpp"
 #include "engine/render/detail/draw_list.hpp"
+#include "engine/render/detail/upright_pictures.hpp"
 #include "engine/render/detail/uv_wrap.hpp"
 #include "engine/render/drawer.hpp"
 
@@ -171,6 +172,7 @@ class FrameBuilder {
     std::vector<int> oldIndices_;  // the drawer being emitted, while its output is kept
     std::vector<DrawVertex> expanded_, clipTmp_;
     std::vector<int> expandedIdx_;
+    UprightPictures upright_;  // turned pictures made upright
     std::vector<ScreenVertex> repeatV_;
     std::vector<int> repeatI_;
     Stats stats_;
