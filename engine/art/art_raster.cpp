@@ -100,8 +100,6 @@ void DrawArtInto(Texture& texture, const ArtSnapshot& art, const PixelRect& into
     const int cols = (px1 - px0) * S;
     if (cols <= 0 || py1 <= py0) return;
     std::vector<Premul> buf;
-    std::vector<uint8_t>& px = texture.pixels();
-    const size_t stride = static_cast<size_t>(texture.width());
     const float inv = 1.0f / static_cast<float>(S * S);
 
     for (int band = py0; band < py1; band += kBandRows) {
@@ -109,8 +107,7 @@ void DrawArtInto(Texture& texture, const ArtSnapshot& art, const PixelRect& into
         const int rows = rowsOut * S, sy0 = band * S, sx0 = px0 * S;
         buf.resize(static_cast<size_t>(cols) * static_cast<size_t>(rows));
         for (int ry = 0; ry < rowsOut; ++ry) {
-            const uint8_t* src =
-                &px[(static_cast<size_t>(band + ry) * stride + static_cast<size_t>(px0)) * 4];
+            const uint8_t* src = texture.Row(band + ry) + static_cast<size_t>(px0) * 4;
             Premul* dst = &buf[static_cast<size_t>(ry * S) * static_cast<size_t>(cols)];
             for (int cx = 0; cx < px1 - px0; ++cx, src += 4) {
                 const float a = src[3] * kByte;
@@ -176,7 +173,7 @@ void DrawArtInto(Texture& texture, const ArtSnapshot& art, const PixelRect& into
         }
         // Average each pixel's samples (premultiplied, so clear samples do not darken edges).
         for (int ry = 0; ry < rowsOut; ++ry) {
-            uint8_t* out = &px[(static_cast<size_t>(band + ry) * stride + static_cast<size_t>(px0)) * 4];
+            uint8_t* out = texture.Row(band + ry) + static_cast<size_t>(px0) * 4;
             const Premul* top = &buf[static_cast<size_t>(ry * S) * static_cast<size_t>(cols)];
             for (int cx = 0; cx < px1 - px0; ++cx, out += 4) {
                 Premul sum;
@@ -224,7 +221,7 @@ PixelRect Whole(int width, int height) {
 std::shared_ptr<Texture> RenderArtToTexture(const Art& art, int width, int height,
                                             const RasterOptions& options) {
     ClampPictureSize(width, height);
-    return Texture::CreateLazy(
+    return Texture::CreatePaintable(
         width, height,
         [snapshot = ArtSnapshot::Of(art), width, height, options](Texture& t) {
             DrawArtInto(t, snapshot, Whole(width, height), options.samples, options.fit);
@@ -241,7 +238,7 @@ bool WriteArtPng(const Art& art, int width, int height, const std::string& path,
 std::shared_ptr<Texture> RenderArtToTextureLazily(std::shared_ptr<const Art> art, int width, int height,
                                                   const RasterOptions& options) {
     ClampPictureSize(width, height);
-    return Texture::CreateLazy(
+    return Texture::CreatePaintable(
         width, height,
         [art = std::move(art), width, height, options](Texture& t) {
             if (art) DrawArtInto(t, *art, Whole(width, height), options.samples, options.fit);

@@ -40,6 +40,30 @@ std::shared_ptr<Texture> Texture::CreateLazy(int width, int height, std::functio
     return t;
 }
 
+std::shared_ptr<Texture> Texture::CreatePaintable(int width, int height, std::function<void(Texture&)> paint,
+                                                  Color fill) {
+    auto t = CreateLazy(width, height, std::move(paint), fill);
+    t->paintsRows_ = true;
+    return t;
+}
+
+bool Texture::PaintInto(uint8_t* dst, size_t pitch) {
+    if (!paintableInto() || !dst || pitch < static_cast<size_t>(width_) * 4) return false;
+    const uint8_t c[4] = {ToByte(fill_.r), ToByte(fill_.g), ToByte(fill_.b), ToByte(fill_.a)};
+    for (int y = 0; y < height_; ++y) {
+        uint8_t* row = dst + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width_; ++x) std::copy(c, c + 4, row + static_cast<size_t>(x) * 4);
+    }
+    const uint64_t version = version_;
+    into_ = dst;
+    intoPitch_ = pitch;
+    paint_(*this);
+    into_ = nullptr;
+    intoPitch_ = 0;
+    version_ = version;
+    return true;
+}
+
 void Texture::Paint() const {
     unpainted_ = false;
     pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
@@ -89,19 +113,17 @@ void Texture::SetPixel(int x, int y, Color c) {
     // A render target's pixels are the renderer's; a pixel outside is a caller's slip.
     VROOM_ASSERT(!target_ && x >= 0 && y >= 0 && x < width_ && y < height_);
     if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Ready();
-    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-    pixels_[i] = ToByte(c.r);
-    pixels_[i + 1] = ToByte(c.g);
-    pixels_[i + 2] = ToByte(c.b);
-    pixels_[i + 3] = ToByte(c.a);
+    uint8_t* p = Row(y) + static_cast<size_t>(x) * 4;
+    p[0] = ToByte(c.r);
+    p[1] = ToByte(c.g);
+    p[2] = ToByte(c.b);
+    p[3] = ToByte(c.a);
 }
 
 Color Texture::GetPixel(int x, int y) const {
     if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    Ready();
-    size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-    return {pixels_[i] / 255.0f, pixels_[i + 1] / 255.0f, pixels_[i + 2] / 255.0f, pixels_[i + 3] / 255.0f};
+    const uint8_t* p = const_cast<Texture*>(this)->Row(y) + static_cast<size_t>(x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> t, Vec2 pivot, float pixelsPerUnit) {

@@ -24,6 +24,12 @@ class Texture {
     // must give the same pixels every time.
     static std::shared_ptr<Texture> CreateLazy(int width, int height, std::function<void(Texture&)> paint,
                                                Color fill = Color::Clear());
+    // The same as CreateLazy for a paint that writes and reads the pixels only through Row(), SetPixel()
+    // and GetPixel(): such a texture can also be painted straight into memory of the drawing side
+    // (PaintInto), so that a picture is never held twice, not even while it is uploaded.
+    static std::shared_ptr<Texture> CreatePaintable(int width, int height,
+                                                    std::function<void(Texture&)> paint,
+                                                    Color fill = Color::Clear());
     // A texture that a camera draws into (its pixels are not kept on the CPU).
     static std::shared_ptr<Texture> CreateTarget(int width, int height);
     // A 1x1 white texture shared by everything drawn without a picture.
@@ -49,6 +55,19 @@ class Texture {
         return pixels_;
     }
     bool painted() const { return !unpainted_; }
+    // Row y (from the top) of the pixels, 4 bytes a pixel: the texture's own, or, while PaintInto paints
+    // it, the memory it paints into.
+    uint8_t* Row(int y) {
+        if (into_) return into_ + static_cast<size_t>(y) * intoPitch_;
+        Ready();
+        return pixels_.data() + static_cast<size_t>(y) * width_ * 4;
+    }
+    // Whether PaintInto can paint it now: made by CreatePaintable and holding no pixels of its own.
+    bool paintableInto() const { return paintsRows_ && unpainted_ && paint_; }
+    // Paints the picture into dst (height rows of width RGBA pixels, pitch bytes apart) instead of the
+    // texture's own pixels, which it still does not hold afterwards. False, painting nothing, when it
+    // is not paintableInto().
+    bool PaintInto(uint8_t* dst, size_t pitch);
     // Lets go of the CPU pixels of a painted texture that can paint them again as they are (made by
     // CreateLazy and not Touch()ed since): the drawing side keeps its own copy, and whoever reads the
     // pixels later has them painted again. False, keeping them, for any other texture.
@@ -74,6 +93,9 @@ class Texture {
     Color fill_;
     mutable uint64_t version_ = 0;
     mutable uint64_t paintedVersion_ = 0;  // version_ when paint_ last filled the pixels
+    bool paintsRows_ = false;              // made by CreatePaintable
+    uint8_t* into_ = nullptr;              // where PaintInto is painting, while it does
+    size_t intoPitch_ = 0;
     uint64_t serial_ = 0;
 };
 

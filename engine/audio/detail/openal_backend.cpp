@@ -100,6 +100,8 @@ class OpenAlBackend final : public AudioBackend {
                     reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(dev_, "alcDeviceResumeSOFT"));
             }
         }
+        // No effects: the context makes room for two effect sends on each of its voices otherwise (0.8 MiB).
+        attrs.insert(attrs.end(), {ALC_MAX_AUXILIARY_SENDS, 0});
         attrs.push_back(0);
         ctx_ = alcCreateContext(dev_, attrs.data());
         if (!ctx_ || !alcMakeContextCurrent(ctx_)) {

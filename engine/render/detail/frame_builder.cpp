@@ -596,6 +596,9 @@ void FrameBuilder::Emit(Given& given, size_t view, const Drawer& d, const Projec
         }
         e.listVertex = static_cast<uint32_t>(firstVertex);
         e.placed = true;  // exactly what it recorded
+        // Made this frame with something left to settle (an upright picture still to come): the frame
+        // is not settled, or a kept frame would stop asking for it.
+        if (!e.valid) settled_ = false;
         return;
     }
     e.runs.clear();

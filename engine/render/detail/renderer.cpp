@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
@@ -51,6 +52,9 @@ struct Renderer::Impl {
     SDL_Renderer* r = nullptr;
     bool offscreen = false;
     SDL_Texture* screen = nullptr;  // offscreen picture
+    // SDL's software renderer locks a streaming texture's own pixels: a picture painted there is held
+    // once, even while it is uploaded. (Other back-ends keep a second copy for a streaming texture.)
+    bool paintInPlace = false;
     int screenW = 0, screenH = 0;
     struct Uploaded {
         SDL_Texture* tex = nullptr;
@@ -58,6 +62,7 @@ struct Renderer::Impl {
         std::weak_ptr<Texture> owner;
         bool opaque = false;  // every pixel's alpha is full (as uploaded)
         bool target = false;
+        bool inPlace = false;   // a streaming copy its picture is painted straight into
         uint64_t lastUsed = 0;  // the submission that last drew it
     };
     // Node-based: a copy's address holds until it is let go.
@@ -109,9 +114,12 @@ struct Renderer::Impl {
             if (t->isTarget())
                 u.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t->width(),
                                           t->height());
-            else
-                u.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(),
-                                          t->height());
+            else {
+                u.inPlace = paintInPlace && t->paintableInto();
+                u.tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32,
+                                          u.inPlace ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                          t->width(), t->height());
+            }
             if (!u.tex) {
                 Log::Error(std::string("cannot create a texture: ") + SDL_GetError());
                 textures.erase(t->serial());
@@ -121,16 +129,38 @@ struct Renderer::Impl {
             SDL_SetTextureScaleMode(u.tex, t->smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         if (!t->isTarget() && u.version != t->version()) {
-            const std::vector<uint8_t>& px = t->pixels();
-            SDL_UpdateTexture(u.tex, nullptr, px.data(), t->width() * 4);
+            if (!PaintInPlace(u, *t)) {
+                const std::vector<uint8_t>& px = t->pixels();
+                SDL_UpdateTexture(u.tex, nullptr, px.data(), t->width() * 4);
+                u.opaque = true;
+                for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
+                // The back-end has its copy: a picture that can be painted again needs none of its own.
+                t->DropPixels();
+            }
             u.version = t->version();
-            u.opaque = true;
-            for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
             ++uploads;
-            // The back-end has its copy: a picture that can be painted again needs none of its own.
-            t->DropPixels();
         }
         return &u;
+    }
+
+    // Paints a picture that holds no pixels of its own straight into its locked copy; false when it
+    // cannot be (it holds pixels, or the copy is not one to paint into).
+    bool PaintInPlace(Uploaded& u, Texture& t) {
+        if (!u.inPlace || !t.paintableInto()) return false;
+        void* locked = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(u.tex, nullptr, &locked, &pitch) != 0) return false;
+        uint8_t* rows = static_cast<uint8_t*>(locked);
+        const bool painted = t.PaintInto(rows, static_cast<size_t>(pitch));
+        if (painted) {
+            u.opaque = true;
+            for (int y = 0; y < t.height() && u.opaque; ++y) {
+                const uint8_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(pitch);
+                for (int x = 0; x < t.width() && u.opaque; ++x) u.opaque = row[x * 4 + 3] == 255;
+            }
+        }
+        SDL_UnlockTexture(u.tex);
+        return painted;
     }
 
     SDL_Texture* UploadTarget(const std::shared_ptr<Texture>& t) {
@@ -192,6 +222,11 @@ Renderer::Renderer(SDL_Renderer* backend, bool offscreen)
     : impl_(std::make_unique<Impl>()), alive_(std::make_shared<Renderer*>(this)) {
     impl_->r = backend;
     impl_->offscreen = offscreen;
+    SDL_RendererInfo info{};
+    if (backend && SDL_GetRendererInfo(backend, &info) == 0 && info.name &&
+        std::strcmp(info.name, "software") == 0)
+        for (Uint32 k = 0; k < info.num_texture_formats; ++k)
+            if (info.texture_formats[k] == SDL_PIXELFORMAT_RGBA32) impl_->paintInPlace = true;
     g_current = this;
 }
 

@@ -231,13 +231,13 @@ TEST_F(Builder, EachCameraKeepsWhatItShowsOfADrawer) {
     go->transform().SetLocalPosition({0.5f, 0, -10});
     Camera* second = go->AddComponent<Camera>();
     second->orthographic = true;
-    second->orthographicSize = 3.6f;  // shows everything at two thirds of the first camera's size
+    second->orthographicSize = 1.6f;  // shows everything at one and a half times the first camera's size
     second->clear = CameraClear::Nothing;
     second->depth = 1;
     SpriteDrawer* a = MakeSprite("a", {-1, 0, 0}, Texture::Create(2, 2), 0);
     auto* art = GameObject::Create("art")->AddComponent<ArtDrawer>();
     art->art = Square(Color(1, 0, 0));
-    art->pixelsPerUnit = 7;  // 10 units: 14 px through the first camera, 9 through the second
+    art->pixelsPerUnit = 7;  // 10 units: 14 px through the first camera, 21 through the second
     auto sameAsFresh = [&] {
         FrameBuilder fresh;
         DrawList expected;
@@ -425,6 +425,7 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     auto* word = GameObject::Create("word")->AddComponent<TextDrawer>();
     word->text = "Go";
     word->fontSize = 16;
+    word->transform().SetLocalScale({5, 5, 5});  // not shrunk: no upright picture to wait for
     auto* sparks = GameObject::Create("sparks")->AddComponent<ParticleEffect>();
     sparks->burstCount = 3;
     struct Case {
@@ -552,6 +553,31 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     strip->materialInstance().SetFloat("BendScale", 0.9f);
     Build();
     EXPECT_TRUE(builder.keptLast());
+}
+
+// A turned picture waiting to be made upright keeps the frame unsettled, even in a frame whose patch failed
+// on a later drawer and was rebuilt: a kept frame would stop asking for it, and its wait would start over.
+TEST_F(Builder, ATurnedPictureIsMadeUprightWhileOthersChangeShape) {
+    auto tex = Texture::Create(2, 2);
+    tex->name = "turned";
+    SpriteDrawer* turned = MakeSprite("turned", {-1, 0, 0}, tex, 0);
+    turned->transform().SetLocalRotation(Quat::Euler(0, 0, 20));
+    auto* word = GameObject::Create("word")->AddComponent<TextDrawer>();
+    word->fontSize = 16;
+    word->sortingOrder = 1;
+    word->transform().SetLocalScale({5, 5, 5});
+    auto upright = [&] {
+        for (const DrawCommand& c : list.commands())
+            if (c.texture && c.texture->name == "turned upright") return true;
+        return false;
+    };
+    bool made = false;
+    for (int i = 0; i < 6 * UprightPictures::kHoldFrames && !made; ++i) {
+        if (i % 2 == 0) word->text = i % 4 == 0 ? "Go" : "Stop";  // a new shape, then a still frame
+        Build();
+        made = upright();
+    }
+    EXPECT_TRUE(made) << "its place held all along";
 }
 
 namespace {

@@ -244,3 +244,35 @@ TEST(Renderer, PicturesNotDrawnForAWhileAreUploadedAgainWhenTheyShow) {
     EXPECT_EQ(s.Pixel(32, 24), kBlue) << "and painted again for its upload";
     EXPECT_EQ(s.Pixel(47, 24), kRed);
 }
+
+// The software back-end's copy of a picture that paints through its rows is painted straight into: the
+// picture is never held twice, and it shows as one uploaded from its own pixels would, see-through
+// pixels blended (opaque only where every pixel is), painted again the same after its copy was let go.
+TEST(Renderer, PicturesArePaintedStraightIntoTheBackEndsCopy) {
+    SoftwareScene s;
+    OrthoCamera();
+    std::vector<bool> heldWhilePainting;
+    auto paint = [&](Texture& t) {
+        heldWhilePainting.push_back(t.painted());
+        for (int y = 0; y < 4; ++y)  // the top half red and blue; the bottom half stays clear: the fill
+            for (int x = 0; x < 8; ++x) t.SetPixel(x, y, x < 4 ? Color(1, 0, 0) : Color(0, 0, 1));
+    };
+    SpriteDrawer* square = Square("square", {0, 0, 0}, 2, Color::White());
+    square->sprite = Sprite::FromTexture(Texture::CreatePaintable(8, 8, paint), {0.5f, 0.5f}, 4);  // 2 units
+    square->sprite->texture->smooth = false;
+    s.Draw();
+    EXPECT_EQ(heldWhilePainting, std::vector<bool>{false}) << "painted into the back-end's copy";
+    EXPECT_FALSE(square->sprite->texture->painted());
+    const uint32_t red = s.Pixel(27, 30), blue = s.Pixel(37, 30), clear = s.Pixel(32, 18);
+    EXPECT_EQ(red, kRed);
+    EXPECT_EQ(blue, kBlue);
+    EXPECT_EQ(clear, kGrey) << "a clear pixel shows what is under it";
+    square->gameObject().SetActive(false);
+    for (int i = 0; i < 300; ++i) s.Draw();
+    square->gameObject().SetActive(true);
+    s.Draw();
+    EXPECT_EQ(heldWhilePainting, (std::vector<bool>{false, false})) << "painted again where it is uploaded";
+    EXPECT_EQ(s.Pixel(27, 30), red);
+    EXPECT_EQ(s.Pixel(37, 30), blue);
+    EXPECT_EQ(s.Pixel(32, 18), clear);
+}
