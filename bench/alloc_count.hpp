@@ -65,77 +65,11 @@ inline void Trace(std::size_t size) {
     inside = false;
 }
 
-inline void* Allocate(std::size_t size, std::size_t align) {
-    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (bench::g_tracing.load(std::memory_order_relaxed)) Trace(size);
-    if (size == 0) size = 1;
-    void* p = align > alignof(std::max_align_t)
-                  ? std::aligned_alloc(align, (size + align - 1) / align * align)
-                  : std::malloc(size);
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
 }  // namespace bench_detail
 
-// The replacements below pair malloc with free themselves; the compiler cannot see that they replace the
-// standard ones.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    return bench_detail::Allocate(size, 0);
-}
-void* operator new[](std::size_t size) {
-    return bench_detail::Allocate(size, 0);
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    return bench_detail::Allocate(size, static_cast<std::size_t>(align));
-}
-void* operator new[](std::size_t size, std::align_val_t align) {
-    return bench_detail::Allocate(size, static_cast<std::size_t>(align));
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return bench_detail::Allocate(size, 0);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return bench_detail::Allocate(size, 0);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
+void OnHeapAllocation(std::size_t size) {
+    bench::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (bench::g_tracing.load(std::memory_order_relaxed)) bench_detail::Trace(size);
 }
 
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/replacement_new.hpp"
