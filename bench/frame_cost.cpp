@@ -76,8 +76,10 @@ double Mean(const std::vector<double>& v) {
     return v.empty() ? 0 : s / static_cast<double>(v.size());
 }
 
-// drawnLimit: the most a drawn frame may cost in full-screen quads (0: not held to one).
-void Screen(bench::Game& game, const std::string& scene, double drawnLimit, bench::Verdicts& verdicts) {
+// drawnLimit: the most a drawn frame may cost in full-screen quads (0: not held to one). moving: also the
+// drawn frame while the screen plays on (a logic frame before each, not timed), in the same quads.
+void Screen(bench::Game& game, const std::string& scene, double drawnLimit, bench::Verdicts& verdicts,
+            bool moving = false) {
     std::vector<double> logic, logicAllocs;
     logic.reserve(600);
     logicAllocs.reserve(600);
@@ -152,6 +154,34 @@ void Screen(bench::Game& game, const std::string& scene, double drawnLimit, benc
     bench::Report(scene, "drawn_ms", bench::SpreadOf(drawnMs));
     bench::Report(scene, "fullscreen_quad_ms", bench::SpreadOf(quadMs));
     bench::Report(scene, "overdraw", engine::FrameBuilder::Overdraw(r->lastList(), kWidth, kHeight));
+    if (moving) {
+        std::vector<double> movingRatios, movingMs;
+        auto played = [&] {
+            double spent = 0;
+            for (int i = 0; i < frames; ++i) {
+                game.Frame(false);
+                const double t0 = CpuSeconds();
+                r->RenderFrame();
+                r->Finish();
+                spent += CpuSeconds() - t0;
+            }
+            return spent / frames;
+        };
+        for (int k = 0; k < rounds; ++k) {
+            double a, b;
+            if (k % 2 == 0) {
+                a = played();
+                b = time(yardstick);
+            } else {
+                b = time(yardstick);
+                a = played();
+            }
+            movingRatios.push_back(b > 0 ? a / b : 0);
+            movingMs.push_back(a * 1e3);
+        }
+        bench::Report(scene, "moving_vs_fullscreen_quad", bench::SpreadOf(movingRatios));
+        bench::Report(scene, "moving_drawn_ms", bench::SpreadOf(movingMs));
+    }
     verdicts.AtMost(scene, "logic_ms_p99", logicSpread.p99, kLogicP99Limit);
     verdicts.AtMost(scene, "allocs_per_logic_frame", Mean(logicAllocs), kLogicAllocLimit);
     verdicts.AtMost(scene, "allocs_per_drawn_frame", Mean(drawnAllocs), kDrawnAllocLimit);
@@ -172,9 +202,10 @@ double FolderMiB(const std::string& dir) {
 int main() {
     const double t0 = WallSeconds();
     bench::Verdicts verdicts;
-    auto reached = [&](bool ok, bench::Game& game, const std::string& scene, double drawnLimit) {
+    auto reached = [&](bool ok, bench::Game& game, const std::string& scene, double drawnLimit,
+                       bool moving = false) {
         if (ok) {
-            Screen(game, scene, drawnLimit, verdicts);
+            Screen(game, scene, drawnLimit, verdicts, moving);
         } else {
             std::fprintf(stderr, "frame_cost: cannot reach %s\n", scene.c_str());
             verdicts.Missing(scene, "logic_ms_p99", kLogicP99Limit);
@@ -194,7 +225,7 @@ int main() {
     {
         bench::Game game(kWidth, kHeight);
         if (reached(game.ToMainMenu() && bench::ToJigsaw(game) && bench::FillBubbles(game, 80) > 0, game,
-                    "jigsaw_bubbles", 10))
+                    "jigsaw_bubbles", 10, true))
             reached(bench::ToRigs(game), game, "vehicle_characters", 0);  // a showcase: its fill is not held
     }
     bench::Report("all", "peak_memory_mib", bench::PeakMemoryMiB());

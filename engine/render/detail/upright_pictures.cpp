@@ -32,6 +32,8 @@ size_t UprightPictures::KeyHash::operator()(const Key& k) const {
 void UprightPictures::NewFrame() {
     ++frame_;
     spent_ = 0;
+    for (const std::shared_ptr<Texture>& source : readSources_) source->DropPixels();
+    readSources_.clear();
     std::swap(askedNow_, askedLast_);
     askedNow_.clear();
     std::sort(askedLast_.begin(), askedLast_.end());
@@ -93,8 +95,8 @@ UprightPictures::Upright UprightPictures::For(const std::shared_ptr<Texture>& so
     picture->smooth = source->smooth;
     picture->name = source->name + " upright";
     picture->pixels();  // painted now, within the frame's allowance
-    // What was painted only to be read goes again (the source keeps its painter).
-    if (!wasPainted) source->DropPixels();
+    // What was painted only to be read goes again at the next frame (the source keeps its painter).
+    if (!wasPainted) readSources_.push_back(source);
     entries_[key] = {picture, left, top, frame_};
     pixels_ += static_cast<long>(w) * h;
     return {std::move(picture), whole.x + left, whole.y + top, false};

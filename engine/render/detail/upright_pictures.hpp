@@ -73,6 +73,9 @@ class UprightPictures {
     // frames in a row each was asked for (the last frame's sorted). Kept apart from the pictures, so that
     // what moves every frame allocates nothing.
     std::vector<std::pair<size_t, int>> askedNow_, askedLast_;
+    // Sources painted this frame only to be read, let go at the next: the pictures of one source made in
+    // a frame (seventy bubbles of one picture) paint it once, not once each.
+    std::vector<std::shared_ptr<Texture>> readSources_;
     long pixels_ = 0;  // of the pictures held
     uint64_t frame_ = 0;
     long spent_ = 0;

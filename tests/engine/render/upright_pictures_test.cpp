@@ -224,3 +224,49 @@ TEST(UprightPictures, APictureAtItsOwnSizeIsCopiedCellByCell) {
     EXPECT_EQ(pictures[0]->indexCount, 8u * 4 * 6) << "cells of 256 pixels";
     EXPECT_TRUE(CopiedAsItIs(list, *pictures[0]));
 }
+
+// Many turned copies of one picture that lets go of its pixels (seventy bubbles of one sprite) made
+// upright in one frame paint that picture once between them, not once each, and it lets go of the
+// pixels again at the next frame; each upright picture is the one its place alone would make.
+TEST(UprightPictures, CopiesOfOnePictureMadeInAFramePaintItOnce) {
+    int paints = 0;
+    auto pattern = Pattern(24, 24);
+    auto source = Texture::CreateLazy(24, 24, [&](Texture& t) {
+        ++paints;
+        t.pixels() = pattern->pixels();
+    });
+    source->smooth = true;
+    source->pixels();
+    ASSERT_TRUE(source->DropPixels());
+    paints = 0;
+    constexpr int kCopies = 12;
+    // Each at another part of a pixel: another shape, another picture.
+    auto place = [](int i) { return Vec2{10.0f + 40.05f * static_cast<float>(i), 30.3f}; };
+    UprightPictures pictures;
+    std::vector<std::shared_ptr<Texture>> made;
+    for (int frame = 1; frame <= UprightPictures::kHoldFrames; ++frame) {
+        pictures.NewFrame();
+        for (int i = 0; i < kCopies; ++i) {
+            const auto up = pictures.For(source, place(i), {14, 6}, {-6, 14});
+            if (up.picture) made.push_back(up.picture);
+        }
+    }
+    ASSERT_EQ(made.size(), static_cast<size_t>(kCopies)) << "all made in the frame their places held";
+    EXPECT_EQ(pictures.held(), static_cast<size_t>(kCopies));
+    EXPECT_EQ(paints, 1);
+    pictures.NewFrame();
+    EXPECT_FALSE(source->painted()) << "let go again once the frame is over";
+    int compared = 0;
+    for (int i = 0; i < kCopies; ++i) {
+        SCOPED_TRACE(i);
+        UprightPictures alone;
+        for (int frame = 1; frame <= UprightPictures::kHoldFrames; ++frame) {
+            alone.NewFrame();
+            if (auto up = alone.For(pattern, place(i), {14, 6}, {-6, 14}); up.picture) {
+                EXPECT_EQ(up.picture->pixels(), made[static_cast<size_t>(i)]->pixels());
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, kCopies);
+}
