@@ -15,6 +15,12 @@ std::vector<std::string>& LayerNames() {
 uint64_t g_layerGeneration = 1;
 }  // namespace
 
+void DrawSink::AssignFrom(const DrawSink& other) {
+    if (batches_.size() < other.used_) batches_.resize(other.used_);
+    for (size_t i = 0; i < other.used_; ++i) batches_[i] = other.batches_[i];
+    used_ = other.used_;
+}
+
 DrawBatch& DrawSink::emplace_back() {
     if (used_ == batches_.size()) {
         batches_.emplace_back();

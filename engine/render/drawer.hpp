@@ -55,6 +55,9 @@ class DrawSink {
     void push_back(DrawBatch&& b) { emplace_back() = std::move(b); }
     void pop_back() { --used_; }
     void clear() { used_ = 0; }
+    // Becomes a copy of other's batches in its own buffers (they keep their room, so in steady state
+    // this allocates nothing, where a swap would hand buffers from drawer to drawer).
+    void AssignFrom(const DrawSink& other);
     size_t size() const { return used_; }
     bool empty() const { return used_ == 0; }
     DrawBatch& operator[](size_t i) { return batches_[i]; }

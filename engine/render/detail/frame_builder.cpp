@@ -368,8 +368,8 @@ bool FrameBuilder::CollectInto(const Entry& e, Given& given) {
                 scratch_.size() == given.batches.size();
     for (size_t i = 0; same && i < scratch_.size(); ++i) same = SameBatch(scratch_[i], given.batches[i]);
     if (!same) {
-        std::swap(scratch_, given.batches);
-        std::swap(scratchArts_, given.arts);
+        given.batches.AssignFrom(scratch_);
+        given.arts = scratchArts_;
         given.material = material;
         given.valid = true;
     }
@@ -558,8 +558,8 @@ bool FrameBuilder::PatchOne(Given& given, size_t view, const Drawer& d, const Pr
     if (given.same && e.valid && e.width == width && e.height == height && e.projection == proj) return true;
     if (!e.placed) return false;
     // Made again aside; the old shape kept to compare.
-    std::swap(e.runs, oldRuns_);
-    std::swap(e.indices, oldIndices_);
+    oldRuns_ = e.runs;  // copies: each record keeps its own room
+    oldIndices_ = e.indices;
     const uint32_t at = e.listVertex;
     patch_.Clear();
     Emit(given, view, d, proj, width, height, patch_);

@@ -23,6 +23,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "tests/support/heap_count.hpp"
 
 using namespace engine;
 
@@ -553,6 +554,34 @@ TEST_F(Builder, AFrameIsKeptOnlyWhileNothingItShowsHasChanged) {
     strip->materialInstance().SetFloat("BendScale", 0.9f);
     Build();
     EXPECT_TRUE(builder.keptLast());
+}
+
+// Drawers of different sizes that change every frame are collected again into buffers that keep their
+// room: a moving frame allocates nothing once each has been seen.
+TEST_F(Builder, MovingDrawersOfManySizesAllocateNothing) {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    for (int quads : {1, 40, 7}) {
+        auto mesh = std::make_shared<Mesh>();
+        for (int q = 0; q < quads; ++q) {
+            const float x = static_cast<float>(q % 8) * 0.3f - 1.5f, y = static_cast<float>(q / 8) * 0.3f - 1;
+            mesh->AddQuad({x, y, 0}, {x + 0.2f, y, 0}, {x + 0.2f, y + 0.2f, 0}, {x, y + 0.2f, 0});
+        }
+        GameObject::Create("mesh")->AddComponent<MeshDrawer>()->mesh = mesh;
+        meshes.push_back(mesh);
+    }
+    auto move = [&](int frame) {
+        for (auto& m : meshes) m->Edit().vertices[0].x = 0.01f * static_cast<float>(frame % 5);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        move(frame);
+        Build();
+    }
+    test_support::HeapCount count;
+    for (int frame = 3; frame < 23; ++frame) {
+        move(frame);
+        Build();
+    }
+    EXPECT_EQ(count.allocations(), 0u);
 }
 
 // A turned picture waiting to be made upright keeps the frame unsettled, even in a frame whose patch failed
