@@ -73,13 +73,19 @@ class GameObject final : public Object {
     template <class T>
     static T* As(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
-            thread_local std::vector<std::pair<const std::type_info*, bool>> known;
-            if (known.capacity() == 0) known.reserve(32);  // one allocation per T, not one per type met
+            // A fixed room, so that a type's first lookup (an event's, mid-game) allocates nothing; types
+            // met beyond it are asked afresh each time.
+            struct Known {
+                const std::type_info* type;
+                bool is;
+            };
+            thread_local Known known[32];
+            thread_local size_t count = 0;
             const std::type_info* type = &typeid(*c);
-            for (const auto& [t, is] : known)
-                if (t == type) return is ? static_cast<T*>(c) : nullptr;
+            for (size_t i = 0; i < count; ++i)
+                if (known[i].type == type) return known[i].is ? static_cast<T*>(c) : nullptr;
             T* t = dynamic_cast<T*>(c);
-            known.emplace_back(type, t != nullptr);
+            if (count < std::size(known)) known[count++] = {type, t != nullptr};
             return t;
         } else {
             return dynamic_cast<T*>(c);

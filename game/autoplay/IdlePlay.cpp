@@ -82,6 +82,8 @@ void IdlePlay::OnCreate() {
     // Room for a scene's roots, so that the first automatic taps do not grow the lists.
     roots_.reserve(kRootsReserved);
     shuffled_.reserve(kRootsReserved);
+    // The world's list of scene controllers made now, not at the first automatic tap.
+    engine::FindFirst<SceneController>();
     if (!myAnimator) myAnimator = gameObject().GetComponent<engine::Animator>();
 }
 

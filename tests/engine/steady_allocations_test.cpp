@@ -45,7 +45,23 @@ class Lamp : public Component {
     void OnDeactivate() override { ++deactivations; }
 };
 
+// Looked up once only, by the test below: its first lookup is the one counted.
+class Bell : public Component {
+    ENGINE_COMPONENT(Bell)
+};
+
 }  // namespace
+
+// A component type's first lookup (as an event's, mid-game) remembers its answer without allocating.
+TEST(SteadyAllocations, AComponentTypesFirstLookupAllocatesNothing) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Lamp");
+    go->AddComponent<Lamp>();
+    HeapCount count;
+    EXPECT_EQ(go->GetComponent<Bell>(), nullptr);
+    EXPECT_NE(go->GetComponent<Lamp>(), nullptr);
+    EXPECT_EQ(count.allocations(), 0u);
+}
 
 TEST(SteadyAllocations, RigEventsAndSwitchesReuseTheirLists) {
     Log::SetQuiet(true);
