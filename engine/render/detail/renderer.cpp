@@ -29,6 +29,16 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// Whether every pixel of a picture (height rows of width RGBA pixels, pitch bytes apart) is opaque.
+bool AllOpaque(const uint8_t* rows, int width, int height, size_t pitch) {
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rows + static_cast<size_t>(y) * pitch;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 SDL_BlendMode ToSdl(BlendMode b) {
     return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
@@ -132,8 +142,7 @@ struct Renderer::Impl {
             if (!PaintInPlace(u, *t)) {
                 const std::vector<uint8_t>& px = t->pixels();
                 SDL_UpdateTexture(u.tex, nullptr, px.data(), t->width() * 4);
-                u.opaque = true;
-                for (size_t i = 3; i < px.size() && u.opaque; i += 4) u.opaque = px[i] == 255;
+                u.opaque = AllOpaque(px.data(), t->width(), t->height(), static_cast<size_t>(t->width()) * 4);
                 // The back-end has its copy: a picture that can be painted again needs none of its own.
                 t->DropPixels();
             }
@@ -152,13 +161,7 @@ struct Renderer::Impl {
         if (SDL_LockTexture(u.tex, nullptr, &locked, &pitch) != 0) return false;
         uint8_t* rows = static_cast<uint8_t*>(locked);
         const bool painted = t.PaintInto(rows, static_cast<size_t>(pitch));
-        if (painted) {
-            u.opaque = true;
-            for (int y = 0; y < t.height() && u.opaque; ++y) {
-                const uint8_t* row = rows + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-                for (int x = 0; x < t.width() && u.opaque; ++x) u.opaque = row[x * 4 + 3] == 255;
-            }
-        }
+        if (painted) u.opaque = AllOpaque(rows, t.width(), t.height(), static_cast<size_t>(pitch));
         SDL_UnlockTexture(u.tex);
         return painted;
     }

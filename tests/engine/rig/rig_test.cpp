@@ -349,7 +349,9 @@ TEST_F(RigTest, TheDrawersStampMovesWithEachInputOfItsPictures) {
     auto square = std::make_shared<Art>();
     square->Add(ArtShape::Polygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}).Fill(Color::White()));
     Resources::Register<Art>("Art/wheel", square);
-    Resources::Register<Art>("Art/dent", Art::Placeholder());
+    auto dent = std::make_shared<Art>();
+    dent->Add(ArtShape::Polygon({{0, 0}, {100, 0}, {50, 60}}).Fill(Color(0.5f, 0.5f, 0.5f)));
+    Resources::Register<Art>("Art/dent", dent);
     Resources::Register<Art>("Art/red_body", square);
     GameObject* go = GameObject::Create("Truck");
     auto* anim = go->AddComponent<SkeletonAnimation>();
